@@ -1,0 +1,15 @@
+#include "app/main_window.h"
+
+#include "model/view_transform.h"
+#include "render/surface.h"
+
+namespace vf {
+
+Surface& WindowSurface() {
+    static Surface surface;
+    return surface;
+}
+
+void OnScrollEvent(int bar, int code, int thumbPosition) { OnScroll(bar, code, thumbPosition); }
+
+}  // namespace vf

@@ -1,0 +1,193 @@
+#include "model/drawing_store.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "app/app_state.h"
+#include "app/messages.h"
+#include "model/journal.h"
+#include "model/view_transform.h"
+
+namespace vf {
+namespace {
+
+constexpr std::int32_t kPickTolerance = 2000;
+
+std::int64_t Chebyshev(const ModelPoint& p, std::int32_t x, std::int32_t y) {
+    return std::max(std::llabs(std::int64_t{p.x} - x), std::llabs(std::int64_t{p.y} - y));
+}
+
+}  // namespace
+
+DrawingStore& Store() {
+    static DrawingStore store;
+    return store;
+}
+
+void ResetStore() {
+    DrawingStore& store = Store();
+    store.drawings[0].count = 0;
+    store.drawings[1].count = 0;
+    store.active = 1;
+    store.currentPoint = -1;
+}
+
+Drawing& DrawingNumber(int number) { return Store().drawings[number == 1 ? 0 : 1]; }
+int ActiveDrawingNumber() { return Store().active == 1 ? 1 : 2; }
+Drawing& ActiveDrawing() { return DrawingNumber(Store().active); }
+
+int FindNearestPointByTolerance(const Drawing& drawing, std::int32_t x, std::int32_t y) {
+    for (std::int32_t t = 1; t <= kPickTolerance; ++t) {
+        for (int k = drawing.count - 1; k >= 0; --k) {
+            const ModelPoint& p = drawing.points[k];
+            if (std::llabs(std::int64_t{p.x} - x) <= t && std::llabs(std::int64_t{p.y} - y) <= t) {
+                return k;
+            }
+        }
+    }
+    return -1;
+}
+
+// One pass: the walk's first hit is the point of smallest tolerance max(distance, 1), and
+// within one tolerance the highest index. Walking upwards and keeping a point whenever its
+// tolerance is at most the best so far gives exactly that.
+int FindNearestPointIn(const Drawing& drawing, std::int32_t x, std::int32_t y) {
+    int best = -1;
+    std::int64_t bestTolerance = kPickTolerance + 1;
+    for (int k = 0; k < drawing.count; ++k) {
+        const std::int64_t tolerance = std::max<std::int64_t>(Chebyshev(drawing.points[k], x, y), 1);
+        if (tolerance <= bestTolerance) {
+            bestTolerance = tolerance;
+            best = k;
+        }
+    }
+    return best;
+}
+
+int FindNearestPoint(std::int32_t x, std::int32_t y) {
+    return FindNearestPointIn(ActiveDrawing(), x, y);
+}
+
+void SetPoint(int index, std::int32_t x, std::int32_t y) {
+    ActiveDrawing().points[index] = {x, y};
+    TakeSnapshot();
+}
+
+void AppendPoint(std::int32_t x, std::int32_t y) {
+    Drawing& d = ActiveDrawing();
+    d.points[d.count] = {x, y};
+    ++d.count;
+    TakeSnapshot();
+}
+
+void AddClickedPoint(std::int32_t x, std::int32_t y) {
+    if (x < 0) return;
+    Drawing& d = ActiveDrawing();
+    if (d.count >= kMaxPoints) {
+        ShowPointLimitMessage();
+        return;
+    }
+    Store().currentPoint = d.count;
+    AppendPoint(x, y);
+}
+
+bool InsertPointAfter(int index, std::int32_t x, std::int32_t y) {
+    Drawing& d = ActiveDrawing();
+    if (d.count >= kMaxPoints) {
+        ShowPointLimitMessage();
+        return false;
+    }
+    // An anchor outside the drawing (a stale current point) inserts at the nearest end.
+    index = std::clamp(index, -1, d.count - 1);
+    std::copy_backward(d.points.begin() + index + 1, d.points.begin() + d.count,
+                       d.points.begin() + d.count + 1);
+    d.points[index + 1] = {x, y};
+    ++d.count;
+    Store().currentPoint = index;
+    return true;
+}
+
+void DeletePoint(int index) {
+    Drawing& d = ActiveDrawing();
+    std::copy(d.points.begin() + index + 1, d.points.begin() + d.count, d.points.begin() + index);
+    --d.count;
+    TakeSnapshot();
+}
+
+ModelPoint IntermediatePoint(int index) {
+    const Drawing& d = ActiveDrawing();
+    if (index > 0) {
+        const ModelPoint& a = d.points[index - 1];
+        const ModelPoint& b = d.points[index];
+        return {static_cast<std::int32_t>((std::int64_t{a.x} + b.x) / 2),
+                static_cast<std::int32_t>((std::int64_t{a.y} + b.y) / 2)};
+    }
+    // A single point has no segment to extend: the new point falls on it.
+    if (d.count < 2) return d.points[0];
+    const ModelPoint& p0 = d.points[0];
+    const ModelPoint& p1 = d.points[1];
+    return {2 * p0.x - p1.x, 2 * p0.y - p1.y};
+}
+
+void MirrorHorizontally() {
+    Drawing& d = ActiveDrawing();
+    for (int k = 0; k < d.count; ++k) d.points[k].y = -d.points[k].y;
+    TakeSnapshot();
+}
+
+void MirrorDuplicate(int percentage) {
+    Drawing& d = ActiveDrawing();
+    const int n = d.count;
+    if (n == 0) return;
+    if (2 * n > kMaxPoints) {
+        ShowPointLimitMessage();
+        return;
+    }
+    std::int32_t lowest = d.points[0].y;
+    std::int32_t highest = d.points[0].y;
+    for (int k = 1; k < n; ++k) {
+        if (d.points[k].y < lowest) {
+            lowest = d.points[k].y;
+        } else if (d.points[k].y > highest) {
+            highest = d.points[k].y;
+        }
+    }
+    const std::int32_t gap = ((std::abs(highest - lowest) + lowest) * percentage) / 100;
+    for (int k = 0; k < n; ++k) d.points[k].y += gap - lowest;
+    for (int k = n - 1; k >= 0; --k) d.points[2 * n - 1 - k] = {d.points[k].x, -d.points[k].y};
+    d.count = 2 * n;
+    TakeSnapshot();
+}
+
+void TranslateDrawing(std::int32_t dx, std::int32_t dy) {
+    Drawing& d = ActiveDrawing();
+    for (int k = 0; k < d.count; ++k) {
+        d.points[k].x += dx;
+        d.points[k].y += dy;
+    }
+}
+
+void CenterDrawing() {
+    View().offsetY = Main().clientHeight / 2;
+    View().offsetX = 10;
+    Drawing& d = ActiveDrawing();
+    if (d.count == 0) return;
+    std::int32_t lowest = d.points[0].y;
+    std::int32_t highest = d.points[0].y;
+    std::int32_t smallest = d.points[0].x;
+    for (int k = 1; k < d.count; ++k) {
+        const ModelPoint& p = d.points[k];
+        if (p.y < lowest) {
+            lowest = p.y;
+        } else if (p.y > highest) {
+            highest = p.y;
+        }
+        if (p.x < smallest) smallest = p.x;
+    }
+    const std::int32_t middle = lowest + (highest - lowest) / 2;
+    TranslateDrawing(-smallest, -middle);
+}
+
+void ClearDrawing() { ActiveDrawing().count = 0; }
+
+}  // namespace vf

@@ -1,0 +1,79 @@
+#include "resources/strings.h"
+
+#include "resources/command_ids.h"
+
+namespace res {
+namespace {
+
+constexpr Message kMessages[] = {
+    {2, "Impossible de créer : ", "Creation failed : ", true},
+    {3, "Impossible d'écrire : ", "Write failed : ", true},
+    {4, "Voulez-vous sauvegarder ?", "Do you want to save ?", false},
+    {9, "Impossible d'ouvrir le fichier", "Cannot open file", false},
+    {10, "Barre d'état non créée !", "Status bar not created !", false},
+    {11, "Barre d'outils non créée !", "Toolbar not created !", false},
+    {12, "Image non chargée !", "Image not loaded !", false},
+    {15, "Vous avez activé la suppression des points inutiles !",
+     "Suppresssion of useless points is activated !", false},
+};
+
+constexpr platform::MenuRef Bar(int position) { return {position, true, -1}; }
+constexpr platform::MenuRef InFile(int position) { return {position, true, 0}; }
+constexpr platform::MenuRef Item(int command) { return {command, false, -1}; }
+
+constexpr MenuText kMenuTexts[] = {
+    {Bar(0), "&Fichier", "&File"},
+    {InFile(0), nullptr, "Open file"},
+    {InFile(1), nullptr, "Generate file"},
+    {Item(cmd::kOpenVfm), "Ouvrir un .&VFM", "Open .&VFM file"},
+    {Item(cmd::kOpenWng), "Ouvrir un .&WNG", "Open .&WNG file"},
+    {Item(cmd::kOpenDat), "Ouvrir un .&DAT", "Open .&DAT file"},
+    {Item(cmd::kOpenKoo), "Ouvrir un .&KOO (WinFoil)", "Open .&KOO file (WinFoil)"},
+    {Item(cmd::kOpenDxf), "Ouvrir un .&DXF (AutoCad)", "Open .&DXF file (AutoCad)"},
+    {Item(cmd::kOpenHpgl), "Ouvrir un fichier .HPGL", "Open .HPGL file"},
+    {Item(cmd::kOpenVisuaero), "Ouvrir un .&DAT (Visuaero)", "Open .&DAT file (Visuaero)"},
+    {Item(cmd::kOpenVrml), "Ouvrir un fichier .VRML", "Open .VRML file"},
+    {Item(cmd::kGenerateDat), "Générer le .DAT", "Generate .DAT file"},
+    {Item(cmd::kGenerateWng), "Générer le .WNG", "Generate .WNG file"},
+    {Item(cmd::kGenerateDxf), "Générer le .DXF", "Generate .DXF file"},
+    {Item(cmd::kOpenPicture), "&Ouvrir une image\tCtrl+O", "&Open bitmap\tCtrl+O"},
+    {Item(cmd::kClosePicture), "&Fermer l'image", "&Close bitmap"},
+    {Item(cmd::kResetCoordinates), "Remise à zéro des coordonnées", "Reset coo&rdinates"},
+    {Item(cmd::kUndo), "Défaire", nullptr},
+    {Item(cmd::kExit), "Quitter", "Exit"},
+    {Bar(1), "&Affichage", "&View"},
+    {Item(cmd::kCoordinatesList), "&Liste des coordonnées\tCtrl+L", "Coordinates &List\tCtrl+L"},
+    {Item(cmd::kDeformations), "Déformations\tCtrl+D", "Stretching\tCtrl+D"},
+    {Item(cmd::kCenterDrawing), "&Centrer le dessin", "&Center drawing"},
+    {Item(cmd::kShowToolbar), "Affichage barre d'outils", "Show tool bar"},
+    {Item(cmd::kShowStatusBar), "Affichage barre d'état", "Show status bar"},
+    {Item(cmd::kTipsAtStartup), "Astuces au démarrage", "Tips at startup"},
+    {Bar(2), "&Grille", "&Grid"},
+    {Item(cmd::kNoGrid), "Pas de grille", "No grid"},
+    {Item(cmd::kGrid20), "Grille au pas de 20", "20 steps grid"},
+    {Item(cmd::kGrid50), "Grille au pas de 50", "50 steps grid"},
+    {Item(cmd::kGrid100), "Grille au pas de 100", "100 steps grid"},
+    {Item(cmd::kRadialGrid), "Grille &radiale", "&Radial grid"},
+    {Bar(3), "&Paramètres", "&Parameters"},
+    {Item(cmd::kGraphicsParameters), "&Paramètres graphiques", "&Graphics parameters"},
+    {Item(cmd::kOtherParameters), "&Autres paramètres", "&Other parameters"},
+    {Item(cmd::kRadialGridOrigin), "Origine grille &radiale", "&Radial grid origin"},
+    {Item(cmd::kSuppressUseless), "Suppression des points inutiles",
+     "Suppression of useless points"},
+    {Bar(4), "&A propos", "&About"},
+};
+
+}  // namespace
+
+std::span<const Message> Messages() { return kMessages; }
+
+const Message* FindMessage(int number) {
+    for (const Message& m : kMessages) {
+        if (m.number == number) return &m;
+    }
+    return nullptr;
+}
+
+std::span<const MenuText> MenuTexts() { return kMenuTexts; }
+
+}  // namespace res

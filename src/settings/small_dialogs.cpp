@@ -1,0 +1,86 @@
+// The tip of the day, the About box and the DAT comments dialog.
+#include <string>
+
+#include "app/app_state.h"
+#include "platform/platform.h"
+#include "resources/dialogs.h"
+#include "resources/tips.h"
+#include "settings/dialogs.h"
+#include "settings/settings_store.h"
+
+namespace vf {
+namespace {
+
+// Shows tip n in the interface language (nothing for a language other than 1 or 2), then
+// moves n to the next tip. A stored index outside the table shows an empty tip once.
+void ShowTip(platform::DialogHandle dialog, int& n) {
+    const auto tips = res::Tips();
+    const int count = static_cast<int>(tips.size());
+    const bool inTable = n >= 0 && n < count;
+    const int language = Main().language;
+    if (language == 1 || language == 2) {
+        const char* text = !inTable ? "" : language == 1 ? tips[n].french : tips[n].english;
+        platform::SetDlgItemText(dialog, res::kTipEdit, text);
+    }
+    n = inTable && n + 1 < count ? n + 1 : 0;
+}
+
+}  // namespace
+
+void TipOfTheDayDialog() {
+    int n = 0;
+    platform::RunModalDialog(res::TipDialog(), [&n](platform::DialogHandle d,
+                                                    const platform::DialogEvent& e) {
+        switch (e.kind) {
+            case platform::DialogEventKind::Open:
+                platform::CheckDlgButton(d, res::kTipShowAtStartup, ReadSettingInt("Tips", 1) != 0);
+                n = ReadSettingInt("NumTip", 0);
+                if (Main().language == 2) {
+                    platform::SetDialogTitle(d, "Tip of the day");
+                    platform::SetDlgItemText(d, res::kTipHeading, "Did you know...");
+                    platform::SetDlgItemText(d, res::kTipShowAtStartup, "Show tips at startup");
+                    platform::SetDlgItemText(d, res::kTipNext, "NEXT");
+                }
+                ShowTip(d, n);
+                break;
+            case platform::DialogEventKind::Command:
+                if (e.control == res::kTipNext) {
+                    ShowTip(d, n);
+                } else if (e.control == res::kIdOk) {
+                    WriteSettingInt("Tips", platform::IsDlgButtonChecked(d, res::kTipShowAtStartup));
+                    WriteSettingInt("NumTip", n);
+                    platform::EndDialog(d, 1);
+                }
+                break;
+            default: break;  // the close box and Escape do nothing
+        }
+    });
+}
+
+void AboutDialog() {
+    platform::RunModalDialog(res::AboutDialog(), [](platform::DialogHandle d,
+                                                    const platform::DialogEvent& e) {
+        if (e.kind == platform::DialogEventKind::Open) {
+            platform::SetDialogTitle(d, Tr("A Propos", "About"));
+        } else if ((e.kind == platform::DialogEventKind::Command && e.control == res::kIdOk) ||
+                   e.kind == platform::DialogEventKind::Close) {
+            platform::EndDialog(d, 1);
+        }
+    });
+}
+
+void DatCommentsDialog() {
+    constexpr std::size_t kCommentCapacity = 255;
+    platform::RunModalDialog(res::CommentsDialog(), [](platform::DialogHandle d,
+                                                       const platform::DialogEvent& e) {
+        if (e.kind == platform::DialogEventKind::Open) {
+            platform::SetDialogTitle(d, Tr("Commentaires DAT", "DAT comments"));
+            platform::SetDlgItemText(d, res::kCommentEdit, Main().datComment);
+        } else if (e.kind == platform::DialogEventKind::Command && e.control == res::kIdOk) {
+            Main().datComment = platform::GetDlgItemText(d, res::kCommentEdit).substr(0, kCommentCapacity);
+            platform::EndDialog(d, 1);
+        }
+    });
+}
+
+}  // namespace vf

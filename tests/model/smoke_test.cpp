@@ -1,0 +1,2 @@
+#include "support/scripted_platform.h"
+TEST_F(ProgramTest, Builds) { SUCCEED(); }

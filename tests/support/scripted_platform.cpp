@@ -115,7 +115,7 @@ void ScriptedDialog::Click(int control) {
         }
         c.checked = true;
     }
-    procedure(this->ended ? nullptr : reinterpret_cast<platform::DialogHandle>(this),
+    procedure(reinterpret_cast<platform::DialogHandle>(this),
               {platform::DialogEventKind::Command, control, 0});
 }
 

@@ -1,2 +1,0 @@
-#include "support/scripted_platform.h"
-TEST_F(ProgramTest, Builds) { SUCCEED(); }

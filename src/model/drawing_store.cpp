@@ -53,7 +53,7 @@ int FindNearestPointByTolerance(const Drawing& drawing, std::int32_t x, std::int
 // tolerance is at most the best so far gives exactly that.
 int FindNearestPointIn(const Drawing& drawing, std::int32_t x, std::int32_t y) {
     int best = -1;
-    std::int64_t bestTolerance = kPickTolerance + 1;
+    std::int64_t bestTolerance = kPickTolerance;
     for (int k = 0; k < drawing.count; ++k) {
         const std::int64_t tolerance = std::max<std::int64_t>(Chebyshev(drawing.points[k], x, y), 1);
         if (tolerance <= bestTolerance) {

@@ -1,0 +1,167 @@
+#include "model/drawing_store.h"
+
+#include <random>
+#include <vector>
+
+#include "app/app_state.h"
+#include "model/journal.h"
+#include "model/view_transform.h"
+#include "support/scripted_platform.h"
+
+namespace vf {
+namespace {
+
+void Load(std::initializer_list<ModelPoint> points) {
+    Drawing& d = ActiveDrawing();
+    d.count = 0;
+    for (const ModelPoint& p : points) d.points[d.count++] = p;
+}
+
+std::vector<ModelPoint> Points() {
+    const Drawing& d = ActiveDrawing();
+    return {d.points.begin(), d.points.begin() + d.count};
+}
+
+using DrawingStoreTest = ProgramTest;
+
+TEST_F(DrawingStoreTest, NearestPointRules) {
+    EXPECT_EQ(FindNearestPoint(0, 0), -1) << "empty drawing";
+
+    // Distances 0 and 1 count as equal: the higher index wins.
+    Load({{9, 9}, {9, 9}, {9, 9}, {0, 0}, {9, 9}, {9, 9}, {9, 9}, {1, -1}});
+    EXPECT_EQ(FindNearestPoint(0, 0), 7);
+
+    Load({{2000, -2000}});
+    EXPECT_EQ(FindNearestPoint(0, 0), 0) << "distance 2000 is within reach";
+    Load({{2001, 0}});
+    EXPECT_EQ(FindNearestPoint(0, 0), -1) << "distance 2001 is not";
+
+    // Among equal distances the highest index wins; a nearer point beats it.
+    Load({{5, 500}, {500, 0}, {-500, 3}, {0, 499}});
+    EXPECT_EQ(FindNearestPoint(0, 0), 3);
+}
+
+TEST_F(DrawingStoreTest, SinglePassMatchesTheToleranceWalk) {
+    std::mt19937 random(12345);
+    std::uniform_int_distribution<int> near(-2500, 2500);
+    std::uniform_int_distribution<int> size(0, 40);
+    Drawing d;
+    for (int trial = 0; trial < 3000; ++trial) {
+        d.count = size(random);
+        for (int k = 0; k < d.count; ++k) {
+            // Few distinct values, so that ties and distance-0/1 pairs are frequent.
+            d.points[k] = {near(random) / 500 * 500 + near(random) % 3,
+                           near(random) / 500 * 500 + near(random) % 3};
+        }
+        const int x = near(random) % 3;
+        const int y = near(random) % 3;
+        ASSERT_EQ(FindNearestPointIn(d, x, y), FindNearestPointByTolerance(d, x, y))
+            << "trial " << trial;
+    }
+}
+
+TEST_F(DrawingStoreTest, NearestPointSurvivesExtremeCoordinates) {
+    Load({{INT32_MIN, INT32_MAX}, {INT32_MAX, INT32_MIN}});
+    EXPECT_EQ(FindNearestPoint(INT32_MAX, INT32_MIN), 1);
+    EXPECT_EQ(FindNearestPoint(0, 0), -1);
+}
+
+TEST_F(DrawingStoreTest, IntermediatePoint) {
+    Load({{0, 0}, {100, 50}});
+    EXPECT_EQ(IntermediatePoint(0), (ModelPoint{-100, -50}));
+    Load({{-3, 5}, {0, 0}});
+    EXPECT_EQ(IntermediatePoint(1), (ModelPoint{-1, 2})) << "sums truncate toward zero";
+    Load({{7, 8}});
+    EXPECT_EQ(IntermediatePoint(0), (ModelPoint{7, 8})) << "one point: no segment to extend";
+}
+
+TEST_F(DrawingStoreTest, InsertAndDelete) {
+    Load({{1, 1}, {2, 2}});
+    Store().currentPoint = 1;
+    ASSERT_TRUE(InsertPointAfter(-1, 9, 9));
+    EXPECT_EQ(Points(), (std::vector<ModelPoint>{{9, 9}, {1, 1}, {2, 2}}));
+    EXPECT_EQ(Store().currentPoint, -1);
+
+    ASSERT_TRUE(InsertPointAfter(1, 5, 5));
+    EXPECT_EQ(Points(), (std::vector<ModelPoint>{{9, 9}, {1, 1}, {5, 5}, {2, 2}}));
+    EXPECT_EQ(Store().currentPoint, 1);
+
+    // A stale anchor past the end appends instead of writing beyond the count.
+    ASSERT_TRUE(InsertPointAfter(57, 6, 6));
+    EXPECT_EQ(Points().back(), (ModelPoint{6, 6}));
+    EXPECT_EQ(Store().currentPoint, 3);
+
+    const int snapshots = Journal().counter;
+    DeletePoint(4);
+    EXPECT_EQ(Points(), (std::vector<ModelPoint>{{9, 9}, {1, 1}, {5, 5}, {2, 2}}));
+    DeletePoint(0);
+    EXPECT_EQ(Points(), (std::vector<ModelPoint>{{1, 1}, {5, 5}, {2, 2}}));
+    EXPECT_EQ(Journal().counter, snapshots + 2) << "deleting is journaled, inserting is not";
+}
+
+TEST_F(DrawingStoreTest, FullDrawingRefusesMorePoints) {
+    ActiveDrawing().count = kMaxPoints;
+    AddClickedPoint(5, 5);
+    EXPECT_EQ(ActiveDrawing().count, kMaxPoints);
+    EXPECT_FALSE(InsertPointAfter(3, 5, 5));
+    EXPECT_EQ(ActiveDrawing().count, kMaxPoints);
+    ASSERT_EQ(scripted::Platform().messageBoxes.size(), 2u);
+    EXPECT_EQ(scripted::LastMessageBox().body, "Pas plus de 6000 points");
+    EXPECT_EQ(scripted::LastMessageBox().title, "Erreur");
+}
+
+TEST_F(DrawingStoreTest, AddClickedPoint) {
+    AddClickedPoint(-1, 0);
+    EXPECT_EQ(ActiveDrawing().count, 0) << "left of the origin";
+    AddClickedPoint(0, 7);
+    EXPECT_EQ(Points(), (std::vector<ModelPoint>{{0, 7}}));
+    EXPECT_EQ(Store().currentPoint, 0);
+    EXPECT_EQ(Journal().counter, 1);
+}
+
+TEST_F(DrawingStoreTest, MirrorDuplicate) {
+    Load({{0, 0}, {100, 50}, {200, 0}});
+    MirrorDuplicate(10);
+    EXPECT_EQ(Points(), (std::vector<ModelPoint>{
+                            {0, 5}, {100, 55}, {200, 5}, {200, -5}, {100, -55}, {0, -5}}));
+
+    // More than half the capacity: refused, the drawing unchanged.
+    ActiveDrawing().count = 3001;
+    MirrorDuplicate(0);
+    EXPECT_EQ(ActiveDrawing().count, 3001);
+    EXPECT_EQ(scripted::LastMessageBox().body, "Pas plus de 6000 points");
+}
+
+TEST_F(DrawingStoreTest, MirrorHorizontallyAndTranslate) {
+    Load({{1, 2}, {3, -4}});
+    MirrorHorizontally();
+    TranslateDrawing(10, -10);
+    EXPECT_EQ(Points(), (std::vector<ModelPoint>{{11, -12}, {13, -6}}));
+}
+
+TEST_F(DrawingStoreTest, CenterDrawing) {
+    Main().clientHeight = 601;
+    View().offsetX = 77;
+    Load({{100, 10}, {300, 30}, {200, -50}});
+    const int snapshots = Journal().counter;
+    CenterDrawing();
+    EXPECT_EQ(Points(), (std::vector<ModelPoint>{{0, 20}, {200, 40}, {100, -40}}));
+    EXPECT_EQ(View().offsetX, 10);
+    EXPECT_EQ(View().offsetY, 300);
+    EXPECT_EQ(Journal().counter, snapshots) << "centring is not journaled";
+}
+
+TEST_F(DrawingStoreTest, ActiveDrawingSelection) {
+    Load({{1, 1}});
+    Store().active = 2;
+    EXPECT_EQ(ActiveDrawing().count, 0);
+    Store().active = 7;  // any value but 1 selects Drawing #2
+    EXPECT_EQ(ActiveDrawingNumber(), 2);
+    Store().active = 1;
+    EXPECT_EQ(ActiveDrawing().count, 1);
+    ClearDrawing();
+    EXPECT_EQ(ActiveDrawing().count, 0);
+}
+
+}  // namespace
+}  // namespace vf

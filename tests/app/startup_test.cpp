@@ -1,0 +1,119 @@
+#include "app/app_state.h"
+#include "app/main_window.h"
+#include "model/view_transform.h"
+#include "resources/command_ids.h"
+#include "settings/settings_store.h"
+#include "support/scripted_platform.h"
+
+namespace vf {
+namespace {
+
+class StartUpTest : public ProgramTest {
+protected:
+    scripted::State& p = scripted::Platform();
+    void Start() {
+        StartUp();
+        OnCreate();
+    }
+};
+
+TEST_F(StartUpTest, LanguageFromLocaleAndSetting) {
+    struct Case {
+        const char* systemLanguage;
+        const char* stored;  // nullptr: absent
+        int language;
+        const char* label1;
+    };
+    const Case cases[] = {
+        {"French", nullptr, 1, "Tracé #1"},  {"English", nullptr, 2, "Drawing #1"},
+        {"French", "2", 2, "Drawing #1"},    {"English", "1", 1, "Tracé #1"},
+        {"French", "abc", 0, "Drawing #1"},  {"English", " 1x", 1, "Tracé #1"},
+        {"french", nullptr, 2, "Drawing #1"},  // the name is compared byte for byte
+    };
+    for (const Case& c : cases) {
+        ResetProgram();
+        p.systemLanguage = c.systemLanguage;
+        if (c.stored) WriteSetting("Langue", c.stored);
+        StartUp();
+        EXPECT_EQ(Main().language, c.language) << c.systemLanguage << " " << (c.stored ? c.stored : "-");
+        EXPECT_EQ(Main().labels[0], c.label1);
+    }
+}
+
+TEST_F(StartUpTest, TitleShowsProgramNameThenTheActiveLabel) {
+    WriteSetting("Tips", "0");
+    Start();
+    EXPECT_EQ(p.title, "VoliForm");
+    OnActivate();
+    EXPECT_EQ(p.title, "Drawing #1");
+    EXPECT_EQ(p.statusTexts[0], "Drawing #1");
+}
+
+TEST_F(StartUpTest, TipOfTheDayOnFirstActivationOnly) {
+    Start();
+    OnActivate();
+    OnActivate();
+    EXPECT_EQ(p.dialogsRun, std::vector<int>{152});
+
+    ResetProgram();
+    WriteSetting("Tips", "0");
+    Start();
+    OnActivate();
+    EXPECT_TRUE(p.dialogsRun.empty());
+    EXPECT_FALSE(p.menuItems[cmd::kTipsAtStartup].checked);
+}
+
+TEST_F(StartUpTest, CreationStateFromAnEmptyStore) {
+    Start();
+    EXPECT_TRUE(Main().suppressUseless);
+    EXPECT_EQ(p.toolStates[cmd::kSuppressUseless], platform::ToolState::EnabledPressed);
+    EXPECT_EQ(p.statusTexts[5], "Zoom   100%");
+    EXPECT_EQ(Main().soundChoice, 1);
+    EXPECT_EQ(Main().radialGridColour, 11711154u);
+    EXPECT_EQ(Main().radialGridX, 20);
+    EXPECT_EQ(Main().radialGridY, 150);
+    EXPECT_EQ(View().offsetX, 10);
+    EXPECT_EQ(View().offsetY, -1);
+    EXPECT_EQ(View().zoom, 1.0f);
+    EXPECT_TRUE(p.menuItems[cmd::kTipsAtStartup].checked);
+    EXPECT_TRUE(p.menuItems[cmd::kShowToolbar].checked);
+    EXPECT_TRUE(p.menuItems[cmd::kShowStatusBar].checked);
+    EXPECT_TRUE(p.menuItems[cmd::kSuppressUseless].checked);
+    EXPECT_FALSE(p.menuItems[cmd::kDrawingTools].checked);
+    EXPECT_TRUE(p.menuItems[cmd::kRadialGridOrigin].greyed);
+    EXPECT_TRUE(p.menuItems[cmd::kNoGrid].checked);
+}
+
+TEST_F(StartUpTest, StoredSettingsTakeEffectAtCreation) {
+    WriteSetting("SUPPR", "0");
+    WriteSetting("SON", "6");
+    WriteSetting("couleur_gr", "255");
+    WriteSetting("X_Grille", "-40");
+    Start();
+    EXPECT_FALSE(Main().suppressUseless);
+    EXPECT_FALSE(p.menuItems[cmd::kSuppressUseless].checked);
+    EXPECT_EQ(p.toolStates[cmd::kSuppressUseless], platform::ToolState::Enabled);
+    EXPECT_EQ(Main().soundChoice, 6);
+    EXPECT_EQ(Main().radialGridColour, 255u);
+    EXPECT_EQ(Main().radialGridX, -40);
+}
+
+TEST_F(StartUpTest, MissingToolbarOrStatusBarSkipsTheRest) {
+    p.failToolbar = true;
+    Start();
+    EXPECT_EQ(scripted::LastMessageBox().body, "Toolbar not created !");
+    EXPECT_FALSE(p.statusBarCreated);
+    EXPECT_EQ(p.menuItems[cmd::kUndo].text, "Undo\tCtrl+Z") << "menus not relabelled";
+
+    ResetProgram();
+    p.failStatusBar = true;
+    p.systemLanguage = "French";
+    Start();
+    EXPECT_EQ(scripted::LastMessageBox().body, "Barre d'état non créée !");
+    EXPECT_TRUE(p.toolbarCreated);
+    OnActivate();  // still shows the tip and the title
+    EXPECT_EQ(p.title, "Tracé #1");
+}
+
+}  // namespace
+}  // namespace vf

@@ -13,10 +13,6 @@ namespace {
 
 constexpr std::int32_t kPickTolerance = 2000;
 
-std::int64_t Chebyshev(const ModelPoint& p, std::int32_t x, std::int32_t y) {
-    return std::max(std::llabs(std::int64_t{p.x} - x), std::llabs(std::int64_t{p.y} - y));
-}
-
 }  // namespace
 
 DrawingStore& Store() {
@@ -52,14 +48,22 @@ int FindNearestPointByTolerance(const Drawing& drawing, std::int32_t x, std::int
 // within one tolerance the highest index. Walking upwards and keeping a point whenever its
 // tolerance is at most the best so far gives exactly that.
 int FindNearestPointIn(const Drawing& drawing, std::int32_t x, std::int32_t y) {
+    // Unsigned 32-bit distances hold any difference of two coordinates exactly, and keep
+    // the loop branch-free: it runs over thousands of points at every pointer movement.
+    const auto distance = [](std::int32_t a, std::int32_t b) {
+        const auto ua = static_cast<std::uint32_t>(a);
+        const auto ub = static_cast<std::uint32_t>(b);
+        return a > b ? ua - ub : ub - ua;
+    };
     int best = -1;
-    std::int64_t bestTolerance = kPickTolerance;
+    std::uint32_t bestTolerance = kPickTolerance;
     for (int k = 0; k < drawing.count; ++k) {
-        const std::int64_t tolerance = std::max<std::int64_t>(Chebyshev(drawing.points[k], x, y), 1);
-        if (tolerance <= bestTolerance) {
-            bestTolerance = tolerance;
-            best = k;
-        }
+        const ModelPoint& p = drawing.points[k];
+        const std::uint32_t tolerance =
+            std::max({distance(p.x, x), distance(p.y, y), std::uint32_t{1}});
+        const bool take = tolerance <= bestTolerance;
+        best = take ? k : best;
+        bestTolerance = take ? tolerance : bestTolerance;
     }
     return best;
 }

@@ -1,7 +1,130 @@
-// stub: replaced by the project file reader and writer.
 #include "formats/project.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+
+#include "app/app_state.h"
+#include "app/messages.h"
+#include "formats/text_file.h"
+#include "model/view_transform.h"
+
 namespace vf {
-void WriteProject(const std::string&) {}
-void ReadProject(const std::string&) {}
+namespace {
+
+void AppendKeywordLine(std::string& out, std::string_view keyword, long long a, long long b) {
+    out += keyword;
+    out.push_back(' ');
+    AppendInteger(out, a);
+    out.push_back(' ');
+    AppendInteger(out, b);
+}
+
+void AppendPointLines(std::string& out, std::string_view keyword, const Drawing& drawing) {
+    for (int k = 0; k < drawing.count; ++k) {
+        AppendKeywordLine(out, keyword, drawing.points[k].x, drawing.points[k].y);
+        out.push_back('\n');
+    }
+}
+
+}  // namespace
+
+std::string FormatProject(const ProjectHeader& header, const Drawing& first, const Drawing& second) {
+    // The extent is for information only; it is kept in 64 bits so that it is never wrong.
+    std::int64_t smallest = 0;
+    std::int64_t largest = 0;
+    bool any = false;
+    for (const Drawing* drawing : {&first, &second}) {
+        for (int k = 0; k < drawing->count; ++k) {
+            const std::int64_t x = drawing->points[k].x;
+            smallest = any ? std::min(smallest, x) : x;
+            largest = any ? std::max(largest, x) : x;
+            any = true;
+        }
+    }
+    std::string text;
+    text.reserve(64 + static_cast<std::size_t>(first.count + second.count) * 30);
+    AppendKeywordLine(text, "OffsetZero", header.offsetX, header.offsetY);
+    text.push_back(' ');
+    AppendInteger(text, largest - smallest);
+    text.push_back('\n');
+    AppendKeywordLine(text, "OffsetImage", header.pictureOffsetX, header.pictureOffsetY);
+    text.push_back('\n');
+    AppendPointLines(text, "ECRAN1", first);
+    AppendPointLines(text, "ECRAN2", second);
+    return text;
+}
+
+ProjectContent ParseProject(LineReader& lines) {
+    ProjectContent content;
+    std::string line;
+    while (lines.Next(line)) {
+        if (line.empty()) continue;
+        // "%s %d %d %d", then "%s %d %d": both scans read the same leading fields.
+        const char* cursor = line.c_str();
+        std::string_view word;
+        if (!ScanWord(cursor, word)) continue;
+        long long values[3] = {};
+        int numbers = 0;
+        while (numbers < 3 && ScanInteger(cursor, values[numbers])) ++numbers;
+        if (numbers < 2 || !FitsInt32(values[0]) || !FitsInt32(values[1])) continue;
+        const std::pair<int, int> pair{static_cast<int>(values[0]), static_cast<int>(values[1])};
+
+        if (word == "OffsetZero") {
+            if (numbers == 3) content.offsets = pair;
+            continue;
+        }
+        if (word == "OffsetImage") {
+            content.pictureOffset = pair;
+            continue;
+        }
+        const int drawing = word == "ECRAN1" ? 0 : word == "ECRAN2" ? 1 : -1;
+        if (drawing < 0) continue;
+        if (content.points[drawing].size() >= kMaxPoints) {
+            content.overLimit = true;
+            break;
+        }
+        content.points[drawing].push_back({pair.first, pair.second});
+    }
+    return content;
+}
+
+void WriteProject(const std::string& path) {
+    const Drawing& first = DrawingNumber(1);
+    const Drawing& second = DrawingNumber(2);
+    if (first.count == 0 && second.count == 0) return;
+    const std::string file = ReplaceLastChars(path, 3, "VFM");
+    const ProjectHeader header{View().offsetX, View().offsetY, Main().pictureOffsetX,
+                               Main().pictureOffsetY};
+    switch (WriteWholeFile(file, FormatProject(header, first, second))) {
+        case WriteStatus::Written: break;
+        case WriteStatus::NotCreated: ShowMessage(2, file); break;
+        case WriteStatus::NotWritten: ShowMessage(3, file); break;
+    }
+}
+
+void ReadProject(const std::string& path) {
+    ProjectContent content;
+    {
+        InputFile in(FindIgnoringExtensionCase(ReplaceLastChars(path, 3, "VFM")));
+        if (!in.IsOpen()) return;
+        LineReader lines(in.Descriptor());
+        content = ParseProject(lines);
+    }
+    for (int k = 0; k < 2; ++k) {
+        Drawing& drawing = DrawingNumber(k + 1);
+        std::copy(content.points[k].begin(), content.points[k].end(), drawing.points.begin());
+        drawing.count = static_cast<std::int32_t>(content.points[k].size());
+    }
+    if (content.offsets) {
+        View().offsetX = content.offsets->first;
+        View().offsetY = content.offsets->second;
+    }
+    if (content.pictureOffset) {
+        Main().pictureOffsetX = content.pictureOffset->first;
+        Main().pictureOffsetY = content.pictureOffset->second;
+    }
+    if (content.overLimit) ShowPointLimitMessage();
+}
+
 }  // namespace vf

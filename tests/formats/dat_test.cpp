@@ -1,0 +1,327 @@
+#include "formats/dat.h"
+
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <regex>
+
+#include "app/app_state.h"
+#include "formats/file_fixture.h"
+#include "formats/text_file.h"
+#include "model/view_transform.h"
+
+namespace vf {
+namespace {
+
+using Points = std::vector<ModelPoint>;
+
+DatContent Parse(const std::string& text, double scale) {
+    LineReader lines(text);
+    return ParseDat(lines, scale);
+}
+
+class DatWriteTest : public FileTest {};
+
+TEST_F(DatWriteTest, CommentLineOnlyForDrawingOne) {
+    struct Case {
+        int drawing;
+        std::string comment;
+        std::string firstLines;
+    } cases[] = {
+        {1, "", "\n1.00000 0.00000\n"},
+        {1, "NACA 2412", "NACA 2412\n1.00000 0.00000\n"},
+        {1, "root\nsecond line", "root\nsecond line\n1.00000 0.00000\n"},
+        {2, "NACA 2412", "1.00000 0.00000\n"},
+    };
+    for (const Case& c : cases) {
+        ResetProgram();
+        Store().active = c.drawing;
+        Main().datComment = c.comment;
+        Load(c.drawing, {{1000, 0}, {0, 0}});
+        WriteDat(Path("wing.dat"));
+        const std::string text = Read("wing.DAT");
+        EXPECT_EQ(text.substr(0, c.firstLines.size()), c.firstLines) << c.comment;
+    }
+}
+
+TEST_F(DatWriteTest, RotatesClosesAndNormalises) {
+    struct Case {
+        const char* what;
+        Points drawing;
+        Points stored;     // the drawing after saving
+        std::string lines;  // the point lines of the file
+    } cases[] = {
+        {"first point already at largest x, open: closed by its first point",
+         {{500000, 0}, {0, 6000}, {250000, -6000}},
+         {{500000, 0}, {0, 6000}, {250000, -6000}, {500000, 0}},
+         "1.00000 0.00000\n0.00000 0.01200\n0.50000 -0.01200\n1.00000 0.00000\n"},
+        {"rotated to the first of the points at largest x",
+         {{0, 0}, {1000, 10}, {1000, -10}, {500, 0}},
+         {{1000, 10}, {1000, -10}, {500, 0}, {0, 0}, {1000, 10}},
+         "1.00000 0.01000\n1.00000 -0.01000\n0.50000 0.00000\n0.00000 0.00000\n1.00000 0.01000\n"},
+        {"closed outline gets no extra point",
+         {{200, 0}, {0, 0}, {200, 0}},
+         {{200, 0}, {0, 0}, {200, 0}},
+         "1.00000 0.00000\n0.00000 0.00000\n1.00000 0.00000\n"},
+        {"x is measured from the smallest x, y from the model origin's line",
+         {{-1000, 500}, {1000, 500}},
+         {{1000, 500}, {-1000, 500}, {1000, 500}},
+         "1.00000 0.25000\n0.00000 0.25000\n1.00000 0.25000\n"},
+    };
+    for (const Case& c : cases) {
+        ResetProgram();
+        Store().active = 2;
+        Load(2, c.drawing);
+        WriteDat(Path("p.dat"));
+        EXPECT_EQ(PointsOf(2), c.stored) << c.what;
+        EXPECT_EQ(Read("p.DAT"), c.lines) << c.what;
+    }
+}
+
+TEST_F(DatWriteTest, NamesTheFileByTheFirstDot) {
+    std::filesystem::create_directory(Path("profiles.old"));
+    struct Case {
+        std::string chosen, written;
+    } cases[] = {
+        {"profiles.old/naca.dat", "profiles.old/naca.DAT"},
+        {"profiles.old/plain", "profiles.old/plain.DAT"},
+        {"naca.4412.dat", "naca.DAT"},
+    };
+    Load(1, {{0, 0}, {100, 0}});
+    for (const Case& c : cases) {
+        WriteDat(Path(c.chosen));
+        EXPECT_TRUE(Exists(c.written)) << c.chosen;
+    }
+    EXPECT_FALSE(Exists("profiles.old/naca.dat"));
+    EXPECT_FALSE(Exists("naca.4412.DAT"));
+}
+
+TEST_F(DatWriteTest, DegenerateDrawings) {
+    WriteDat(Path("empty.dat"));
+    EXPECT_FALSE(Exists("empty.DAT")) << "an empty drawing writes nothing";
+    EXPECT_TRUE(scripted::Platform().messageBoxes.empty());
+
+    // Every x equal: no chord to normalise by, so no point lines (and no division by 0).
+    Main().datComment = "vertical";
+    Load(1, {{500, 0}, {500, 900}});
+    WriteDat(Path("flat.dat"));
+    EXPECT_EQ(Read("flat.DAT"), "vertical\n");
+
+    // A full open drawing has no room for the closing point: the file is closed all the same.
+    Points full;
+    for (int k = 0; k < kMaxPoints; ++k) full.push_back({k, k % 7 + 1});
+    Load(1, full);
+    WriteDat(Path("full.dat"));
+    EXPECT_EQ(DrawingNumber(1).count, kMaxPoints);
+    const std::string text = Read("full.DAT");
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1 + kMaxPoints + 1);
+    EXPECT_TRUE(text.ends_with("\n1.00000 0.00017\n")) << "ends with its first point";
+}
+
+TEST_F(DatWriteTest, FailuresAreReportedAndTheDrawingStays) {
+    Load(1, {{0, 0}, {100, 0}});
+    MakeFolder("taken.DAT");
+    WriteDat(Path("taken.dat"));
+    EXPECT_EQ(scripted::LastMessageBox().body, "Creation failed : " + Path("taken.DAT"));
+    EXPECT_EQ(scripted::LastMessageBox().style & platform::kMbIconExclamation,
+              platform::kMbIconExclamation);
+
+    Main().language = 1;
+    MakeFull("full.DAT");
+    WriteDat(Path("full.dat"));
+    EXPECT_EQ(scripted::LastMessageBox().body, "Impossible d'écrire : " + Path("full.DAT"));
+    EXPECT_EQ(PointsOf(1), (Points{{100, 0}, {0, 0}, {100, 0}})) << "rotated and closed, not lost";
+}
+
+class DatReadTest : public FileTest {};
+
+TEST(DatParseTest, LineKinds) {
+    struct Case {
+        const char* what;
+        std::string text;
+        Points points;
+        std::string comment;
+    } cases[] = {
+        {"first text line is the comment", "NACA 2412\n1.0 0.0\nsecond text\n0.5 0.1\n",
+         {{1000000, 0}, {500000, 100000}}, "NACA 2412"},
+        {"no text line, no comment", "1.0 0.0\n0.0 0.0\n", {{1000000, 0}, {0, 0}}, ""},
+        {"counts above 2.0 are skipped", "61. 61.\n1.5 0.0\n", {{1500000, 0}}, ""},
+        {"one number is a text line", "17\n1.0 0.0\n", {{1000000, 0}}, "17"},
+        {"text after the numbers is ignored", "0.5 -0.25 upper\n", {{500000, -250000}}, ""},
+        {"CR LF reads as LF", "Name\r\n1.0 0.0\r\n\r\n0.5 0.5\r\n",
+         {{1000000, 0}, {500000, 500000}}, "Name"},
+        {"trailing controls are stripped from the comment", "  my foil \t\x7f\x1b\n", {},
+         "  my foil \t\x7f"},
+        {"0.7 is the float 0.7: 699999", "0.7 -0.7\n", {{699999, -699999}}, ""},
+        {"beyond the float range is skipped, below -2 too when it leaves the model",
+         "1e308 0\n-1e308 0\n0 -1e30\n-2.5 -1.5\n", {{-2500000, -1500000}}, ""},
+        {"nan and inf are skipped", "nan 0\n0 nan\n-inf 0\n0.25 0.25\n", {{250000, 250000}}, ""},
+    };
+    for (const Case& c : cases) {
+        const DatContent content = Parse(c.text, 1000);
+        EXPECT_EQ(content.points, c.points) << c.what;
+        EXPECT_EQ(content.comment, c.comment) << c.what;
+        EXPECT_FALSE(content.overLimit) << c.what;
+    }
+    // s = 800 - 10 + 1.
+    EXPECT_EQ(Parse("1.0 0.05\n", 791).points, (Points{{791000, 39550}}));
+}
+
+TEST(DatParseTest, StopsAtThePointLimit) {
+    std::string text = "head\n";
+    for (int k = 0; k <= kMaxPoints; ++k) text += "0.5 0.5\n";
+    text += "late text\n";
+    const DatContent content = Parse(text, 100);
+    EXPECT_EQ(content.points.size(), static_cast<std::size_t>(kMaxPoints));
+    EXPECT_TRUE(content.overLimit);
+    EXPECT_EQ(content.comment, "head");
+}
+
+TEST_F(DatReadTest, ReadsTheActiveDrawingAndTheComment) {
+    Main().clientWidth = 800;
+    Main().datComment = "old comment";
+    Store().active = 2;
+    Load(1, {{7, 7}});
+    Load(2, {{1, 1}, {2, 2}});
+    Write("naca.dat", "1.0 0.05\n0.0 0.0\n");
+    ReadDat(Path("naca.dat"), 800);
+    EXPECT_EQ(PointsOf(2), (Points{{791000, 39550}, {0, 0}})) << "naca.DAT asked, naca.dat found";
+    EXPECT_EQ(PointsOf(1), (Points{{7, 7}}));
+    EXPECT_EQ(Main().datComment, "") << "emptied when reading starts";
+    EXPECT_TRUE(scripted::Platform().messageBoxes.empty());
+}
+
+TEST_F(DatReadTest, MissingFileChangesNothing) {
+    Load(1, {{1, 2}});
+    Main().datComment = "kept";
+    ReadDat(Path("vanished.dat"), 800);  // deleted between the dialog and the read
+    EXPECT_EQ(PointsOf(1), (Points{{1, 2}}));
+    EXPECT_EQ(Main().datComment, "kept");
+    EXPECT_TRUE(scripted::Platform().messageBoxes.empty());
+}
+
+TEST_F(DatReadTest, PointLimitKeepsTheFirstPointsAndSaysSo) {
+    std::string text;
+    for (int k = 0; k < kMaxPoints + 5; ++k) text += "0.001 0\n";
+    Write("big.DAT", text);
+    Main().language = 2;
+    ReadDat(Path("big.DAT"), 800);
+    EXPECT_EQ(DrawingNumber(1).count, kMaxPoints);
+    ASSERT_EQ(scripted::Platform().messageBoxes.size(), 1u);
+    EXPECT_EQ(scripted::LastMessageBox().body, "Pas plus de 6000 points");
+    EXPECT_EQ(scripted::LastMessageBox().title, "Erreur");
+}
+
+TEST_F(DatReadTest, HostileFilesNeitherCrashNorHang) {
+    std::mt19937 random(3);
+    std::string binary(200000, '\0');
+    for (char& c : binary) c = static_cast<char>(random());
+    std::string nuls = std::string("0.5\0 0.5\n", 9) + std::string("\0\0\0\n", 4) + "0.25 0.25\n";
+    std::string longLine = std::string(10 * 1024 * 1024, '7') + "\n0.5 0.5\n";
+    struct Case {
+        const char* what;
+        std::string text;
+    } cases[] = {{"binary", binary}, {"NUL bytes", nuls}, {"10 MB line", longLine}};
+    for (const Case& c : cases) {
+        Write("hostile.DAT", c.text);
+        ReadDat(Path("hostile.DAT"), 800);
+        const Drawing& d = DrawingNumber(1);
+        EXPECT_LE(d.count, kMaxPoints) << c.what;
+        EXPECT_LE(Main().datComment.size(), 127u) << c.what;
+    }
+    // The NUL cuts its line to the single number 0.5: a text line, then one point.
+    Write("nul.DAT", nuls);
+    ReadDat(Path("nul.DAT"), 1000);
+    EXPECT_EQ(PointsOf(1), (Points{{247750, 247750}}));
+    EXPECT_EQ(Main().datComment, "0.5");
+    // The long line is 82 567 reads of digits, all above 2.0; the point after it is read.
+    Write("long.DAT", longLine);
+    ReadDat(Path("long.DAT"), 1000);
+    EXPECT_EQ(PointsOf(1), (Points{{495500, 495500}}));
+}
+
+// A Selig file with its name line, and a Lednicer file with its point-count line, as the
+// airfoil collections hold them (x = 1 at s = 791 is 791000 model units).
+TEST_F(DatReadTest, CommonAirfoilFiles) {
+    Write("n0012.dat",
+          "NACA 0012 AIRFOILS\n"
+          "  1.00000  0.00126\n"
+          "  0.50000  0.05294\n"
+          "  0.00000  0.00000\n"
+          "  0.50000 -0.05294\n"
+          "  1.00000 -0.00126\n");
+    ReadDat(Path("n0012.dat"), 800);
+    EXPECT_EQ(Main().datComment, "NACA 0012 AIRFOILS");
+    EXPECT_EQ(PointsOf(1), (Points{{791000, 996}, {395500, 41875}, {0, 0}, {395500, -41875},
+                                 {791000, -996}}));
+
+    Write("lednicer.dat",
+          "NACA 2412\n"
+          "       3.       2.\n"
+          "\n"
+          " 0.000000  0.000000\n"
+          " 0.500000  0.060000\n"
+          " 1.000000  0.001300\n"
+          "\n"
+          " 0.000000  0.000000\n"
+          " 1.000000 -0.001300\n");
+    ReadDat(Path("lednicer.dat"), 800);
+    EXPECT_EQ(Main().datComment, "NACA 2412");
+    EXPECT_EQ(DrawingNumber(1).count, 5) << "the count line is skipped";
+}
+
+TEST_F(DatReadTest, WriteThenReadGivesTheOutlineBack) {
+    Main().datComment = "round trip";
+    View().offsetX = 10;
+    Load(1, {{791000, 0}, {395500, 40000}, {0, 0}, {395500, -30000}});
+    WriteDat(Path("trip.dat"));
+    const Points written = PointsOf(1);
+    Main().datComment.clear();
+    ReadDat(Path("trip.dat"), 800);
+    EXPECT_EQ(Main().datComment, "round trip");
+    const Points read = PointsOf(1);
+    ASSERT_EQ(read.size(), written.size());
+    for (std::size_t k = 0; k < read.size(); ++k) {
+        // Five decimals of a chord of 791 pixels: within 8 model units.
+        EXPECT_NEAR(read[k].x, written[k].x, 8) << k;
+        EXPECT_NEAR(read[k].y, written[k].y, 8) << k;
+    }
+}
+
+// The files written must load in XFOIL as a labelled airfoil.
+TEST_F(DatReadTest, XfoilLoadsTheWrittenFile) {
+    if (std::system("command -v xfoil >/dev/null 2>&1") != 0) GTEST_SKIP() << "xfoil not installed";
+    Main().datComment = "VOLIFORM NACA 0012";
+    // A NACA 0012 outline from the trailing edge over the upper side and back.
+    Points outline;
+    const int half = 30;
+    for (int k = 0; k <= 2 * half; ++k) {
+        const double beta = M_PI * k / half;
+        const double x = 0.5 * (1 + std::cos(beta));
+        const double t = 0.6 * (0.2969 * std::sqrt(x) - 0.1260 * x - 0.3516 * x * x +
+                                0.2843 * x * x * x - 0.1036 * x * x * x * x);
+        outline.push_back({static_cast<std::int32_t>(x * 500000),
+                           static_cast<std::int32_t>((k <= half ? t : -t) * 500000)});
+    }
+    outline.pop_back();  // the writer closes the outline itself
+    Load(1, outline);
+    WriteDat(Path("naca.dat"));
+    ASSERT_TRUE(Exists("naca.DAT"));
+
+    const std::string command = "cd '" + folder_ +
+                                "' && printf 'PLOP\\nG\\n\\nLOAD naca.DAT\\n\\nQUIT\\n' | "
+                                "timeout 60 xfoil 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[4096];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+    ::pclose(pipe);
+    EXPECT_TRUE(std::regex_search(output, std::regex("Labeled airfoil file\\.\\s+Name:\\s+VOLIFORM NACA 0012")))
+        << output;
+    EXPECT_TRUE(std::regex_search(output, std::regex("Number of input coordinate points:\\s+61\\b")))
+        << output;
+}
+
+}  // namespace
+}  // namespace vf

@@ -1,0 +1,218 @@
+#include "formats/text_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <random>
+
+#include "formats/file_fixture.h"
+
+namespace vf {
+namespace {
+
+std::vector<std::string> Lines(std::string_view text, std::size_t limit = 127) {
+    LineReader reader(text, limit);
+    std::vector<std::string> lines;
+    std::string line;
+    while (reader.Next(line)) lines.push_back(line);
+    return lines;
+}
+
+using Strings = std::vector<std::string>;
+
+TEST(LineReaderTest, SplitsAsTheReadersSeeLines) {
+    const std::string long127(127, 'a');
+    struct Case {
+        std::string text;
+        Strings lines;
+    } cases[] = {
+        {"one\ntwo\n", {"one", "two"}},
+        {"one\r\ntwo\r\n", {"one", "two"}},
+        {"last line without end", {"last line without end"}},
+        {"a\n\n\nb", {"a", "", "", "b"}},
+        {"tabs and blanks \t\x01\n", {"tabs and blanks "}},
+        {"lone\rcr\n", {"lone\rcr"}},
+        {"ends in e acute \xE9\n", {"ends in e acute \xE9"}},  // byte 233 is no control
+        {std::string("before\0after\n", 13), {"before"}},
+        // 127 characters fill one read; the line end left over is an empty line.
+        {long127 + "\n", {long127, ""}},
+        {long127 + "\r\n", {long127, ""}},
+        {std::string(126, 'b') + "\r\n", {std::string(126, 'b')}},
+        {std::string(300, 'c'), {std::string(127, 'c'), std::string(127, 'c'), std::string(46, 'c')}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Lines(c.text), c.lines) << c.text;
+}
+
+class LineReaderFileTest : public FileTest {};
+
+// The file reader refills its buffer across block boundaries: it must see the same lines as
+// the reader over the whole text, for any mix of line ends, NULs and long lines.
+TEST_F(LineReaderFileTest, FileAndTextGiveTheSameLines) {
+    std::mt19937 random(7);
+    const char alphabet[] = {'x', '1', ' ', '\r', '\n', '\0', '\t', '.'};
+    std::string text;
+    for (int k = 0; k < 400000; ++k) {
+        const int pick = static_cast<int>(random() % 64);
+        text.push_back(pick < 8 ? alphabet[pick] : 'a');
+    }
+    Write("mixed.txt", text);
+    InputFile in(Path("mixed.txt"));
+    ASSERT_TRUE(in.IsOpen());
+    LineReader reader(in.Descriptor());
+    Strings fromFile;
+    std::string line;
+    while (reader.Next(line)) fromFile.push_back(line);
+    EXPECT_EQ(fromFile, Lines(text));
+}
+
+TEST_F(LineReaderFileTest, OnlyRegularFilesOpen) {
+    EXPECT_FALSE(InputFile(Path("missing.DAT")).IsOpen());
+    EXPECT_FALSE(InputFile(folder_).IsOpen()) << "a folder";
+    EXPECT_FALSE(InputFile("/dev/zero").IsOpen()) << "a device would never end";
+    ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0600), 0);
+    EXPECT_FALSE(InputFile(Path("pipe")).IsOpen()) << "a pipe must not block the open";
+}
+
+TEST(NumberScanTest, FloatsAsTheCScanStoresThem) {
+    struct Case {
+        const char* text;
+        bool read;
+        float value;
+        std::size_t consumed;
+    } cases[] = {
+        {"0.7", true, 0.7f, 3},
+        {"  -.5 rest", true, -0.5f, 5},
+        {"1.0-0.5", true, 1.0f, 3},
+        {"1,5", true, 1.0f, 1},
+        {"61.", true, 61.0f, 3},
+        {"2e1x", true, 20.0f, 3},
+        {"0x1p1", true, 2.0f, 5},
+        {"1e-60", true, 0.0f, 5},
+        {"abc", false, 0, 0},
+        {"", false, 0, 0},
+        {"-", false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const char* cursor = c.text;
+        float value = 0;
+        EXPECT_EQ(ScanFloat(cursor, value), c.read) << c.text;
+        if (c.read) {
+            EXPECT_EQ(value, c.value) << c.text;
+            EXPECT_EQ(static_cast<std::size_t>(cursor - c.text), c.consumed) << c.text;
+        } else {
+            EXPECT_EQ(cursor, c.text) << c.text;
+        }
+    }
+    // Beyond the float range the scan stores an infinity; "nan" is read as a number.
+    const char* big = "1e308";
+    float value = 0;
+    ASSERT_TRUE(ScanFloat(big, value));
+    EXPECT_TRUE(std::isinf(value) && value > 0);
+    const char* notANumber = "nan";
+    ASSERT_TRUE(ScanFloat(notANumber, value));
+    EXPECT_TRUE(std::isnan(value));
+
+    float a = 0, b = 0;
+    EXPECT_EQ(ScanTwoFloats("1.0 0.05 trailing text", a, b), 2);
+    EXPECT_EQ(b, 0.05f);
+    EXPECT_EQ(ScanTwoFloats("1.0-0.5", a, b), 2) << "the blank of the format matches nothing";
+    EXPECT_EQ(ScanTwoFloats("1.5", a, b), 1);
+    EXPECT_EQ(ScanTwoFloats("NACA 2412", a, b), 0);
+}
+
+TEST(NumberScanTest, IntegersWordsAndModelRange) {
+    const char* text = "  ECRAN1 -12 +34 99999999999999999999999 x";
+    std::string_view word;
+    long long a = 0, b = 0, c = 0, d = 0;
+    ASSERT_TRUE(ScanWord(text, word));
+    EXPECT_EQ(word, "ECRAN1");
+    ASSERT_TRUE(ScanInteger(text, a));
+    ASSERT_TRUE(ScanInteger(text, b));
+    ASSERT_TRUE(ScanInteger(text, c));
+    EXPECT_FALSE(ScanInteger(text, d));
+    EXPECT_EQ(a, -12);
+    EXPECT_EQ(b, 34);
+    EXPECT_EQ(c, std::numeric_limits<long long>::max()) << "clamped, never wrapped";
+    const char* fraction = "5.5";
+    ASSERT_TRUE(ScanInteger(fraction, a));
+    EXPECT_EQ(a, 5);
+    EXPECT_STREQ(fraction, ".5");
+
+    EXPECT_EQ(TruncateToModel(-699999.9), -699999);
+    EXPECT_EQ(TruncateToModel(2147483647.9), 2147483647);
+    EXPECT_EQ(TruncateToModel(-2147483648.9), -2147483647 - 1);
+    EXPECT_EQ(TruncateToModel(2147483648.0), std::nullopt);
+    EXPECT_EQ(TruncateToModel(-INFINITY), std::nullopt);
+    EXPECT_EQ(TruncateToModel(NAN), std::nullopt);
+}
+
+TEST(NumberFormatTest, FixedMatchesPrintf) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> spread(-3.0f, 3.0f);
+    std::vector<float> values = {0.0f, -0.0f, 1.0f, -0.012f, 0.000005f, -0.000004f, 0.999995f,
+                                 123456.0f, 1e30f};
+    for (int k = 0; k < 2000; ++k) values.push_back(spread(random));
+    for (float v : values) {
+        char expected[80];
+        std::snprintf(expected, sizeof expected, "%7.5f", v);
+        std::string out;
+        AppendFixed(out, v, 7, 5);
+        EXPECT_EQ(out, expected);
+    }
+    std::string out;
+    AppendInteger(out, -2147483648LL);
+    AppendInteger(out, 0);
+    EXPECT_EQ(out, "-21474836480");
+}
+
+TEST(PathRulesTest, ExtensionRules) {
+    struct Case {
+        std::string path, firstDot, lastThree;
+    } cases[] = {
+        {"naca.dat", "naca.DAT", "naca.DAT"},
+        {"naca", "naca.DAT", "nDAT"},
+        {"naca.4412.dat", "naca.DAT", "naca.4412.DAT"},
+        {"/home/u/profiles.old/naca.dat", "/home/u/profiles.old/naca.DAT",
+         "/home/u/profiles.old/naca.DAT"},
+        {"/home/u/profiles.old/naca", "/home/u/profiles.old/naca.DAT", "/home/u/profiles.old/nDAT"},
+        {"ab", "ab.DAT", "DAT"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ReplaceExtensionFromFirstDot(c.path, ".DAT"), c.firstDot) << c.path;
+        EXPECT_EQ(ReplaceLastChars(c.path, 3, "DAT"), c.lastThree) << c.path;
+    }
+}
+
+class ExtensionCaseTest : public FileTest {};
+
+TEST_F(ExtensionCaseTest, FindsTheFileWhoseExtensionDiffersInCase) {
+    Write("naca.dat", "x");
+    Write("Wing.Koo", "x");
+    EXPECT_EQ(FindIgnoringExtensionCase(Path("naca.DAT")), Path("naca.dat"));
+    EXPECT_EQ(FindIgnoringExtensionCase(Path("Wing.KOO")), Path("Wing.Koo"));
+    // Only the extension may differ: another name stays unfound.
+    EXPECT_EQ(FindIgnoringExtensionCase(Path("NACA.DAT")), Path("NACA.DAT"));
+    // The exact name wins when it exists.
+    Write("naca.DAT", "y");
+    EXPECT_EQ(FindIgnoringExtensionCase(Path("naca.DAT")), Path("naca.DAT"));
+    EXPECT_EQ(FindIgnoringExtensionCase(Path("gone/naca.DAT")), Path("gone/naca.DAT"));
+}
+
+class WriteWholeFileTest : public FileTest {};
+
+TEST_F(WriteWholeFileTest, ReportsWhatFailed) {
+    EXPECT_EQ(WriteWholeFile(Path("a.txt"), "abc\n"), WriteStatus::Written);
+    EXPECT_EQ(Read("a.txt"), "abc\n");
+    EXPECT_EQ(WriteWholeFile(Path("a.txt"), "d"), WriteStatus::Written);
+    EXPECT_EQ(Read("a.txt"), "d") << "an existing file is replaced";
+    EXPECT_EQ(WriteWholeFile(Path("no/such/folder.txt"), "x"), WriteStatus::NotCreated);
+    MakeFolder("folder.txt");
+    EXPECT_EQ(WriteWholeFile(Path("folder.txt"), "x"), WriteStatus::NotCreated);
+    MakeFull("full.txt");
+    EXPECT_EQ(WriteWholeFile(Path("full.txt"), "x"), WriteStatus::NotWritten);
+}
+
+}  // namespace
+}  // namespace vf

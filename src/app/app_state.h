@@ -46,6 +46,14 @@ struct MainWindowState {
     int radialGridX = 20;                        // "X_Grille", window pixels
     int radialGridY = 150;                       // "Y_Grille"
     int radialRayCount = 0;                      // 0: read "VALEURGR" when needed
+    // The radial grid's pen takes the colour once, at the first paint: a colour chosen later
+    // shows on the grid only from the next start, while the pointer beep follows it at once.
+    std::uint32_t radialGridPenColour = 0xFFFFFFFF;  // 0xFFFFFFFF: pen not made yet
+
+    // Largest model x of both drawings at the last paint that had points, and its
+    // single-precision copy that the readout divides by.
+    std::int32_t chordEnd = 0;
+    float chordEndCopy = 0.0f;
 
     std::string datComment;  // at most 255 characters
 

@@ -1,0 +1,106 @@
+#include "render/grids.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "app/app_state.h"
+#include "model/view_transform.h"
+#include "settings/settings_store.h"
+
+namespace vf {
+namespace {
+
+void Segment(Surface& surface, int x0, int y0, int x1, int y1) {
+    MoveTo(surface, x0, y0);
+    LineTo(surface, x1, y1);
+}
+
+// The first k >= 1 for which origin + k * step reaches `edge` (step > 0): lines before it lie
+// off the client area and would draw nothing, so they are skipped rather than walked.
+std::int64_t FirstStepFrom(std::int64_t origin, std::int64_t step, std::int64_t edge) {
+    if (origin + step >= edge) return 1;
+    return (edge - origin + step - 1) / step;
+}
+
+}  // namespace
+
+void PaintSquareGrid(Surface& surface, int gridChoice, int width, int height) {
+    int base = 0;
+    switch (gridChoice) {
+        case cmd::kGrid100: base = 100; break;
+        case cmd::kGrid20: base = 20; break;
+        case cmd::kGrid50: base = 50; break;
+        default: return;
+    }
+    const int step = static_cast<int>(View().zoom * static_cast<float>(base));
+    if (step < 10) return;
+    SelectPen(surface, {PenStyle::Dot, 1, kGridRed});
+    const WindowPoint origin = WindowFromModel(0, 0);
+    const std::int64_t ox = origin.x;
+    const std::int64_t oy = origin.y;
+    for (std::int64_t x = ox + FirstStepFrom(ox, step, 0) * step; x < width; x += step) {
+        Segment(surface, static_cast<int>(x), 0, static_cast<int>(x), height);
+    }
+    for (std::int64_t y = oy + FirstStepFrom(oy, step, 0) * step; y < height; y += step) {
+        Segment(surface, 0, static_cast<int>(y), width, static_cast<int>(y));
+    }
+    // Upwards: the first line at or above the bottom row.
+    const std::int64_t firstUp = oy - height < step ? 1 : (oy - (height - 1) + step - 1) / step;
+    for (std::int64_t y = oy - firstUp * step; y >= 0; y -= step) {
+        Segment(surface, 0, static_cast<int>(y), width, static_cast<int>(y));
+    }
+}
+
+void PaintRadialGrid(Surface& surface, bool shown) {
+    if (!shown) return;
+    MainWindowState& m = Main();
+    if (m.radialRayCount == 0) m.radialRayCount = ReadSettingInt("VALEURGR", 36);
+    if (m.radialGridPenColour == kNoColour) m.radialGridPenColour = m.radialGridColour;
+    SelectPen(surface, {PenStyle::Solid, 1, m.radialGridPenColour});
+    const double x = m.radialGridX;
+    const double y = m.radialGridY;
+    const double reach = 2.0 * m.clientHeight;
+    const int rays = m.radialRayCount;
+    const auto toPixel = [](double v) { return static_cast<int>(std::trunc(v + 0.5)); };
+    for (int i = 0; i < rays; ++i) {
+        const double a = i * (6.283185307 / rays);
+        const double c = std::cos(a);
+        const double s = std::sin(a);
+        Segment(surface, toPixel(x + 15 * c), toPixel(y + 15 * s), toPixel(x + reach * c),
+                toPixel(y + reach * s));
+    }
+    const int cx = m.radialGridX;
+    const int cy = m.radialGridY;
+    Segment(surface, cx - 10, cy, cx + 10, cy);
+    Segment(surface, cx, cy - 10, cx, cy + 10);
+}
+
+void PaintAxisLines(Surface& surface) {
+    const MainWindowState& m = Main();
+    const int width = m.clientWidth;
+    const int height = m.clientHeight;
+    SelectPen(surface, {PenStyle::DashDot, 1, kAxisBlue});
+    const int ox = RoundHalfAway(View().offsetX * static_cast<double>(View().zoom));
+    const int oy = RoundHalfAway(View().offsetY * static_cast<double>(View().zoom));
+    if (ox >= 0 && ox <= width) Segment(surface, ox, 0, ox, height);
+    if (oy >= 0 && oy <= height) Segment(surface, 0, oy, width, oy);
+    if (m.chordEnd != 0) {
+        const int cx = WindowFromModel(m.chordEnd, 0).x;
+        if (cx >= 0 && cx <= width) Segment(surface, cx, 0, cx, height);
+    }
+}
+
+void PaintReticule(Surface& surface) {
+    const MainWindowState& m = Main();
+    const int w = m.clientWidth;
+    const int h = m.clientHeight;
+    const int x = m.reticuleX;
+    const int y = m.reticuleY;
+    Segment(surface, x - w, y, x - 5, y);
+    Segment(surface, x + 5, y, x + w, y);
+    Segment(surface, x, y - h, x, y - 5);
+    Segment(surface, x, y + 5, x, y + h);
+}
+
+}  // namespace vf

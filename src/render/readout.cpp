@@ -1,0 +1,115 @@
+#include "render/readout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "app/app_state.h"
+#include "app/main_window.h"
+#include "platform/platform.h"
+#include "render/surface.h"
+
+namespace vf {
+namespace {
+
+constexpr double kDegreesPerRadian = 57.29577951471995;
+constexpr std::size_t kTextCapacity = 100;
+
+// Direction angle in degrees of (dx, dy) of length `length`, counter-clockwise with model y up.
+float DirectionAngle(float dx, float dy, float length) {
+    // Rounding may put the cosine a hair outside [-1, 1]; acos would give NaN there.
+    const double cosine = std::clamp(static_cast<double>(dx) / length, -1.0, 1.0);
+    const float angle = static_cast<float>(std::acos(cosine) * kDegreesPerRadian);
+    return dy < 0 ? -angle : angle;
+}
+
+void LengthAndAngle(ModelPoint pointer) {
+    const Drawing& d = ActiveDrawing();
+    const int n = d.count;
+    if (n < 1) return;
+    char text[kTextCapacity];
+    const float mx = static_cast<float>(pointer.x);
+    const float my = static_cast<float>(pointer.y);
+    const float px = static_cast<float>(d.points[n - 1].x);
+    const float py = static_cast<float>(d.points[n - 1].y);
+    const float length = std::sqrt((my - py) * (my - py) + (mx - px) * (mx - px));
+    float toPrevious = 0.0f;
+    float qx = 0.0f;
+    float qy = 0.0f;
+    if (n >= 2) {
+        qx = static_cast<float>(d.points[n - 2].x);
+        qy = static_cast<float>(d.points[n - 2].y);
+        toPrevious = std::sqrt((qx - px) * (qx - px) + (qy - py) * (qy - py));
+    }
+    // Two coincident last points give no direction to measure from: the length alone.
+    if (n >= 2 && length != 0.0f && toPrevious != 0.0f) {
+        const float a1 = DirectionAngle(qx - px, qy - py, toPrevious);
+        const float a2 = DirectionAngle(mx - px, my - py, length);
+        const float angle = std::fabs(a2 - a1);
+        std::snprintf(text, sizeof text, "Lg = %7.3f, Angle = %6.1f\u00B0", length * 0.001, angle);
+    } else {
+        std::snprintf(text, sizeof text, "Lg = %7.3f", length * 0.001);
+    }
+    platform::SetStatusText(0, text);
+}
+
+}  // namespace
+
+void PlayPointSound(int soundChoice) {
+    constexpr unsigned kSounds[] = {0xFFFFFFFF,
+                                    platform::kMbIconAsterisk,
+                                    platform::kMbIconExclamation,
+                                    platform::kMbIconHand,
+                                    platform::kMbOk,
+                                    platform::kMbIconQuestion};
+    if (soundChoice >= 1 && soundChoice <= 6) platform::MessageBeep(kSounds[soundChoice - 1]);
+}
+
+void ShowReadout(ModelPoint pointer, int index) {
+    const MainWindowState& m = Main();
+    char text[kTextCapacity];
+    platform::SetStatusText(0, "");
+    LengthAndAngle(pointer);
+
+    std::snprintf(text, sizeof text, "\t     x:%05d y:%05d nb pts: %5u     ", pointer.x / 1000,
+                  pointer.y / 1000, static_cast<unsigned>(ActiveDrawing().count));
+    platform::SetStatusText(1, text);
+
+    if (m.chordEndCopy != 0.0f) {
+        const float x = static_cast<float>(pointer.x) / m.chordEndCopy;
+        const float y = static_cast<float>(pointer.y) / m.chordEndCopy;
+        std::snprintf(text, sizeof text, "\tx : %01.5f    y : %01.5f", x, y);
+        platform::SetStatusText(2, text);
+    }
+
+    if (index >= 0) {
+        std::snprintf(text, sizeof text, "\tPt %-5i", index + 1);
+        platform::SetStatusText(3, text);
+        PlayPointSound(m.soundChoice);
+    } else {
+        platform::SetStatusText(3, std::string(26, ' '));
+    }
+
+    platform::SetStatusText(4, m.insertMode ? "INS" : "RFP");
+}
+
+void ToggleCrossHair() {
+    MainWindowState& m = Main();
+    if (!m.crossHairShown) {
+        const platform::Point p = platform::GetPointerPos();
+        Surface& s = WindowSurface();
+        const int top = m.toolbarShown ? 32 : 0;
+        const int bottom = m.statusBarShown ? m.clientHeight - 20 : m.clientHeight;
+        SelectPen(s, Pen{});
+        MoveTo(s, 0, p.y);
+        LineTo(s, m.clientWidth, p.y);
+        MoveTo(s, p.x, top);
+        LineTo(s, p.x, bottom);
+        platform::PresentSurface();
+    } else {
+        platform::InvalidateClient();
+    }
+    m.crossHairShown = !m.crossHairShown;
+}
+
+}  // namespace vf

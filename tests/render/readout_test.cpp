@@ -1,0 +1,154 @@
+#include "render/readout.h"
+
+#include "app/main_window.h"
+#include "render/render_fixture.h"
+
+namespace vf {
+namespace {
+
+class ReadoutTest : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        scripted::Platform().statusBarCreated = true;
+    }
+};
+
+std::string Part(int part) { return scripted::Platform().statusTexts[part]; }
+
+TEST_F(ReadoutTest, LengthAndAngleFromTheLastPoint) {
+    struct Case {
+        const char* name;
+        std::vector<ModelPoint> points;
+        ModelPoint pointer;
+        const char* part0;
+    };
+    const Case cases[] = {
+        {"empty drawing", {}, {3000, 4000}, ""},
+        {"one point: length alone, right-aligned", {{0, 0}}, {3000, 4000}, "Lg =   5.000"},
+        {"straight on", {{0, 0}, {10000, 0}}, {20000, 0}, "Lg =  10.000, Angle =  180.0\u00B0"},
+        {"left turn", {{0, 0}, {10000, 0}}, {10000, 10000}, "Lg =  10.000, Angle =   90.0\u00B0"},
+        {"right turn", {{0, 0}, {10000, 0}}, {10000, -10000}, "Lg =  10.000, Angle =  270.0\u00B0"},
+        {"on the last point", {{0, 0}, {10000, 0}}, {10000, 0}, "Lg =   0.000"},
+        {"last two points together", {{0, 0}, {10000, 0}, {10000, 0}}, {13000, 4000},
+         "Lg =   5.000"},
+        {"back along the last segment", {{0, 0}, {10000, 0}}, {4000, 0},
+         "Lg =   6.000, Angle =    0.0\u00B0"},
+        {"coming from above", {{0, 10000}, {0, 0}}, {-3000, -4000},
+         "Lg =   5.000, Angle =  216.9\u00B0"},
+    };
+    for (const Case& c : cases) {
+        SetDrawing(1, c.points);
+        scripted::Platform().statusTexts[0] = "label";
+        ShowReadout(c.pointer, -1);
+        EXPECT_EQ(Part(0), c.part0) << c.name;
+    }
+}
+
+TEST_F(ReadoutTest, PointerPositionAndCount) {
+    SetDrawing(1, {{0, 0}, {1000, 0}});
+    struct Case {
+        ModelPoint pointer;
+        const char* part1;
+    };
+    const Case cases[] = {
+        {{3999, 4000}, "\t     x:00003 y:00004 nb pts:     2     "},
+        {{-1500, 2500}, "\t     x:-0001 y:00002 nb pts:     2     "},  // truncated toward zero
+        {{123456789, -999}, "\t     x:123456 y:00000 nb pts:     2     "},
+    };
+    for (const Case& c : cases) {
+        ShowReadout(c.pointer, -1);
+        EXPECT_EQ(Part(1), c.part1);
+    }
+    SetDrawing(1, {});
+    ShowReadout({0, 0}, -1);
+    EXPECT_EQ(Part(1), "\t     x:00000 y:00000 nb pts:     0     ");
+    EXPECT_EQ(Part(0), "");
+}
+
+TEST_F(ReadoutTest, PositionRelativeToTheChordOnlyOnceThereIsAChordEnd) {
+    scripted::Platform().statusTexts[2] = "before";
+    ShowReadout({50000, -20000}, -1);
+    EXPECT_EQ(Part(2), "before");
+
+    Main().chordEndCopy = 200000.0f;
+    ShowReadout({50000, -20000}, -1);
+    EXPECT_EQ(Part(2), "\tx : 0.25000    y : -0.10000");
+    ShowReadout({200000, 0}, -1);
+    EXPECT_EQ(Part(2), "\tx : 1.00000    y : 0.00000");
+}
+
+TEST_F(ReadoutTest, PointUnderThePointerAndInsertMode) {
+    SetDrawing(1, {{0, 0}, {10000, 0}, {20000, 0}});
+    ShowReadout({20000, 0}, 2);
+    EXPECT_EQ(Part(3), "\tPt 3    ");
+    EXPECT_EQ(Part(4), "RFP");
+    ShowReadout({90000, 0}, -1);
+    EXPECT_EQ(Part(3), std::string(26, ' '));
+    Main().insertMode = true;
+    ShowReadout({90000, 0}, -1);
+    EXPECT_EQ(Part(4), "INS");
+}
+
+TEST_F(ReadoutTest, SoundChoicePlaysOverAPointOnly) {
+    SetDrawing(1, {{0, 0}});
+    const std::pair<int, std::vector<unsigned>> cases[] = {
+        {0, {}},           {1, {0xFFFFFFFF}}, {2, {0x40}}, {3, {0x30}},
+        {4, {0x10}},       {5, {0}},          {6, {0x20}}, {7, {}},
+        {-1, {}},
+    };
+    for (const auto& [choice, sounds] : cases) {
+        Main().soundChoice = choice;
+        scripted::Platform().beeps.clear();
+        ShowReadout({0, 0}, -1);
+        EXPECT_TRUE(scripted::Platform().beeps.empty()) << "away from points, choice " << choice;
+        ShowReadout({0, 0}, 0);
+        EXPECT_EQ(scripted::Platform().beeps, sounds) << "choice " << choice;
+    }
+}
+
+class CrossHairTest : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        Resize(WindowSurface(), 200, 150);
+        scripted::Platform().pointer = {50, 60};
+    }
+    static int Black() {
+        int n = 0;
+        for (Colour c : WindowSurface().pixels) n += c == kBlack;
+        return n;
+    }
+};
+
+TEST_F(CrossHairTest, DrawnThroughThePointerThenRemovedByARepaint) {
+    ToggleCrossHair();
+    const Surface& s = WindowSurface();
+    EXPECT_EQ(GetPixel(s, 0, 60), kBlack);
+    EXPECT_EQ(GetPixel(s, 199, 60), kBlack);
+    // Between the toolbar (top 32) and the status bar (bottom H - 20).
+    EXPECT_EQ(GetPixel(s, 50, 31), kWhite);
+    EXPECT_EQ(GetPixel(s, 50, 32), kBlack);
+    EXPECT_EQ(GetPixel(s, 50, 129), kBlack);
+    EXPECT_EQ(GetPixel(s, 50, 130), kWhite);
+    EXPECT_EQ(Black(), 200 + 98 - 1);
+    EXPECT_EQ(scripted::Platform().presents, 1) << "shown at once, without a paint";
+    EXPECT_EQ(scripted::Platform().invalidations, 0);
+    EXPECT_TRUE(Main().crossHairShown);
+
+    ToggleCrossHair();
+    EXPECT_EQ(scripted::Platform().invalidations, 1);
+    EXPECT_FALSE(Main().crossHairShown);
+}
+
+TEST_F(CrossHairTest, WithoutToolbarAndStatusBarItSpansTheHeight) {
+    Main().toolbarShown = false;
+    Main().statusBarShown = false;
+    ToggleCrossHair();
+    EXPECT_EQ(GetPixel(WindowSurface(), 50, 0), kBlack);
+    EXPECT_EQ(GetPixel(WindowSurface(), 50, 149), kBlack);
+    EXPECT_EQ(Black(), 200 + 150 - 1);
+}
+
+}  // namespace
+}  // namespace vf

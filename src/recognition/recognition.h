@@ -1,13 +1,34 @@
-// The two automatic recognitions, as the main window's commands start them.
+// The two automatic recognitions and the radial grid origin dialog, as the main window's
+// commands start them. Both replace the content of the active drawing without an undo
+// snapshot and read the window surface as it is displayed when they begin.
 #pragma once
 
 namespace vf {
 
-// Command 114: traces the outline from the black pixels of the window surface.
+// Command 114: traces the outline from the pure black pixels of the window surface: the
+// picture-loaded test (message 12), then RecognizeOutline with the recognition cursor and
+// the plain view flag raised; sets the modified flag and asks for a repaint.
 void AutomaticRecognitionCommand();
-// The radial recognition itself (command 40060 runs it when the radial grid is hidden).
+// The scan and the chaining of command 114: marks the black pixels found in cyan at once,
+// reports their number ("Test"), refuses more than 6000, and ends with a beep. Does
+// nothing when no picture is displayed.
+void RecognizeOutline();
+
+// Command 40060: while the radial grid is shown, hides it and asks for a plain repaint;
+// otherwise runs RecognizeAlongRays, shows the grid again and asks for a repaint.
+void RadialRecognitionCommand();
+// The radial recognition itself: empties the active drawing, appends one point per ray of
+// the radial grid that meets the outline, and beeps. The ray count comes from "VALEURGR"
+// while the working copy is 0; a count of 0 or less traces no ray, and counts above 6000
+// (more rays than a drawing holds points) are traced with 6000 rays.
 void RecognizeAlongRays();
-// Dialog 153: the radial grid origin.
+// Appends the window pixel (x, y), converted to model units, to the active drawing without
+// an undo snapshot. A full drawing takes nothing and shows "Nombre de points : 6000";
+// returns whether the point was added.
+bool AppendWindowPoint(int x, int y);
+
+// Dialog 153: the radial grid origin, stepped or typed, the grid following at once; "OK"
+// stores it. The caller repaints when the dialog ends.
 void RadialGridOriginDialog();
 
 }  // namespace vf

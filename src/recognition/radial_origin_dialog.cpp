@@ -1,0 +1,94 @@
+// Dialog 153: places the radial grid origin; every change shows on the grid at once.
+#include <algorithm>
+#include <climits>
+
+#include "app/app_state.h"
+#include "platform/platform.h"
+#include "recognition/recognition.h"
+#include "resources/radial_origin_dialog.h"
+#include "settings/settings_store.h"
+
+namespace vf {
+namespace {
+
+// The scroll bars are step buttons: their range is fixed and their thumb never moves.
+constexpr int kStepsRange = 100;
+constexpr int kStepsPosition = 50;
+
+int StepFor(int code) {
+    switch (code) {
+        case platform::kLineUp: return -1;
+        case platform::kLineDown: return 1;
+        case platform::kPageUp: return -10;
+        case platform::kPageDown: return 10;
+        default: return 0;
+    }
+}
+
+// Typed values may sit at the ends of the int range; a step never wraps around.
+int Stepped(int value, int step) {
+    return static_cast<int>(std::clamp<long long>(static_cast<long long>(value) + step, INT_MIN, INT_MAX));
+}
+
+void ReadFields(platform::DialogHandle dialog) {
+    Main().radialGridX = platform::GetDlgItemInt(dialog, res::kRadialOriginXEdit);
+    Main().radialGridY = platform::GetDlgItemInt(dialog, res::kRadialOriginYEdit);
+}
+
+void Open(platform::DialogHandle dialog) {
+    platform::SetDialogTitle(dialog, Tr("Coordonnées grille radiale", "Radial Grid coordinates"));
+    for (int bar : {res::kRadialOriginXSteps, res::kRadialOriginYSteps}) {
+        platform::SetDlgScrollRange(dialog, bar, 0, kStepsRange);
+        platform::SetDlgScrollPos(dialog, bar, kStepsPosition);
+    }
+    platform::SetDlgItemInt(dialog, res::kRadialOriginXEdit, Main().radialGridX);
+    platform::SetDlgItemInt(dialog, res::kRadialOriginYEdit, Main().radialGridY);
+    platform::SetDlgItemFocus(dialog, res::kRadialOriginXEdit);
+}
+
+void Step(platform::DialogHandle dialog, int bar, int code) {
+    const int step = StepFor(code);
+    if (step == 0) return;
+    const bool horizontal = bar == res::kRadialOriginXSteps;
+    if (!horizontal && bar != res::kRadialOriginYSteps) return;
+    int& value = horizontal ? Main().radialGridX : Main().radialGridY;
+    value = Stepped(value, step);
+    platform::SetDlgItemInt(dialog, horizontal ? res::kRadialOriginXEdit : res::kRadialOriginYEdit,
+                            value);
+    platform::InvalidateClient();
+}
+
+void Procedure(platform::DialogHandle dialog, const platform::DialogEvent& event) {
+    using Kind = platform::DialogEventKind;
+    switch (event.kind) {
+        case Kind::Open:
+            Open(dialog);
+            break;
+        case Kind::ScrollStep:
+            Step(dialog, event.control, event.code);
+            break;
+        case Kind::FocusLost:
+            if (event.control == res::kRadialOriginXEdit || event.control == res::kRadialOriginYEdit) {
+                ReadFields(dialog);
+                platform::InvalidateClient();
+            }
+            break;
+        case Kind::Command:
+            if (event.control == res::kRadialOriginOk) {
+                ReadFields(dialog);
+                WriteSettingInt("X_Grille", Main().radialGridX);
+                WriteSettingInt("Y_Grille", Main().radialGridY);
+                platform::EndDialog(dialog, 1);
+            }
+            break;
+        default:
+            // No cancel: Escape leaves the dialog open and every step stays in effect.
+            break;
+    }
+}
+
+}  // namespace
+
+void RadialGridOriginDialog() { platform::RunModalDialog(res::RadialOriginDialog(), Procedure); }
+
+}  // namespace vf

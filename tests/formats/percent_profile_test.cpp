@@ -1,0 +1,111 @@
+#include "app/app_state.h"
+#include "formats/dat.h"
+#include "formats/file_fixture.h"
+#include "formats/text_file.h"
+#include "model/view_transform.h"
+
+namespace vf {
+namespace {
+
+using Points = std::vector<ModelPoint>;
+
+PercentContent Parse(const std::string& text, double scale) {
+    LineReader lines(text);
+    return ParsePercentProfile(lines, scale);
+}
+
+TEST(PercentParseTest, DataStartsAtTheFirstLineOfExactlyOneHundred) {
+    struct Case {
+        const char* what;
+        std::string text;
+        Points points;
+    } cases[] = {
+        {"numeric header lines before 100 are ignored",
+         "E387 WinFoil\n35 1\n99.9999 0\n100,0\n50,5.5\n0,0\n",
+         {{100000, 0}, {50000, 5500}, {0, 0}}},
+        {"99.9999 does not start the data", "99.9999 1\n50 1\n", {}},
+        {"after the start, one-number and text lines are ignored",
+         "100 0\ntext\n42\n50 -2\n", {{100000, 0}, {50000, -2000}}},
+        {"a later 100 line is just a point", "100 0\n0 0\n100 1\n", {{100000, 0}, {0, 0}, {100000, 1000}}},
+        {"CR LF", "head\r\n100,0\r\n0,0\r\n", {{100000, 0}, {0, 0}}},
+        {"values leaving the model are skipped", "100 0\n0 1e30\n0 nan\n25 25\n",
+         {{100000, 0}, {25000, 25000}}},
+    };
+    for (const Case& c : cases) {
+        const PercentContent content = Parse(c.text, 100);
+        EXPECT_EQ(content.points, c.points) << c.what;
+        EXPECT_EQ(content.pairs.size(), c.points.size()) << c.what;
+    }
+    const PercentContent content = Parse("100 0\n50 1.25\n", 791);
+    EXPECT_EQ(content.points, (Points{{791000, 0}, {395500, 9887}}));
+    EXPECT_EQ(content.pairs[1].x, static_cast<float>(50.0f * 0.01));
+    EXPECT_EQ(content.pairs[1].y, static_cast<float>(1.25f * 0.01));
+}
+
+class PercentFileTest : public FileTest {
+protected:
+    void SetUp() override {
+        FileTest::SetUp();
+        Main().clientWidth = 800;
+        Main().clientHeight = 600;
+        View().offsetX = 10;
+        View().offsetY = 77;
+    }
+};
+
+TEST_F(PercentFileTest, KooWritesItsConversionAndCentres) {
+    Main().datComment = "untouched";
+    Write("e387.koo", "Eppler 387\n100 0\n50 6\n0 0\n50 -2\n100 0\n");
+    ReadPercentProfile(Path("e387.koo"), 800, "KOO");
+    // s = 791; centred: smallest x to 0, middle of y (-15820 ... 47460) to 0.
+    EXPECT_EQ(PointsOf(1), (Points{{791000, -15820}, {395500, 31640}, {0, -15820},
+                                   {395500, -31640}, {791000, -15820}}));
+    EXPECT_EQ(View().offsetX, 10);
+    EXPECT_EQ(View().offsetY, 300);
+    EXPECT_EQ(Read("e387C.DAT"),
+              "1.00000 0.00000\n0.50000 0.06000\n0.00000 0.00000\n0.50000 -0.02000\n"
+              "1.00000 0.00000\n");
+    EXPECT_EQ(Main().datComment, "untouched");
+    EXPECT_TRUE(scripted::Platform().messageBoxes.empty());
+}
+
+TEST_F(PercentFileTest, VisuaeroDatIntoTheActiveDrawing) {
+    Store().active = 2;
+    Write("WING.DAT", "Visuaero\n100,0\n0,0\n");
+    ReadPercentProfile(Path("WING.DAT"), 800, "DAT");
+    EXPECT_EQ(PointsOf(2), (Points{{791000, 0}, {0, 0}}));
+    EXPECT_EQ(Read("WINGC.DAT"), "1.00000 0.00000\n0.00000 0.00000\n");
+}
+
+TEST_F(PercentFileTest, FailuresAndLimits) {
+    Load(1, {{5, 5}});
+    ReadPercentProfile(Path("missing.koo"), 800, "KOO");
+    EXPECT_EQ(PointsOf(1), (Points{{5, 5}})) << "a vanished file changes nothing";
+    EXPECT_TRUE(scripted::Platform().messageBoxes.empty());
+
+    // Over the limit: the first 6000 points, the notice, no conversion and no centring.
+    std::string text = "100 0\n";
+    for (int k = 0; k < kMaxPoints; ++k) text += "50 50\n";
+    Write("big.KOO", text);
+    ReadPercentProfile(Path("big.KOO"), 800, "KOO");
+    EXPECT_EQ(DrawingNumber(1).count, kMaxPoints);
+    EXPECT_EQ(scripted::LastMessageBox().body, "Pas plus de 6000 points");
+    EXPECT_FALSE(Exists("bigC.DAT"));
+    EXPECT_EQ(View().offsetY, 77);
+
+    // A conversion file that cannot be created: message 3, points kept, not centred.
+    Write("e387.KOO", "100 0\n0 10\n");
+    MakeFolder("e387C.DAT");
+    ReadPercentProfile(Path("e387.KOO"), 800, "KOO");
+    EXPECT_EQ(scripted::LastMessageBox().body, "Write failed : " + Path("e387C.DAT"));
+    EXPECT_EQ(PointsOf(1), (Points{{791000, 0}, {0, 79100}}));
+
+    MakeFull("fullC.DAT");
+    Write("full.KOO", "100 0\n");
+    ReadPercentProfile(Path("full.KOO"), 800, "KOO");
+    EXPECT_EQ(scripted::LastMessageBox().body, "Write failed : " + Path("fullC.DAT"));
+    EXPECT_EQ(View().offsetY, 77);
+}
+
+}  // namespace
+}  // namespace vf

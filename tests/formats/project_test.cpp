@@ -1,0 +1,146 @@
+#include "formats/project.h"
+
+#include "app/app_state.h"
+#include "formats/file_fixture.h"
+#include "formats/text_file.h"
+#include "model/view_transform.h"
+
+namespace vf {
+namespace {
+
+using Points = std::vector<ModelPoint>;
+
+ProjectContent Parse(const std::string& text) {
+    LineReader lines(text);
+    return ParseProject(lines);
+}
+
+class ProjectFileTest : public FileTest {};
+
+TEST_F(ProjectFileTest, WritesKeywordLines) {
+    View().offsetX = 10;
+    View().offsetY = 250;
+    Main().pictureOffsetX = -3;
+    Main().pictureOffsetY = 4;
+    Load(1, {{0, 0}, {500000, -1}, {250000, 7}});
+    WriteProject(Path("TEMP0003.Dat"));
+    EXPECT_EQ(Read("TEMP0003.VFM"),
+              "OffsetZero 10 250 500000\n"
+              "OffsetImage -3 4\n"
+              "ECRAN1 0 0\n"
+              "ECRAN1 500000 -1\n"
+              "ECRAN1 250000 7\n");
+    EXPECT_FALSE(Exists("TEMP0003.Dat"));
+
+    // The extent spans both drawings.
+    Load(1, {{0, 0}, {500000, 0}});
+    Load(2, {{-20000, 1}, {300000, 2}});
+    WriteProject(Path("both.vfm"));
+    EXPECT_TRUE(Read("both.VFM").starts_with("OffsetZero 10 250 520000\n"));
+    EXPECT_TRUE(Read("both.VFM").ends_with("ECRAN2 -20000 1\nECRAN2 300000 2\n"));
+
+    Load(1, {});
+    Load(2, {});
+    WriteProject(Path("none.Dat"));
+    EXPECT_FALSE(Exists("none.VFM")) << "both drawings empty: no file";
+    EXPECT_TRUE(scripted::Platform().messageBoxes.empty());
+}
+
+TEST(ProjectParseTest, KeywordRules) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::optional<std::pair<int, int>> offsets, picture;
+        Points first, second;
+    } cases[] = {
+        {"only ECRAN2 lines", "ECRAN2 1 2\nECRAN2 3 4\n", {}, {}, {}, {{1, 2}, {3, 4}}},
+        {"OffsetZero with two numbers is ignored", "OffsetZero 5 6\n", {}, {}, {}, {}},
+        {"OffsetZero with three numbers sets the offsets", "OffsetZero 5 6 7\n", {{5, 6}}, {}, {}, {}},
+        {"OffsetImage", "OffsetImage -1 2\n", {}, {{-1, 2}}, {}, {}},
+        {"keywords are case-sensitive", "ecran1 1 1\nEcran1 2 2\nOFFSETZERO 1 2 3\n", {}, {}, {}, {}},
+        {"extra numbers are ignored", "ECRAN1 1 2 3\nOffsetImage 4 5 6\n", {}, {{4, 5}}, {{1, 2}}, {}},
+        {"short, fractional and text lines are ignored", "ECRAN1 1\nECRAN1 x 2\nECRAN1 1.5 2\nhello\n",
+         {}, {}, {}, {}},
+        {"a word longer than any keyword", "ECRAN1ECRAN1ECRAN1ECRAN1 1 2\n", {}, {}, {}, {}},
+        {"values beyond 32 bits are ignored, the unread extent is not checked",
+         "ECRAN1 2147483648 0\nECRAN1 -2147483648 2147483647\nOffsetZero 1 2 99999999999\n",
+         {{1, 2}}, {}, {{-2147483647 - 1, 2147483647}}, {}},
+        {"lines in any order, CR LF, leading blanks", "  ECRAN2 9 9\r\nECRAN1 1 1\r\nOffsetZero 3 4 0\r\n",
+         {{3, 4}}, {}, {{1, 1}}, {{9, 9}}},
+    };
+    for (const Case& c : cases) {
+        const ProjectContent content = Parse(c.text);
+        EXPECT_EQ(content.offsets, c.offsets) << c.what;
+        EXPECT_EQ(content.pictureOffset, c.picture) << c.what;
+        EXPECT_EQ(content.points[0], c.first) << c.what;
+        EXPECT_EQ(content.points[1], c.second) << c.what;
+    }
+}
+
+TEST_F(ProjectFileTest, ReadReplacesBothDrawingsAndTheOffsetsItSets) {
+    View().offsetX = 11;
+    View().offsetY = 22;
+    Store().active = 2;
+    Load(1, {{1, 1}});
+    Load(2, {{2, 2}});
+    Write("work.vfm", "ECRAN2 5 6\n");
+    ReadProject(Path("work.vfm"));  // asks for work.VFM, finds work.vfm
+    EXPECT_EQ(PointsOf(1), Points{});
+    EXPECT_EQ(PointsOf(2), (Points{{5, 6}}));
+    EXPECT_EQ(View().offsetX, 11);
+    EXPECT_EQ(View().offsetY, 22);
+    EXPECT_EQ(Store().active, 2);
+
+    Write("missing.bak", "ECRAN1 1 1\n");
+    ReadProject(Path("missing.bak"));  // missing.VFM does not exist
+    EXPECT_EQ(PointsOf(2), (Points{{5, 6}})) << "a file that cannot be opened changes nothing";
+    EXPECT_TRUE(scripted::Platform().messageBoxes.empty());
+}
+
+TEST_F(ProjectFileTest, RoundTripAndPointLimit) {
+    View().offsetX = -40;
+    View().offsetY = 333;
+    Main().pictureOffsetX = 12;
+    Main().pictureOffsetY = -13;
+    Points first, second;
+    for (int k = 0; k < kMaxPoints; ++k) {
+        first.push_back({k * 1000 - 2147483647, -k});
+        second.push_back({-k, 2147483647 - k});
+    }
+    Load(1, first);
+    Load(2, second);
+    WriteProject(Path("all.VFM"));
+    ResetProgram();
+    ReadProject(Path("all.VFM"));
+    EXPECT_EQ(PointsOf(1), first);
+    EXPECT_EQ(PointsOf(2), second);
+    EXPECT_EQ(View().offsetX, -40);
+    EXPECT_EQ(View().offsetY, 333);
+    EXPECT_EQ(Main().pictureOffsetX, 12);
+    EXPECT_EQ(Main().pictureOffsetY, -13);
+    EXPECT_TRUE(scripted::Platform().messageBoxes.empty());
+
+    // A 6001st point in one drawing: both keep what was read, the notice is shown.
+    std::string text;
+    for (int k = 0; k <= kMaxPoints; ++k) text += "ECRAN2 1 1\n";
+    text += "ECRAN1 7 7\n";
+    Write("over.VFM", text);
+    ReadProject(Path("over.VFM"));
+    EXPECT_EQ(DrawingNumber(2).count, kMaxPoints);
+    EXPECT_EQ(DrawingNumber(1).count, 0) << "reading stopped before the ECRAN1 line";
+    EXPECT_EQ(scripted::LastMessageBox().body, "Pas plus de 6000 points");
+}
+
+TEST_F(ProjectFileTest, WriteFailuresAreReported) {
+    Load(1, {{1, 1}});
+    MakeFolder("busy.VFM");
+    WriteProject(Path("busy.Dat"));
+    EXPECT_EQ(scripted::LastMessageBox().body, "Creation failed : " + Path("busy.VFM"));
+    MakeFull("full.VFM");
+    WriteProject(Path("full.Dat"));
+    EXPECT_EQ(scripted::LastMessageBox().body, "Write failed : " + Path("full.VFM"));
+    EXPECT_EQ(PointsOf(1), (Points{{1, 1}}));
+}
+
+}  // namespace
+}  // namespace vf

@@ -1,6 +1,7 @@
 // Reading a picture file into the black-and-white bitmap shown behind the drawings.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -8,7 +9,20 @@
 
 namespace vf {
 
-// None when the file cannot be read or decoded.
+// Files above this size are refused before they are read.
+constexpr std::uintmax_t kMaxPictureFileBytes = std::uintmax_t{512} << 20;
+// Decoded pictures above this many pixels are refused (16384 x 16384); a decoder may refuse
+// them before it allocates their pixels.
+constexpr std::int64_t kMaxPicturePixels = std::int64_t{1} << 28;
+
+// Reads and decodes a BMP, DIB, JPEG, GIF or PNG file, then makes it black and white. None
+// when the file is missing, not a regular file, empty, above kMaxPictureFileBytes, not
+// decodable, above kMaxPicturePixels, or when memory runs out.
 std::optional<MonoBitmap> LoadPicture(const std::string& path);
+
+// Black where the luminance 0.299 R + 0.587 G + 0.114 B of the colour (0x00BBGGRR) is below
+// the middle grey 128, white elsewhere: dark ink of any hue becomes black, paper white.
+bool IsDark(std::uint32_t colour);
+MonoBitmap BlackAndWhite(const RgbImage& image);
 
 }  // namespace vf

@@ -1,0 +1,113 @@
+#include "app/file_commands.h"
+
+#include <cstdlib>
+
+#include "app/app_state.h"
+#include "formats/dat.h"
+#include "formats/project.h"
+#include "model/view_transform.h"
+#include "platform/platform.h"
+#include "resources/command_ids.h"
+#include "settings/settings_store.h"
+
+namespace vf {
+namespace {
+
+// The readers that scale to the window take the client width as it was last reported.
+void OpenDat(const std::string& path) { ReadDat(path, Main().clientWidth); }
+void OpenVisuaero(const std::string& path) {
+    ReadPercentProfile(path, Main().clientWidth, "DAT");
+}
+void OpenKoo(const std::string& path) { ReadPercentProfile(path, Main().clientWidth, "KOO"); }
+
+using K = FileType::Kind;
+
+constexpr FileType kFileTypes[] = {
+    {cmd::kOpenVfm, K::Open, "Ouvrir un .VFM", "Open a .VFM", "*.VFM", "VFM (*.VFM)", "*.vfm",
+     nullptr, ReadProject},
+    {cmd::kOpenWng, K::Open, "Ouvrir un .WNG", "Open a .WNG", "*.WNG", "WNG (*.WNG)", "*.wng",
+     nullptr, nullptr},
+    {cmd::kOpenDxf, K::Open, "Ouvrir un .DXF", "Open a .DXF", "*.DXF", "DXF (*.DXF)", "*.dxf",
+     nullptr, nullptr},
+    {cmd::kOpenHpgl, K::Open, "Ouvrir un HPGL", "Open a HPGL", "*.plt", "HPGL (*.PLT)", "*.plt",
+     nullptr, nullptr},
+    {cmd::kOpenVisuaero, K::Open, "Ouvrir un .DAT (Visuaero)", "Open a .DAT (Visuaero)",
+     "*.DAT", "DAT (*.DAT)", "*.dat", nullptr, OpenVisuaero},
+    {cmd::kOpenKoo, K::Open, "Ouvrir un .KOO", "Open a .KOO", "*.KOO", "KOO (*.KOO)", "*.koo",
+     nullptr, OpenKoo},
+    {cmd::kOpenDat, K::Open, "Ouvrir un .DAT", "Open a .DAT", "*.DAT", "DAT (*.DAT)", "*.dat",
+     nullptr, OpenDat},
+    {cmd::kGenerateDat, K::Save, "Sauvegarder le .DAT", "Save the .DAT", "*.dat", "DAT (*.DAT)",
+     "*.dat", "dat", WriteDat},
+    // A save dialog titled after the previous open dialog would mislead: these get their own.
+    {cmd::kGenerateWng, K::Save, "Sauvegarder le .WNG", "Save the .WNG", "*.WNG", "WNG (*.WNG)",
+     "*.wng", "wng", nullptr},
+    {cmd::kGenerateDxf, K::Save, "Sauvegarder le .DXF", "Save the .DXF", "*.DXF", "DXF (*.DXF)",
+     "*.dxf", "dxf", nullptr},
+};
+
+// The chosen file's name becomes the active drawing's label, in the title and part 0.
+void LabelFromChosenFile() {
+    SetActiveLabel(Main().fileDialog.fileTitle);
+    ShowActiveLabel();
+}
+
+}  // namespace
+
+std::span<const FileType> FileTypes() { return kFileTypes; }
+
+const FileType* FindFileType(int command) {
+    for (const FileType& type : kFileTypes) {
+        if (type.command == command) return &type;
+    }
+    return nullptr;
+}
+
+std::string DefaultFolder() {
+    const char* home = std::getenv("HOME");
+    return ReadSetting("REP_INSTALL", home && *home ? home : "/");
+}
+
+std::string InFolder(std::string_view folder, std::string_view name) {
+    std::string path(folder);
+    if (!path.empty() && path.back() != '/') path += '/';
+    path += name;
+    return path;
+}
+
+void FileCommand(int command) {
+    const FileType* type = FindFileType(command);
+    if (!type || !type->run) return;
+    platform::FileDialogRequest& dialog = Main().fileDialog;
+    dialog.title = Tr(type->titleFrench, type->titleEnglish);
+    dialog.filters = {{type->filterDescription, type->filterPattern}};
+    dialog.fileName = type->initialName;
+    dialog.initialFolder = DefaultFolder();
+    if (type->kind == FileType::Open) {
+        if (!platform::GetOpenFileName(dialog)) {
+            UpdateScrollRanges();
+            return;
+        }
+        type->run(dialog.fileName);
+        LabelFromChosenFile();
+        platform::InvalidateClient();
+        UpdateScrollRanges();
+    } else {
+        dialog.defaultExtension = type->defaultExtension;
+        if (!platform::GetSaveFileName(dialog)) return;
+        type->run(dialog.fileName);
+        Main().modified = false;
+        LabelFromChosenFile();
+    }
+}
+
+void SaveDatBeforeClosing() {
+    // Starts from the last chosen path and folder; only the title and filter are the DAT's.
+    platform::FileDialogRequest& dialog = Main().fileDialog;
+    const FileType& dat = *FindFileType(cmd::kGenerateDat);
+    dialog.title = Tr(dat.titleFrench, dat.titleEnglish);
+    dialog.filters = {{dat.filterDescription, dat.filterPattern}};
+    if (platform::GetSaveFileName(dialog)) WriteDat(dialog.fileName);
+}
+
+}  // namespace vf

@@ -1,0 +1,39 @@
+// The file commands of the main window: one table of file types read by every open and
+// save command, the default folder of the file dialogs, and the save offered at closing.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace vf {
+
+struct FileType {
+    int command;
+    enum Kind { Open, Save } kind;
+    const char* titleFrench;  // dialog title
+    const char* titleEnglish;
+    const char* initialName;  // the dialog's initial file name text
+    const char* filterDescription;
+    const char* filterPattern;
+    const char* defaultExtension;  // save dialogs only, else null
+    // The reader or writer, given the chosen path. Null: the format's reader or writer does
+    // not exist yet, and the command does nothing.
+    void (*run)(const std::string& path);
+};
+std::span<const FileType> FileTypes();
+const FileType* FindFileType(int command);
+
+// Open or save command `command` of the table: dialog, reader or writer, labels.
+void FileCommand(int command);
+// The save dialog of the close question; writes the active drawing as a DAT file when a
+// name is chosen.
+void SaveDatBeforeClosing();
+
+// The "REP_INSTALL" setting; the user's home folder when it is absent.
+std::string DefaultFolder();
+// `name` inside `folder`, joined with '/' (no doubled separator; `name` alone when the folder
+// is empty).
+std::string InFolder(std::string_view folder, std::string_view name);
+
+}  // namespace vf

@@ -1,0 +1,12 @@
+// The picture commands of the main window: open (103) and close (104).
+#pragma once
+
+namespace vf {
+
+// Shows the picture dialog and displays the chosen picture in black and white; message 9
+// when it cannot be read (the former picture is no longer shown either way).
+void OpenPictureCommand();
+// Hides the displayed picture; button 104 greyed in every case.
+void ClosePictureCommand();
+
+}  // namespace vf

@@ -1,0 +1,60 @@
+#include "app/status_bar.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "app/app_state.h"
+#include "app/main_window.h"
+#include "platform/platform.h"
+#include "resources/tooltips.h"
+
+namespace vf {
+
+std::array<int, 6> StatusPartEdges(int width) {
+    const int terms[6] = {width / 4, width / 5, width / 5, width / 20, width / 20, width / 10};
+    std::array<int, 6> edges{};
+    int edge = 0;
+    for (int i = 0; i < 6; ++i) {
+        edge += terms[i];
+        edges[i] = edge;
+    }
+    return edges;
+}
+
+void LayoutStatusBar() {
+    const std::array<int, 6> edges = StatusPartEdges(Main().clientWidth);
+    platform::SetStatusParts({edges.begin(), edges.end()});
+    platform::SetStatusTipText(1, Tr("Coordonnées de la souris sur l'écran",
+                                     "Coordinates of the mouse on screen"));
+    platform::SetStatusTipText(3, Tr("N° du point dans le tracé", "Point # in the drawing"));
+    platform::SetStatusTipText(5, Tr("Nom du fichier en cours de traitement",
+                                     "Name of the file being treated"));
+}
+
+std::string CleanTooltipText(std::string_view text) {
+    // The text buffer of a tooltip holds 79 bytes; a cut never splits a UTF-8 character.
+    constexpr std::size_t kCapacity = 79;
+    std::size_t length = std::min(text.size(), kCapacity);
+    while (length > 0 && length < text.size() &&
+           (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) {
+        --length;
+    }
+    std::string cleaned;
+    for (char c : text.substr(0, length)) {
+        if (c == '\t') break;
+        if (c != '&') cleaned += c;
+    }
+    return cleaned;
+}
+
+std::optional<std::string> OnTooltip(int command) {
+    const res::Tooltip* tooltip = res::FindTooltip(command);
+    if (!tooltip || !tooltip->french) return std::nullopt;
+    const char* text = tooltip->french;
+    if (!IsFrench()) text = tooltip->english ? tooltip->english : res::kNotImplemented;
+    std::string cleaned = CleanTooltipText(text);
+    platform::SetStatusText(0, cleaned, true);
+    return cleaned;
+}
+
+}  // namespace vf

@@ -1,0 +1,131 @@
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/file_commands.h"
+#include "model/view_transform.h"
+#include "resources/command_ids.h"
+#include "shell_fixture.h"
+
+namespace vf {
+namespace {
+
+using FileCommandsTest = ShellTest;
+
+struct DialogCase {
+    int command;
+    bool save;
+    const char* french;
+    const char* english;
+    const char* initialName;
+    const char* description;
+    const char* pattern;
+    const char* defaultExtension;  // save only
+};
+
+// The commands whose reader or writer exists.
+const DialogCase kDialogCases[] = {
+    {cmd::kOpenVfm, false, "Ouvrir un .VFM", "Open a .VFM", "*.VFM", "VFM (*.VFM)", "*.vfm", ""},
+    {cmd::kOpenDat, false, "Ouvrir un .DAT", "Open a .DAT", "*.DAT", "DAT (*.DAT)", "*.dat", ""},
+    {cmd::kOpenVisuaero, false, "Ouvrir un .DAT (Visuaero)", "Open a .DAT (Visuaero)", "*.DAT",
+     "DAT (*.DAT)", "*.dat", ""},
+    {cmd::kOpenKoo, false, "Ouvrir un .KOO", "Open a .KOO", "*.KOO", "KOO (*.KOO)", "*.koo", ""},
+    {cmd::kGenerateDat, true, "Sauvegarder le .DAT", "Save the .DAT", "*.dat", "DAT (*.DAT)",
+     "*.dat", "dat"},
+};
+
+TEST_F(FileCommandsTest, DialogsShowTheirTitlesFiltersAndTheDefaultFolder) {
+    WriteSetting("REP_INSTALL", "/data/profiles");
+    for (int language : {1, 2}) {
+        Main().language = language;
+        for (const DialogCase& c : kDialogCases) {
+            SCOPED_TRACE(c.command);
+            p.fileDialogs.clear();
+            OnCommand(c.command);  // cancelled
+            ASSERT_EQ(p.fileDialogs.size(), 1u);
+            const scripted::FileDialogCall& call = p.fileDialogs[0];
+            EXPECT_EQ(call.save, c.save);
+            EXPECT_EQ(call.request.title, language == 1 ? c.french : c.english);
+            EXPECT_EQ(call.request.fileName, c.initialName);
+            ASSERT_EQ(call.request.filters.size(), 1u);
+            EXPECT_EQ(call.request.filters[0].description, c.description);
+            EXPECT_EQ(call.request.filters[0].pattern, c.pattern);
+            EXPECT_EQ(call.request.initialFolder, "/data/profiles");
+            if (c.save) {
+                EXPECT_EQ(call.request.defaultExtension, c.defaultExtension);
+            }
+        }
+    }
+}
+
+TEST_F(FileCommandsTest, DefaultFolderIsTheHomeFolderUntilOneIsSet) {
+    const char* home = std::getenv("HOME");
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(DefaultFolder(), home);
+    WriteSetting("REP_INSTALL", "/srv/wings/");
+    EXPECT_EQ(DefaultFolder(), "/srv/wings/");
+    EXPECT_EQ(InFolder("/srv/wings/", "*.BMP"), "/srv/wings/*.BMP");
+    EXPECT_EQ(InFolder("/srv/wings", "*.BMP"), "/srv/wings/*.BMP");
+    EXPECT_EQ(InFolder("", "*.BMP"), "*.BMP");
+}
+
+TEST_F(FileCommandsTest, CancelledOpenOnlyRecomputesTheScrollRanges) {
+    GivePoints(1, {{-50000, 900000}});
+    Main().labels[0] = "root.dat";
+    p.scrollRange[platform::kHorizontalBar] = {7, 7};
+    p.scrollRange[platform::kVerticalBar] = {7, 7};
+    p.fileAnswers.push_back(std::nullopt);
+    OnCommand(cmd::kOpenDat);
+    EXPECT_EQ(p.scrollRange[platform::kHorizontalBar], (std::pair{-50, 1000}));
+    EXPECT_EQ(p.scrollRange[platform::kVerticalBar], (std::pair{0, 900}));
+    EXPECT_EQ(Main().labels[0], "root.dat");
+    EXPECT_EQ(DrawingNumber(1).count, 1);
+    EXPECT_EQ(p.invalidations, 0);
+}
+
+TEST_F(FileCommandsTest, OpenedFileNamesTheActiveDrawing) {
+    GivePoints(1, {{1000, 1000}});
+    Main().labels[0] = "root.dat";
+    Store().active = 2;
+    p.scrollRange[platform::kHorizontalBar] = {7, 7};
+    const std::string path =
+        WriteFile("naca2412.dat", "NACA 2412\n1.0 0.0\n0.5 0.1\n0.0 0.0\n0.5 -0.1\n1.0 0.0\n");
+    p.fileAnswers.push_back(path);
+    OnCommand(cmd::kOpenDat);
+    EXPECT_EQ(Main().labels[1], "naca2412.dat");
+    EXPECT_EQ(Main().labels[0], "root.dat");
+    EXPECT_EQ(p.title, "naca2412.dat");
+    EXPECT_EQ(p.statusTexts[0], "naca2412.dat");
+    EXPECT_EQ(DrawingNumber(2).count, 5) << "Drawing #2 receives the file";
+    EXPECT_EQ(DrawingNumber(1).count, 1) << "Drawing #1 is untouched";
+    EXPECT_EQ(p.invalidations, 1);
+    EXPECT_EQ(p.scrollRange[platform::kHorizontalBar], (std::pair{0, 1000}));
+    EXPECT_EQ(Main().fileDialog.fileName, path) << "kept for the next dialog";
+}
+
+TEST_F(FileCommandsTest, SavingNamesTheDrawingAndClearsModified) {
+    GivePoints(1, {{100000, 0}, {0, 5000}, {0, -5000}});
+    Main().modified = true;
+    p.fileAnswers.push_back(std::nullopt);
+    OnCommand(cmd::kGenerateDat);
+    EXPECT_TRUE(Main().modified) << "a cancelled save changes nothing";
+    EXPECT_EQ(p.title, "Drawing #1");
+
+    p.fileAnswers.push_back(p.dataFolder + "/wing");
+    OnCommand(cmd::kGenerateDat);
+    EXPECT_FALSE(Main().modified);
+    EXPECT_EQ(Main().labels[0], "wing.dat") << "the dialog added the default extension";
+    EXPECT_TRUE(std::filesystem::exists(p.dataFolder + "/wing.DAT"));
+    EXPECT_EQ(p.title, "wing.dat");
+    EXPECT_EQ(p.statusTexts[0], "wing.dat");
+    EXPECT_EQ(p.invalidations, 0);
+}
+
+TEST_F(FileCommandsTest, LongFileTitlesAreShortenedToALabel) {
+    const std::string name = std::string(300, 'w') + ".dat";
+    p.fileAnswers.push_back(p.dataFolder + "/" + name);
+    OnCommand(cmd::kOpenVfm);
+    EXPECT_EQ(Main().labels[0], name.substr(0, 255));
+}
+
+}  // namespace
+}  // namespace vf

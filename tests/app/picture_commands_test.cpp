@@ -1,0 +1,110 @@
+#include "recognition/picture.h"
+#include "render/surface.h"
+#include "resources/command_ids.h"
+#include "shell_fixture.h"
+#include "support/ppm_picture.h"
+
+namespace vf {
+namespace {
+
+class PictureCommandsTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        p.decoder = scripted::DecodePpm;
+    }
+    std::string PicturePath(int width, int height) {
+        return WriteFile("scan.bmp", scripted::PpmBytes(scripted::Plain(width, height, kBlack)));
+    }
+};
+
+TEST_F(PictureCommandsTest, PictureDialogStartsInTheDefaultFolder) {
+    WriteSetting("REP_INSTALL", "/data/scans");
+    Main().language = 1;
+    OnCommand(cmd::kOpenPicture);  // cancelled: nothing happens
+    ASSERT_EQ(p.fileDialogs.size(), 1u);
+    const platform::FileDialogRequest& r = p.fileDialogs[0].request;
+    EXPECT_FALSE(p.fileDialogs[0].save);
+    EXPECT_EQ(r.title, "Ouvrir un .BMP");
+    EXPECT_EQ(r.fileName, "/data/scans/*.BMP");
+    EXPECT_EQ(r.initialFolder, "/data/scans");
+    const std::vector<std::pair<std::string, std::string>> filters = {
+        {"Bitmap (*.BMP)", "*.bmp"}, {"DIB (*.DIB)", "*.dib"}, {"JPEG (*.JPG)", "*.jpg"},
+        {"GIF (*.GIF)", "*.gif"}, {"PNG (*.PNG)", "*.png"}};
+    ASSERT_EQ(r.filters.size(), filters.size());
+    for (std::size_t i = 0; i < filters.size(); ++i) {
+        EXPECT_EQ(r.filters[i].description, filters[i].first);
+        EXPECT_EQ(r.filters[i].pattern, filters[i].second);
+    }
+    EXPECT_FALSE(Picture().displayed);
+    EXPECT_EQ(p.invalidations, 0);
+    Main().language = 2;
+    OnCommand(cmd::kOpenPicture);
+    EXPECT_EQ(p.fileDialogs[1].request.title, "Open a .BMP");
+}
+
+TEST_F(PictureCommandsTest, OpenedPictureEmptiesTheActiveDrawingOnly) {
+    GivePoints(1, {{1000, 0}});
+    GivePoints(2, {{1000, 0}, {2000, 0}});
+    Store().active = 2;
+    Main().plainView = true;
+    Main().pictureOffsetX = 7;
+    p.fileAnswers.push_back(PicturePath(30, 20));
+    OnCommand(cmd::kOpenPicture);
+    ASSERT_TRUE(Picture().displayed);
+    EXPECT_EQ(Picture().displayed->width, 30);
+    EXPECT_EQ(DrawingNumber(2).count, 0);
+    EXPECT_EQ(DrawingNumber(1).count, 1);
+    EXPECT_EQ(Main().labels[1], "scan.bmp");
+    EXPECT_EQ(p.title, "scan.bmp");
+    EXPECT_EQ(p.statusTexts[0], "scan.bmp");
+    EXPECT_EQ(Main().pictureOffsetX, 0);
+    EXPECT_TRUE(Main().modified);
+    EXPECT_TRUE(Main().pictureLoaded);
+    EXPECT_FALSE(Main().plainView);
+    EXPECT_EQ(p.toolStates[cmd::kClosePicture], platform::ToolState::Enabled);
+    EXPECT_GE(p.invalidations, 1);
+    EXPECT_TRUE(p.messageBoxes.empty());
+}
+
+TEST_F(PictureCommandsTest, UnreadablePictureShowsMessage9AndKeepsTheDrawing) {
+    p.fileAnswers.push_back(PicturePath(30, 20));
+    OnCommand(cmd::kOpenPicture);
+    Main().modified = false;
+    GivePoints(1, {{1000, 0}, {2000, 0}});
+    for (const char* content : {"", "not a picture at all\n", "P6\n30 20\n255\n\x01\x02"}) {
+        p.messageBoxes.clear();
+        p.fileAnswers.push_back(WriteFile("bad.png", content));
+        OnCommand(cmd::kOpenPicture);
+        EXPECT_FALSE(Picture().displayed) << "the former picture is no longer shown";
+        ASSERT_EQ(p.messageBoxes.size(), 1u);
+        EXPECT_EQ(p.messageBoxes[0].body, "Cannot open file") << "no path shown";
+        EXPECT_EQ(p.messageBoxes[0].style & 0xF0, platform::kMbIconExclamation);
+        EXPECT_EQ(DrawingNumber(1).count, 2);
+        EXPECT_EQ(Main().labels[0], "scan.bmp");
+        EXPECT_FALSE(Main().modified);
+        EXPECT_TRUE(Main().pictureLoaded) << "set once, never cleared";
+    }
+}
+
+TEST_F(PictureCommandsTest, ClosingThePictureClearsModifiedSoExitAsksNothing) {
+    OnCommand(cmd::kClosePicture);  // no picture: only the button is greyed
+    EXPECT_EQ(p.toolStates[cmd::kClosePicture], platform::ToolState::Indeterminate);
+    EXPECT_EQ(p.invalidations, 0);
+
+    p.fileAnswers.push_back(PicturePath(8, 8));
+    OnCommand(cmd::kOpenPicture);
+    ASSERT_TRUE(Main().modified);
+    OnCommand(cmd::kClosePicture);
+    EXPECT_FALSE(Picture().displayed);
+    EXPECT_FALSE(Main().modified);
+    EXPECT_TRUE(Main().pictureLoaded);
+    EXPECT_EQ(p.toolStates[cmd::kClosePicture], platform::ToolState::Indeterminate);
+
+    OnClose();
+    EXPECT_TRUE(p.messageBoxes.empty());
+    EXPECT_TRUE(p.destroyed);
+}
+
+}  // namespace
+}  // namespace vf

@@ -1,0 +1,174 @@
+#include <filesystem>
+#include <functional>
+
+#include "app/app_state.h"
+#include "model/journal.h"
+#include "model/view_transform.h"
+#include "resources/command_ids.h"
+#include "shell_fixture.h"
+
+namespace vf {
+namespace {
+
+using platform::ToolState;
+using ViewCommandsTest = ShellTest;
+
+TEST_F(ViewCommandsTest, EveryToggleOffAndOnAgain) {
+    using M = MainWindowState;
+    struct Case {
+        int command;
+        bool inMenu;
+        bool M::*flag;        // null: none
+        const char* setting;  // null: none
+        bool button;
+        bool repaints;
+        std::function<void(bool on)> follows;  // what the platform shows besides
+    };
+    auto& s = p;
+    const Case cases[] = {
+        {cmd::kShowToolbar, true, &M::toolbarShown, nullptr, false, false,
+         [&](bool on) {
+             EXPECT_EQ(s.toolbarShown, on);
+             EXPECT_EQ(TopMargin(), on ? 33 : 1);
+         }},
+        {cmd::kShowStatusBar, true, &M::statusBarShown, nullptr, false, false,
+         [&](bool on) {
+             EXPECT_EQ(s.statusBarShown, on);
+             EXPECT_EQ(BottomMargin(), on ? 33 : 1);
+         }},
+        {cmd::kTipsAtStartup, true, nullptr, "Tips", false, false, nullptr},
+        {cmd::kSuppressUseless, true, &M::suppressUseless, "SUPPR", true, false, nullptr},
+        {cmd::kRadialGrid, true, &M::radialGridShown, nullptr, true, true,
+         [&](bool on) { EXPECT_EQ(s.menuItems[cmd::kRadialGridOrigin].greyed, !on); }},
+        {cmd::kReticule, false, &M::reticule, nullptr, true, true, nullptr},
+        {cmd::kZoomBmp, false, &M::fitMode, nullptr, true, true, nullptr},
+        {cmd::kZoom, false, &M::zoomMode, nullptr, true, true,
+         [&](bool on) {
+             EXPECT_EQ(s.cursor, on ? platform::kCursorMagnifier : platform::kCursorCrossHair);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        bool on = c.inMenu ? p.menuItems[c.command].checked : Main().*c.flag;
+        for (int step = 0; step < 2; ++step) {
+            const int invalidations = p.invalidations;
+            OnCommand(c.command);
+            on = !on;
+            if (c.inMenu) {
+                EXPECT_EQ(p.menuItems[c.command].checked, on);
+            }
+            if (c.flag) {
+                EXPECT_EQ(Main().*c.flag, on);
+            }
+            if (c.setting) {
+                EXPECT_EQ(ReadSetting(c.setting, "?"), on ? "1" : "0");
+            }
+            if (c.button) {
+                EXPECT_EQ(p.toolStates[c.command], on ? ToolState::EnabledPressed : ToolState::Enabled);
+            } else {
+                EXPECT_EQ(p.toolStates.count(c.command), 0u);
+            }
+            EXPECT_EQ(p.invalidations - invalidations, c.repaints ? 1 : 0);
+            if (c.follows) c.follows(on);
+        }
+    }
+}
+
+TEST_F(ViewCommandsTest, MenuTogglesFollowTheCheckMarkNotTheFlag) {
+    // The check call's answer is the truth: a flag out of step with it is put right.
+    p.menuItems[cmd::kShowToolbar].checked = false;
+    OnCommand(cmd::kShowToolbar);
+    EXPECT_TRUE(Main().toolbarShown);
+    EXPECT_TRUE(p.toolbarShown);
+    EXPECT_TRUE(p.menuItems[cmd::kShowToolbar].checked);
+}
+
+TEST_F(ViewCommandsTest, GridsAreExclusiveAndTheChosenButtonCannotBeClickedAgain) {
+    OnCommand(cmd::kGrid20);
+    EXPECT_EQ(Main().gridChoice, cmd::kGrid20);
+    EXPECT_FALSE(p.menuItems[cmd::kNoGrid].checked);
+    EXPECT_TRUE(p.menuItems[cmd::kGrid20].checked);
+    EXPECT_EQ(p.toolStates[cmd::kNoGrid], ToolState::Enabled);
+    EXPECT_EQ(p.toolStates[cmd::kGrid20], ToolState::Pressed);
+    EXPECT_EQ(p.invalidations, 1);
+
+    OnCommand(cmd::kGrid20);  // harmless from the menu
+    EXPECT_TRUE(p.menuItems[cmd::kGrid20].checked);
+    EXPECT_EQ(p.toolStates[cmd::kGrid20], ToolState::Pressed);
+
+    OnCommand(cmd::kGrid100);
+    OnCommand(cmd::kGrid50);
+    EXPECT_EQ(Main().gridChoice, cmd::kGrid50);
+    for (int grid : {cmd::kNoGrid, cmd::kGrid20, cmd::kGrid100}) {
+        EXPECT_FALSE(p.menuItems[grid].checked) << grid;
+        EXPECT_EQ(p.toolStates[grid], ToolState::Enabled) << grid;
+    }
+    EXPECT_TRUE(p.menuItems[cmd::kGrid50].checked);
+    EXPECT_EQ(p.toolStates[cmd::kGrid50], ToolState::Pressed);
+}
+
+TEST_F(ViewCommandsTest, EitherDrawingButtonSwitchesToTheOtherDrawing) {
+    Main().labels[1] = "tip.dat";
+    Store().currentPoint = 4;
+    OnCommand(cmd::kDrawing1);  // pressed while Drawing #1 is active
+    EXPECT_EQ(ActiveDrawingNumber(), 2);
+    EXPECT_EQ(p.title, "tip.dat");
+    EXPECT_EQ(p.statusTexts[0], "tip.dat");
+    EXPECT_EQ(p.toolStates[cmd::kDrawing2], ToolState::EnabledPressed);
+    EXPECT_EQ(p.toolStates[cmd::kDrawing1], ToolState::Enabled);
+    EXPECT_EQ(Store().currentPoint, 4);
+    EXPECT_EQ(p.invalidations, 0);
+
+    OnCommand(cmd::kDrawing1);
+    EXPECT_EQ(ActiveDrawingNumber(), 1);
+    EXPECT_EQ(p.title, "Drawing #1");
+    EXPECT_EQ(p.toolStates[cmd::kDrawing1], ToolState::EnabledPressed);
+    EXPECT_EQ(p.toolStates[cmd::kDrawing2], ToolState::Enabled);
+}
+
+TEST_F(ViewCommandsTest, ResetEmptiesOnlyTheActiveDrawing) {
+    struct Case {
+        const char* system;
+        const char* label;
+    };
+    for (const Case& c : {Case{"English", "Drawing #2"}, Case{"French", "Tracé #2"}}) {
+        Start(c.system);
+        GivePoints(1, {{1000, 0}, {2000, 0}});
+        GivePoints(2, {{5000, 5000}});
+        Main().labels[0] = "root.dat";
+        Main().labels[1] = "tip.dat";
+        Main().modified = true;
+        Main().datComment = "NACA 2412";
+        Store().active = 2;
+        OnCommand(cmd::kResetCoordinates);
+        EXPECT_EQ(Main().labels[1], c.label);
+        EXPECT_EQ(Main().labels[0], "root.dat");
+        EXPECT_EQ(p.title, c.label);
+        EXPECT_EQ(p.statusTexts[0], c.label);
+        EXPECT_EQ(DrawingNumber(2).count, 0);
+        EXPECT_EQ(DrawingNumber(1).count, 2);
+        EXPECT_FALSE(Main().modified);
+        EXPECT_EQ(Main().datComment, "");
+        EXPECT_EQ(p.invalidations, 1);
+    }
+}
+
+TEST_F(ViewCommandsTest, ResetDeletesTheSnapshots) {
+    std::ofstream(SnapshotPath(0)) << "snapshot";
+    Journal().counter = 5;
+    OnCommand(cmd::kResetCoordinates);
+    EXPECT_FALSE(std::filesystem::exists(SnapshotPath(0)));
+    EXPECT_EQ(Journal().counter, 5) << "the next snapshots continue the numbering";
+}
+
+TEST_F(ViewCommandsTest, CenterDrawingMovesTheActiveDrawingAndRepaints) {
+    GivePoints(1, {{5000, 2000}, {9000, -4000}});
+    OnCommand(cmd::kCenterDrawing);
+    EXPECT_EQ(DrawingNumber(1).points[0], (ModelPoint{0, 3000}));
+    EXPECT_EQ(DrawingNumber(1).points[1], (ModelPoint{4000, -3000}));
+    EXPECT_EQ(View().offsetY, 350);
+    EXPECT_EQ(p.invalidations, 1);
+}
+
+}  // namespace
+}  // namespace vf

@@ -1,0 +1,43 @@
+#include "support/ppm_picture.h"
+
+#include <sstream>
+
+namespace scripted {
+
+std::string PpmBytes(const vf::RgbImage& image) {
+    std::string bytes =
+        "P6\n" + std::to_string(image.width) + " " + std::to_string(image.height) + "\n255\n";
+    for (std::uint32_t pixel : image.pixels) {
+        bytes += static_cast<char>(pixel & 0xFF);
+        bytes += static_cast<char>((pixel >> 8) & 0xFF);
+        bytes += static_cast<char>((pixel >> 16) & 0xFF);
+    }
+    return bytes;
+}
+
+bool DecodePpm(const std::vector<unsigned char>& bytes, vf::RgbImage& image) {
+    std::istringstream in(std::string(bytes.begin(), bytes.end()));
+    std::string magic;
+    long long width = 0, height = 0, maximum = 0;
+    if (!(in >> magic >> width >> height >> maximum) || magic != "P6" || maximum != 255) {
+        return false;
+    }
+    if (width <= 0 || height <= 0 || width * height > (1LL << 26)) return false;
+    in.get();  // the single blank after the header
+    const auto start = static_cast<std::size_t>(in.tellg());
+    if (bytes.size() - start < static_cast<std::size_t>(width * height * 3)) return false;
+    image.width = static_cast<int>(width);
+    image.height = static_cast<int>(height);
+    image.pixels.resize(static_cast<std::size_t>(width * height));
+    for (std::size_t i = 0; i < image.pixels.size(); ++i) {
+        const unsigned char* rgb = &bytes[start + 3 * i];
+        image.pixels[i] = rgb[0] | (rgb[1] << 8) | (static_cast<std::uint32_t>(rgb[2]) << 16);
+    }
+    return true;
+}
+
+vf::RgbImage Plain(int width, int height, std::uint32_t colour) {
+    return {width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, colour)};
+}
+
+}  // namespace scripted

@@ -152,7 +152,7 @@ void ReadDat(const std::string& path, int clientWidth) {
     const double scale = ChordScale(clientWidth);
     DatContent content;
     {
-        InputFile in(FindIgnoringExtensionCase(ReplaceLastChars(path, 3, "DAT")));
+        InputFile in(FindIgnoringExtensionCase(ReplaceLastChars(path, 3, "DAT"), path));
         if (!in.IsOpen()) return;
         LineReader lines(in.Descriptor());
         content = ParseDat(lines, scale);
@@ -167,7 +167,7 @@ void ReadPercentProfile(const std::string& path, int clientWidth, const std::str
     const std::string source = ReplaceLastChars(path, 3, kind);
     PercentContent content;
     {
-        InputFile in(FindIgnoringExtensionCase(source));
+        InputFile in(FindIgnoringExtensionCase(source, path));
         if (!in.IsOpen()) return;
         LineReader lines(in.Descriptor());
         content = ParsePercentProfile(lines, scale);

@@ -106,7 +106,7 @@ void WriteProject(const std::string& path) {
 void ReadProject(const std::string& path) {
     ProjectContent content;
     {
-        InputFile in(FindIgnoringExtensionCase(ReplaceLastChars(path, 3, "VFM")));
+        InputFile in(FindIgnoringExtensionCase(ReplaceLastChars(path, 3, "VFM"), path));
         if (!in.IsOpen()) return;
         LineReader lines(in.Descriptor());
         content = ParseProject(lines);

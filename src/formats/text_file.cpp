@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <cmath>
-#include <cstdlib>
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 
@@ -31,8 +31,7 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-// The Qt program runs with the user's locale (a French one reads "0,5"): files always use
-// the point, so numbers are read in the "C" locale whatever the process locale is.
+// Files always use the point, whatever the user's locale says.
 locale_t CLocale() {
     static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
     return locale;
@@ -59,9 +58,16 @@ std::string ReplaceExtensionFromFirstDot(const std::string& path, std::string_vi
     return result;
 }
 
-std::string FindIgnoringExtensionCase(const std::string& path, std::size_t extensionLength) {
+std::string FindIgnoringExtensionCase(const std::string& path, const std::string& chosen,
+                                      std::size_t extensionLength) {
     struct stat info;
     if (path.empty() || ::stat(path.c_str(), &info) == 0) return path;
+    const std::size_t fixed = path.size() - std::min(extensionLength, path.size());
+    if (chosen.size() == path.size() && chosen.compare(0, fixed, path, 0, fixed) == 0 &&
+        EqualIgnoringCase(std::string_view(chosen).substr(fixed), std::string_view(path).substr(fixed)) &&
+        ::stat(chosen.c_str(), &info) == 0) {
+        return chosen;
+    }
 
     const std::size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? std::string(".")
@@ -154,15 +160,14 @@ InputFile::~InputFile() {
 
 // ---- Number scanning ----------------------------------------------------------------
 
-bool ScanFloat(const char*& text, float& value) {
-    const char* start = text;
-    while (IsSpace(*start)) ++start;
-    char* end = nullptr;
-    const float scanned = strtof_l(start, &end, CLocale());
-    if (end == start) return false;
-    value = scanned;
-    text = end;
-    return true;
+int ScanInCLocale(const char* text, const char* format, ...) {
+    const locale_t previous = uselocale(CLocale());
+    va_list fields;
+    va_start(fields, format);
+    const int read = std::vsscanf(text, format, fields);
+    va_end(fields);
+    uselocale(previous);
+    return read < 0 ? 0 : read;
 }
 
 bool ScanInteger(const char*& text, long long& value) {
@@ -193,10 +198,7 @@ bool ScanWord(const char*& text, std::string_view& word) {
     return true;
 }
 
-int ScanTwoFloats(const char* text, float& a, float& b) {
-    if (!ScanFloat(text, a)) return 0;
-    return ScanFloat(text, b) ? 2 : 1;
-}
+int ScanTwoFloats(const char* text, float& a, float& b) { return ScanInCLocale(text, "%f %f", &a, &b); }
 
 std::optional<std::int32_t> TruncateToModel(double value) {
     if (!(value > -2147483649.0 && value < 2147483648.0)) return std::nullopt;

@@ -22,8 +22,10 @@ std::string ReplaceExtensionFromFirstDot(const std::string& path, std::string_vi
 // The file a reader opens for `path`: `path` itself when it exists, otherwise a file of the
 // same folder whose name differs from it only in the letter case of its last
 // `extensionLength` characters (the user picked naca.dat, the reader asks for naca.DAT).
-// `path` unchanged when there is none.
-std::string FindIgnoringExtensionCase(const std::string& path, std::size_t extensionLength = 3);
+// Among several such files `chosen` (the name the user picked) wins. `path` unchanged when
+// there is none.
+std::string FindIgnoringExtensionCase(const std::string& path, const std::string& chosen = {},
+                                      std::size_t extensionLength = 3);
 
 // ---- Reading ------------------------------------------------------------------------
 
@@ -71,16 +73,18 @@ private:
 
 // ---- Number scanning (as the C scan in the "C" locale) -------------------------------
 
-// "%f": skips white space and reads one number as a single-precision float, as strtof
-// stores it (a value beyond the float range becomes an infinity, "nan" is a number).
-// Advances `text` past the number; false, `text` unchanged, when none is there.
-bool ScanFloat(const char*& text, float& value);
+// sscanf of `text` with `format` in the "C" locale, whatever the process locale is (the Qt
+// program runs in the user's, where a French one would read "0,5"). "%f" stores a
+// single-precision float as the C scan does: beyond the float range an infinity, "nan" a
+// number. Returns the number of fields read, 0 (not EOF) for an empty text. Give every
+// "%s" a width.
+int ScanInCLocale(const char* text, const char* format, ...) __attribute__((format(scanf, 2, 3)));
 // "%d": skips white space and reads a decimal integer; a value beyond the 64-bit range is
 // clamped to it (callers check the range they need).
 bool ScanInteger(const char*& text, long long& value);
 // "%s": skips white space and reads a word up to the next white space.
 bool ScanWord(const char*& text, std::string_view& word);
-// "%f %f": the number of the two numbers that were read (0, 1 or 2).
+// "%f %f": how many of the two numbers were read (0, 1 or 2).
 int ScanTwoFloats(const char* text, float& a, float& b);
 // `value` as a model coordinate: trunc toward zero; nothing when it is not finite or does
 // not fit a signed 32-bit integer.

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <random>
@@ -75,51 +76,60 @@ TEST_F(LineReaderFileTest, OnlyRegularFilesOpen) {
     EXPECT_FALSE(InputFile(Path("pipe")).IsOpen()) << "a pipe must not block the open";
 }
 
-TEST(NumberScanTest, FloatsAsTheCScanStoresThem) {
+TEST(NumberScanTest, TwoFloatsAsTheCScanStoresThem) {
     struct Case {
         const char* text;
-        bool read;
-        float value;
-        std::size_t consumed;
+        int read;
+        float a, b;
     } cases[] = {
-        {"0.7", true, 0.7f, 3},
-        {"  -.5 rest", true, -0.5f, 5},
-        {"1.0-0.5", true, 1.0f, 3},
-        {"1,5", true, 1.0f, 1},
-        {"61.", true, 61.0f, 3},
-        {"2e1x", true, 20.0f, 3},
-        {"0x1p1", true, 2.0f, 5},
-        {"1e-60", true, 0.0f, 5},
-        {"abc", false, 0, 0},
-        {"", false, 0, 0},
-        {"-", false, 0, 0},
+        {"0.7 -0.7", 2, 0.7f, -0.7f},
+        {"1.0 0.05 trailing text", 2, 1.0f, 0.05f},
+        {"  61. \t61.", 2, 61.0f, 61.0f},
+        {"1.0-0.5", 2, 1.0f, -0.5f},  // the blank of the format matches no blank too
+        {".5.5", 2, 0.5f, 0.5f},
+        {"0x1p-2 1", 2, 0.25f, 1.0f},
+        {"1e-60 0", 2, 0.0f, 0.0f},
+        {"1,5 2", 1, 1.0f, 0},
+        {"1.5", 1, 1.5f, 0},
+        {"NACA 2412", 0, 0, 0},
+        {"", 0, 0, 0},
     };
     for (const Case& c : cases) {
-        const char* cursor = c.text;
-        float value = 0;
-        EXPECT_EQ(ScanFloat(cursor, value), c.read) << c.text;
-        if (c.read) {
-            EXPECT_EQ(value, c.value) << c.text;
-            EXPECT_EQ(static_cast<std::size_t>(cursor - c.text), c.consumed) << c.text;
-        } else {
-            EXPECT_EQ(cursor, c.text) << c.text;
+        float a = 0, b = 0;
+        EXPECT_EQ(ScanTwoFloats(c.text, a, b), c.read) << c.text;
+        if (c.read >= 1) {
+            EXPECT_EQ(a, c.a) << c.text;
+        }
+        if (c.read >= 2) {
+            EXPECT_EQ(b, c.b) << c.text;
         }
     }
     // Beyond the float range the scan stores an infinity; "nan" is read as a number.
-    const char* big = "1e308";
-    float value = 0;
-    ASSERT_TRUE(ScanFloat(big, value));
-    EXPECT_TRUE(std::isinf(value) && value > 0);
-    const char* notANumber = "nan";
-    ASSERT_TRUE(ScanFloat(notANumber, value));
-    EXPECT_TRUE(std::isnan(value));
-
     float a = 0, b = 0;
-    EXPECT_EQ(ScanTwoFloats("1.0 0.05 trailing text", a, b), 2);
-    EXPECT_EQ(b, 0.05f);
-    EXPECT_EQ(ScanTwoFloats("1.0-0.5", a, b), 2) << "the blank of the format matches nothing";
-    EXPECT_EQ(ScanTwoFloats("1.5", a, b), 1);
-    EXPECT_EQ(ScanTwoFloats("NACA 2412", a, b), 0);
+    ASSERT_EQ(ScanTwoFloats("1e308 nan", a, b), 2);
+    EXPECT_TRUE(std::isinf(a) && a > 0);
+    EXPECT_TRUE(std::isnan(b));
+}
+
+TEST(NumberScanTest, ThePointWhateverTheLocale) {
+    const char* comma[] = {"fr_FR.UTF-8", "fr_FR.utf8", "de_DE.UTF-8", "de_DE.utf8"};
+    const char* chosen = nullptr;
+    for (const char* name : comma) {
+        if (std::setlocale(LC_NUMERIC, name)) {
+            chosen = name;
+            break;
+        }
+    }
+    if (!chosen) GTEST_SKIP() << "no locale with a decimal comma is installed";
+    float a = 0, b = 0;
+    const int read = ScanTwoFloats("0.5 0,5", a, b);
+    std::string text;
+    AppendFixed(text, 0.5, 7, 5);
+    std::setlocale(LC_NUMERIC, "C");
+    EXPECT_EQ(read, 2) << chosen;
+    EXPECT_EQ(a, 0.5f);
+    EXPECT_EQ(b, 0.0f);
+    EXPECT_EQ(text, "0.50000");
 }
 
 TEST(NumberScanTest, IntegersWordsAndModelRange) {
@@ -198,6 +208,10 @@ TEST_F(ExtensionCaseTest, FindsTheFileWhoseExtensionDiffersInCase) {
     Write("naca.DAT", "y");
     EXPECT_EQ(FindIgnoringExtensionCase(Path("naca.DAT")), Path("naca.DAT"));
     EXPECT_EQ(FindIgnoringExtensionCase(Path("gone/naca.DAT")), Path("gone/naca.DAT"));
+    // Several spellings: the one the user picked wins over the first in name order.
+    Write("Wing.kOO", "x");
+    EXPECT_EQ(FindIgnoringExtensionCase(Path("Wing.KOO"), Path("Wing.kOO")), Path("Wing.kOO"));
+    EXPECT_EQ(FindIgnoringExtensionCase(Path("Wing.KOO"), Path("Other.koo")), Path("Wing.Koo"));
 }
 
 class WriteWholeFileTest : public FileTest {};

@@ -1,0 +1,113 @@
+// The undo journal: one snapshot of two drawings of 6000 points against writing the same
+// bytes with one write call, and 6000 journaled appends in a row (what the half couples do).
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "formats/project.h"
+#include "model/drawing_store.h"
+#include "model/journal.h"
+#include "model/view_transform.h"
+#include "support/scripted_platform.h"
+
+namespace {
+
+// Coordinates of the width a digitised picture gives: six and seven digits, some negative.
+void FillBothDrawings() {
+    for (int number = 1; number <= 2; ++number) {
+        vf::Drawing& d = vf::DrawingNumber(number);
+        d.count = vf::kMaxPoints;
+        for (int k = 0; k < d.count; ++k) d.points[k] = {k * 1317 - 200000 * number, (k % 613) * -2711};
+    }
+}
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void Snapshot(benchmark::State& state) {
+    ResetProgram();
+    FillBothDrawings();
+    for (auto _ : state) {
+        vf::Journal().counter = 0;  // the same file each time, as the reference rewrites its own
+        vf::TakeSnapshot();
+    }
+    state.SetBytesProcessed(state.iterations() *
+                            static_cast<std::int64_t>(ReadAll(vf::SnapshotPath(0)).size()));
+}
+
+void OneWriteOfTheSameBytes(benchmark::State& state) {
+    ResetProgram();
+    FillBothDrawings();
+    vf::TakeSnapshot();
+    const std::string bytes = ReadAll(vf::SnapshotPath(0));
+    const std::string path = vf::JournalFolder() + "/reference.bin";
+    for (auto _ : state) {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+        benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
+        ::close(fd);
+    }
+    ::unlink(path.c_str());
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+}
+
+std::int64_t appendBytes = 0;
+
+void JournaledAppends(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        ResetProgram();
+        state.ResumeTiming();
+        for (int k = 0; k < vf::kMaxPoints; ++k) vf::AppendPoint(k * 1317, (k % 613) * -2711);
+        state.PauseTiming();
+        appendBytes = 0;
+        for (int n = 0; n < vf::kMaxPoints; ++n) {
+            struct stat info;
+            if (::stat(vf::SnapshotPath(n).c_str(), &info) == 0) appendBytes += info.st_size;
+        }
+        vf::DeleteSnapshots();
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(Snapshot);
+BENCHMARK(OneWriteOfTheSameBytes);
+BENCHMARK(JournaledAppends)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+class Collector : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> times;  // in each run's own time unit
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    Collector reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto get = [&](const char* prefix) {
+        for (const auto& [name, time] : reporter.times) {
+            if (name.rfind(prefix, 0) == 0) return time;
+        }
+        return 0.0;
+    };
+    std::printf("snapshot ratio %.2f\n", get("Snapshot") / get("OneWriteOfTheSameBytes"));
+    std::printf("journaled appends %d: total %.0f ms, %.1f MB written\n", vf::kMaxPoints,
+                get("JournaledAppends"), appendBytes / 1e6);
+    scripted::Reset();  // removes the last data folder's files
+    return 0;
+}

@@ -15,18 +15,28 @@
 namespace vf {
 namespace {
 
-void Repaint() { platform::InvalidateClient(); }
+// Adapters from the table's signature to the commands that need no identifier.
+template <void (*Action)()>
+void Run(int) {
+    Action();
+}
+template <void (*Action)()>
+void RunThenRepaint(int) {
+    Action();
+    platform::InvalidateClient();
+}
+void Exit() { platform::PostCloseRequest(); }
 
 constexpr CommandEntry kCommands[] = {
-    {cmd::kCoordinatesList, nullptr},
-    {cmd::kResetCoordinates, [](int) { ResetCoordinatesCommand(); }},
-    {cmd::kOpenPicture, [](int) { OpenPictureCommand(); }},
-    {cmd::kClosePicture, [](int) { ClosePictureCommand(); }},
+    {cmd::kCoordinatesList, nullptr},  // the coordinates list
+    {cmd::kResetCoordinates, Run<ResetCoordinatesCommand>},
+    {cmd::kOpenPicture, Run<OpenPictureCommand>},
+    {cmd::kClosePicture, Run<ClosePictureCommand>},
     {cmd::kNoGrid, GridCommand},
     {cmd::kGrid20, GridCommand},
     {cmd::kGrid50, GridCommand},
     {cmd::kGrid100, GridCommand},
-    {cmd::kExit, [](int) { platform::PostCloseRequest(); }},
+    {cmd::kExit, Run<Exit>},
     {cmd::kOpenVfm, FileCommand},
     {cmd::kOpenDat, FileCommand},
     {cmd::kOpenWng, FileCommand},
@@ -37,38 +47,26 @@ constexpr CommandEntry kCommands[] = {
     {cmd::kGenerateDat, FileCommand},
     {cmd::kGenerateWng, FileCommand},
     {cmd::kGenerateDxf, FileCommand},
-    {cmd::kAutomaticRecognition, [](int) { AutomaticRecognitionCommand(); }},
-    {cmd::kAbout, [](int) { AboutDialog(); }},
-    {cmd::kCenterDrawing,
-     [](int) {
-         CenterDrawing();
-         Repaint();
-     }},
-    {cmd::kDeformations, nullptr},
-    {cmd::kOpenVrml, nullptr},
-    {cmd::kGraphicsParameters, nullptr},
-    {cmd::kUndo,
-     [](int) {
-         Undo();
-         Repaint();
-     }},
+    {cmd::kAutomaticRecognition, Run<AutomaticRecognitionCommand>},
+    {cmd::kAbout, Run<AboutDialog>},
+    {cmd::kCenterDrawing, RunThenRepaint<CenterDrawing>},
+    {cmd::kDeformations, nullptr},  // the deformations, then a repaint
+    {cmd::kOpenVrml, nullptr},  // the VRML import
+    {cmd::kGraphicsParameters, nullptr},  // the graphics parameters, then a repaint
+    {cmd::kUndo, RunThenRepaint<Undo>},
     {cmd::kSuppressUseless, ToggleCommand},
-    {cmd::kOtherParameters, nullptr},
+    {cmd::kOtherParameters, nullptr},  // the other parameters, then a repaint
     {cmd::kReticule, ToggleCommand},
     {cmd::kShowToolbar, ToggleCommand},
     {cmd::kShowStatusBar, ToggleCommand},
     {cmd::kTipsAtStartup, ToggleCommand},
-    {cmd::kRadialGridOrigin,
-     [](int) {
-         RadialGridOriginDialog();
-         Repaint();
-     }},
+    {cmd::kRadialGridOrigin, RunThenRepaint<RadialGridOriginDialog>},
     {cmd::kRadialGrid, ToggleCommand},
-    {cmd::kDrawing1, [](int) { SwitchDrawingCommand(); }},
-    {cmd::kDrawing2, [](int) { SwitchDrawingCommand(); }},
-    {cmd::kDatComments, [](int) { DatCommentsDialog(); }},
-    {cmd::kDrawingTools, nullptr},
-    {cmd::kRadialRecognition, [](int) { RadialRecognitionCommand(); }},
+    {cmd::kDrawing1, Run<SwitchDrawingCommand>},
+    {cmd::kDrawing2, Run<SwitchDrawingCommand>},
+    {cmd::kDatComments, Run<DatCommentsDialog>},
+    {cmd::kDrawingTools, nullptr},  // the drawing tools
+    {cmd::kRadialRecognition, Run<RadialRecognitionCommand>},
     {cmd::kZoomBmp, ToggleCommand},
     {cmd::kZoom, ToggleCommand},
 };

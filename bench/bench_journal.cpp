@@ -61,6 +61,17 @@ void OneWriteOfTheSameBytes(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
 }
 
+// The formatting part of a snapshot alone, to tell it from the file system's part.
+void FormatOnly(benchmark::State& state) {
+    ResetProgram();
+    FillBothDrawings();
+    std::string text;
+    for (auto _ : state) {
+        vf::FormatProject({10, 300, 0, 0}, vf::DrawingNumber(1), vf::DrawingNumber(2), text);
+        benchmark::DoNotOptimize(text.data());
+    }
+}
+
 std::int64_t appendBytes = 0;
 
 void JournaledAppends(benchmark::State& state) {
@@ -82,6 +93,7 @@ void JournaledAppends(benchmark::State& state) {
 
 BENCHMARK(Snapshot);
 BENCHMARK(OneWriteOfTheSameBytes);
+BENCHMARK(FormatOnly);
 BENCHMARK(JournaledAppends)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 class Collector : public benchmark::ConsoleReporter {

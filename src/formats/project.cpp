@@ -1,6 +1,8 @@
 #include "formats/project.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <cstdint>
 #include <string_view>
 
@@ -12,24 +14,33 @@
 namespace vf {
 namespace {
 
-void AppendKeywordLine(std::string& out, std::string_view keyword, long long a, long long b) {
-    out += keyword;
-    out.push_back(' ');
-    AppendInteger(out, a);
-    out.push_back(' ');
-    AppendInteger(out, b);
+// Room for the two header lines (64-bit numbers) and for each point line (32-bit ones).
+constexpr std::size_t kHeaderRoom = 2 * (11 + 3 * 21 + 1);
+constexpr std::size_t kPointLineRoom = 6 + 2 * 12 + 1;
+
+// Writes "<keyword> <a> <b>" at `out`; returns the end. Formatting straight into the buffer
+// keeps a snapshot of 12 000 points close to the cost of its single write.
+char* PutKeywordLine(char* out, std::string_view keyword, long long a, long long b) {
+    std::memcpy(out, keyword.data(), keyword.size());
+    out += keyword.size();
+    *out++ = ' ';
+    out = std::to_chars(out, out + 20, a).ptr;
+    *out++ = ' ';
+    return std::to_chars(out, out + 20, b).ptr;
 }
 
-void AppendPointLines(std::string& out, std::string_view keyword, const Drawing& drawing) {
+char* PutPointLines(char* out, std::string_view keyword, const Drawing& drawing) {
     for (int k = 0; k < drawing.count; ++k) {
-        AppendKeywordLine(out, keyword, drawing.points[k].x, drawing.points[k].y);
-        out.push_back('\n');
+        out = PutKeywordLine(out, keyword, drawing.points[k].x, drawing.points[k].y);
+        *out++ = '\n';
     }
+    return out;
 }
 
 }  // namespace
 
-std::string FormatProject(const ProjectHeader& header, const Drawing& first, const Drawing& second) {
+void FormatProject(const ProjectHeader& header, const Drawing& first, const Drawing& second,
+                   std::string& text) {
     // The extent is for information only; it is kept in 64 bits so that it is never wrong.
     std::int64_t smallest = 0;
     std::int64_t largest = 0;
@@ -42,17 +53,16 @@ std::string FormatProject(const ProjectHeader& header, const Drawing& first, con
             any = true;
         }
     }
-    std::string text;
-    text.reserve(64 + static_cast<std::size_t>(first.count + second.count) * 30);
-    AppendKeywordLine(text, "OffsetZero", header.offsetX, header.offsetY);
-    text.push_back(' ');
-    AppendInteger(text, largest - smallest);
-    text.push_back('\n');
-    AppendKeywordLine(text, "OffsetImage", header.pictureOffsetX, header.pictureOffsetY);
-    text.push_back('\n');
-    AppendPointLines(text, "ECRAN1", first);
-    AppendPointLines(text, "ECRAN2", second);
-    return text;
+    text.resize(kHeaderRoom + kPointLineRoom * static_cast<std::size_t>(first.count + second.count));
+    char* out = PutKeywordLine(text.data(), "OffsetZero", header.offsetX, header.offsetY);
+    *out++ = ' ';
+    out = std::to_chars(out, out + 20, largest - smallest).ptr;
+    *out++ = '\n';
+    out = PutKeywordLine(out, "OffsetImage", header.pictureOffsetX, header.pictureOffsetY);
+    *out++ = '\n';
+    out = PutPointLines(out, "ECRAN1", first);
+    out = PutPointLines(out, "ECRAN2", second);
+    text.resize(static_cast<std::size_t>(out - text.data()));
 }
 
 ProjectContent ParseProject(LineReader& lines) {
@@ -96,7 +106,10 @@ void WriteProject(const std::string& path) {
     const std::string file = ReplaceLastChars(path, 3, "VFM");
     const ProjectHeader header{View().offsetX, View().offsetY, Main().pictureOffsetX,
                                Main().pictureOffsetY};
-    switch (WriteWholeFile(file, FormatProject(header, first, second))) {
+    // Kept between snapshots: a fresh buffer of this size costs more than the formatting.
+    static std::string text;
+    FormatProject(header, first, second, text);
+    switch (WriteWholeFile(file, text)) {
         case WriteStatus::Written: break;
         case WriteStatus::NotCreated: ShowMessage(2, file); break;
         case WriteStatus::NotWritten: ShowMessage(3, file); break;

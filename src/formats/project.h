@@ -28,7 +28,9 @@ struct ProjectHeader {
     int pictureOffsetX = 0;
     int pictureOffsetY = 0;
 };
-std::string FormatProject(const ProjectHeader& header, const Drawing& first, const Drawing& second);
+// Replaces `text` by the project text (the caller may keep the buffer for the next one).
+void FormatProject(const ProjectHeader& header, const Drawing& first, const Drawing& second,
+                   std::string& text);
 
 struct ProjectContent {
     std::optional<std::pair<int, int>> offsets;        // the last "OffsetZero" line

@@ -25,7 +25,9 @@ void RunThenRepaint(int) {
     Action();
     platform::InvalidateClient();
 }
-void Exit() { platform::PostCloseRequest(); }
+void Exit() {
+    platform::PostCloseRequest();
+}
 
 constexpr CommandEntry kCommands[] = {
     {cmd::kCoordinatesList, nullptr},  // the coordinates list
@@ -50,8 +52,8 @@ constexpr CommandEntry kCommands[] = {
     {cmd::kAutomaticRecognition, Run<AutomaticRecognitionCommand>},
     {cmd::kAbout, Run<AboutDialog>},
     {cmd::kCenterDrawing, RunThenRepaint<CenterDrawing>},
-    {cmd::kDeformations, nullptr},  // the deformations, then a repaint
-    {cmd::kOpenVrml, nullptr},  // the VRML import
+    {cmd::kDeformations, nullptr},        // the deformations, then a repaint
+    {cmd::kOpenVrml, nullptr},            // the VRML import
     {cmd::kGraphicsParameters, nullptr},  // the graphics parameters, then a repaint
     {cmd::kUndo, RunThenRepaint<Undo>},
     {cmd::kSuppressUseless, ToggleCommand},
@@ -73,7 +75,9 @@ constexpr CommandEntry kCommands[] = {
 
 }  // namespace
 
-std::span<const CommandEntry> CommandTable() { return kCommands; }
+std::span<const CommandEntry> CommandTable() {
+    return kCommands;
+}
 
 // Identifiers outside the table are the platform's to handle.
 void OnCommand(int command) {

@@ -14,11 +14,15 @@ namespace vf {
 namespace {
 
 // The readers that scale to the window take the client width as it was last reported.
-void OpenDat(const std::string& path) { ReadDat(path, Main().clientWidth); }
+void OpenDat(const std::string& path) {
+    ReadDat(path, Main().clientWidth);
+}
 void OpenVisuaero(const std::string& path) {
     ReadPercentProfile(path, Main().clientWidth, "DAT");
 }
-void OpenKoo(const std::string& path) { ReadPercentProfile(path, Main().clientWidth, "KOO"); }
+void OpenKoo(const std::string& path) {
+    ReadPercentProfile(path, Main().clientWidth, "KOO");
+}
 
 using K = FileType::Kind;
 
@@ -31,8 +35,8 @@ constexpr FileType kFileTypes[] = {
      nullptr, nullptr},
     {cmd::kOpenHpgl, K::Open, "Ouvrir un HPGL", "Open a HPGL", "*.plt", "HPGL (*.PLT)", "*.plt",
      nullptr, nullptr},
-    {cmd::kOpenVisuaero, K::Open, "Ouvrir un .DAT (Visuaero)", "Open a .DAT (Visuaero)",
-     "*.DAT", "DAT (*.DAT)", "*.dat", nullptr, OpenVisuaero},
+    {cmd::kOpenVisuaero, K::Open, "Ouvrir un .DAT (Visuaero)", "Open a .DAT (Visuaero)", "*.DAT",
+     "DAT (*.DAT)", "*.dat", nullptr, OpenVisuaero},
     {cmd::kOpenKoo, K::Open, "Ouvrir un .KOO", "Open a .KOO", "*.KOO", "KOO (*.KOO)", "*.koo",
      nullptr, OpenKoo},
     {cmd::kOpenDat, K::Open, "Ouvrir un .DAT", "Open a .DAT", "*.DAT", "DAT (*.DAT)", "*.dat",
@@ -54,7 +58,9 @@ void LabelFromChosenFile() {
 
 }  // namespace
 
-std::span<const FileType> FileTypes() { return kFileTypes; }
+std::span<const FileType> FileTypes() {
+    return kFileTypes;
+}
 
 const FileType* FindFileType(int command) {
     for (const FileType& type : kFileTypes) {

@@ -24,11 +24,11 @@ std::array<int, 6> StatusPartEdges(int width) {
 void LayoutStatusBar() {
     const std::array<int, 6> edges = StatusPartEdges(Main().clientWidth);
     platform::SetStatusParts({edges.begin(), edges.end()});
-    platform::SetStatusTipText(1, Tr("Coordonnées de la souris sur l'écran",
-                                     "Coordinates of the mouse on screen"));
+    platform::SetStatusTipText(
+        1, Tr("Coordonnées de la souris sur l'écran", "Coordinates of the mouse on screen"));
     platform::SetStatusTipText(3, Tr("N° du point dans le tracé", "Point # in the drawing"));
-    platform::SetStatusTipText(5, Tr("Nom du fichier en cours de traitement",
-                                     "Name of the file being treated"));
+    platform::SetStatusTipText(
+        5, Tr("Nom du fichier en cours de traitement", "Name of the file being treated"));
 }
 
 std::string CleanTooltipText(std::string_view text) {

@@ -16,17 +16,23 @@ using platform::ToolState;
 
 struct Toggle {
     int command;
-    bool inMenu;                    // the menu's check mark holds the previous state
-    bool MainWindowState::*flag;    // null: none
-    const char* setting;            // written "1" or "0", null: none
-    bool button;                    // its toolbar button shows pressed or released
+    bool inMenu;                  // the menu's check mark holds the previous state
+    bool MainWindowState::*flag;  // null: none
+    const char* setting;          // written "1" or "0", null: none
+    bool button;                  // its toolbar button shows pressed or released
     bool repaint;
-    void (*follow)(bool on);        // what else follows the new state, null: nothing
+    void (*follow)(bool on);  // what else follows the new state, null: nothing
 };
 
-void FollowToolbar(bool on) { platform::ShowToolbar(on); }
-void FollowStatusBar(bool on) { platform::ShowStatusBar(on); }
-void FollowRadialGrid(bool on) { platform::EnableMenuItem(cmd::kRadialGridOrigin, on); }
+void FollowToolbar(bool on) {
+    platform::ShowToolbar(on);
+}
+void FollowStatusBar(bool on) {
+    platform::ShowStatusBar(on);
+}
+void FollowRadialGrid(bool on) {
+    platform::EnableMenuItem(cmd::kRadialGridOrigin, on);
+}
 void FollowZoom(bool on) {
     platform::SetCursor(on ? platform::kCursorMagnifier : platform::kCursorCrossHair);
 }
@@ -80,10 +86,10 @@ void SwitchDrawingCommand() {
     const bool firstWasActive = ActiveDrawingNumber() == 1;
     Store().active = firstWasActive ? 2 : 1;
     ShowActiveLabel();
-    platform::SetToolbarState(cmd::kDrawing2, firstWasActive ? ToolState::EnabledPressed
-                                                             : ToolState::Enabled);
-    platform::SetToolbarState(cmd::kDrawing1, firstWasActive ? ToolState::Enabled
-                                                             : ToolState::EnabledPressed);
+    platform::SetToolbarState(cmd::kDrawing2,
+                              firstWasActive ? ToolState::EnabledPressed : ToolState::Enabled);
+    platform::SetToolbarState(cmd::kDrawing1,
+                              firstWasActive ? ToolState::Enabled : ToolState::EnabledPressed);
 }
 
 void ResetCoordinatesCommand() {

@@ -1,8 +1,7 @@
 // Every command the menu, the toolbar and the accelerators send has an entry of its own.
-#include "app/commands.h"
-
 #include <set>
 
+#include "app/commands.h"
 #include "app/file_commands.h"
 #include "resources/command_ids.h"
 #include "resources/menu.h"
@@ -28,7 +27,8 @@ TEST_F(CommandTableTest, EverySentCommandHasOneEntry) {
     }
     for (const res::Accelerator& a : res::Accelerators()) sent.insert(a.command);
     for (int command : sent) EXPECT_EQ(table.count(command), 1u) << command;
-    for (const FileType& type : FileTypes()) EXPECT_EQ(table.count(type.command), 1u) << type.command;
+    for (const FileType& type : FileTypes())
+        EXPECT_EQ(table.count(type.command), 1u) << type.command;
 }
 
 TEST_F(CommandTableTest, UnknownCommandsChangeNothing) {

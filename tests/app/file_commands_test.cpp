@@ -1,7 +1,8 @@
+#include "app/file_commands.h"
+
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/file_commands.h"
 #include "model/view_transform.h"
 #include "resources/command_ids.h"
 #include "shell_fixture.h"

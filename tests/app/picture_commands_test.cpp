@@ -8,7 +8,7 @@ namespace vf {
 namespace {
 
 class PictureCommandsTest : public ShellTest {
-protected:
+  protected:
     void SetUp() override {
         ShellTest::SetUp();
         p.decoder = scripted::DecodePpm;
@@ -28,9 +28,11 @@ TEST_F(PictureCommandsTest, PictureDialogStartsInTheDefaultFolder) {
     EXPECT_EQ(r.title, "Ouvrir un .BMP");
     EXPECT_EQ(r.fileName, "/data/scans/*.BMP");
     EXPECT_EQ(r.initialFolder, "/data/scans");
-    const std::vector<std::pair<std::string, std::string>> filters = {
-        {"Bitmap (*.BMP)", "*.bmp"}, {"DIB (*.DIB)", "*.dib"}, {"JPEG (*.JPG)", "*.jpg"},
-        {"GIF (*.GIF)", "*.gif"}, {"PNG (*.PNG)", "*.png"}};
+    const std::vector<std::pair<std::string, std::string>> filters = {{"Bitmap (*.BMP)", "*.bmp"},
+                                                                      {"DIB (*.DIB)", "*.dib"},
+                                                                      {"JPEG (*.JPG)", "*.jpg"},
+                                                                      {"GIF (*.GIF)", "*.gif"},
+                                                                      {"PNG (*.PNG)", "*.png"}};
     ASSERT_EQ(r.filters.size(), filters.size());
     for (std::size_t i = 0; i < filters.size(); ++i) {
         EXPECT_EQ(r.filters[i].description, filters[i].first);

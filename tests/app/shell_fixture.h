@@ -14,7 +14,7 @@
 namespace vf {
 
 class ShellTest : public ProgramTest {
-protected:
+  protected:
     scripted::State& p = scripted::Platform();
 
     void SetUp() override {

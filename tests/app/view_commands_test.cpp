@@ -64,7 +64,8 @@ TEST_F(ViewCommandsTest, EveryToggleOffAndOnAgain) {
                 EXPECT_EQ(ReadSetting(c.setting, "?"), on ? "1" : "0");
             }
             if (c.button) {
-                EXPECT_EQ(p.toolStates[c.command], on ? ToolState::EnabledPressed : ToolState::Enabled);
+                EXPECT_EQ(p.toolStates[c.command],
+                          on ? ToolState::EnabledPressed : ToolState::Enabled);
             } else {
                 EXPECT_EQ(p.toolStates.count(c.command), 0u);
             }

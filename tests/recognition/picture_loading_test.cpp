@@ -14,7 +14,7 @@ namespace vf {
 namespace {
 
 class PictureLoadingTest : public ProgramTest {
-protected:
+  protected:
     scripted::State& p = scripted::Platform();
     int decodes = 0;
 
@@ -38,11 +38,11 @@ TEST_F(PictureLoadingTest, DarkInkOfAnyHueIsBlackAndPaperWhite) {
         bool dark;
     };
     const Case cases[] = {
-        {Rgb(0, 0, 0), true},         {Rgb(255, 255, 255), false},
-        {Rgb(127, 127, 127), true},   {Rgb(128, 128, 128), false},  // the middle grey
-        {Rgb(0, 0, 255), true},       {Rgb(255, 0, 0), true},       // blue and red ink
-        {Rgb(20, 60, 30), true},      {Rgb(255, 255, 200), false},  // dark green, cream paper
-        {Rgb(170, 170, 170), false},  {Rgb(255, 255, 0), false},    // faint pencil, highlighter
+        {Rgb(0, 0, 0), true},        {Rgb(255, 255, 255), false},
+        {Rgb(127, 127, 127), true},  {Rgb(128, 128, 128), false},  // the middle grey
+        {Rgb(0, 0, 255), true},      {Rgb(255, 0, 0), true},       // blue and red ink
+        {Rgb(20, 60, 30), true},     {Rgb(255, 255, 200), false},  // dark green, cream paper
+        {Rgb(170, 170, 170), false}, {Rgb(255, 255, 0), false},    // faint pencil, highlighter
     };
     for (const Case& c : cases) {
         EXPECT_EQ(IsDark(c.colour), c.dark) << std::hex << c.colour;
@@ -60,9 +60,9 @@ TEST_F(PictureLoadingTest, ColourScanBecomesACleanBlackLineOnWhite) {
     const auto onLine = [](int x, int y) { return y == x / 2 || y == x / 2 + 1; };
     for (int y = 0; y < 30; ++y) {
         for (int x = 0; x < 40; ++x) {
-            scan.pixels[y * 40 + x] =
-                onLine(x, y) ? Rgb(noise(60), noise(60), 60 + noise(80))
-                             : Rgb(215 + noise(40), 205 + noise(40), 170 + noise(60));
+            scan.pixels[y * 40 + x] = onLine(x, y)
+                                          ? Rgb(noise(60), noise(60), 60 + noise(80))
+                                          : Rgb(215 + noise(40), 205 + noise(40), 170 + noise(60));
         }
     }
     const std::optional<MonoBitmap> bitmap =
@@ -80,7 +80,8 @@ TEST_F(PictureLoadingTest, ColourScanBecomesACleanBlackLineOnWhite) {
 TEST_F(PictureLoadingTest, BlackAndWhitePictureIsKeptAsItIs) {
     RgbImage checks = scripted::Plain(7, 5, kWhite);
     for (int i = 0; i < 35; i += 2) checks.pixels[i] = kBlack;
-    const std::optional<MonoBitmap> bitmap = LoadPicture(WriteFile("checks.bmp", scripted::PpmBytes(checks)));
+    const std::optional<MonoBitmap> bitmap =
+        LoadPicture(WriteFile("checks.bmp", scripted::PpmBytes(checks)));
     ASSERT_TRUE(bitmap);
     for (int i = 0; i < 35; ++i) EXPECT_EQ(bitmap->black[i], i % 2 == 0 ? 1 : 0) << i;
 }

@@ -10,7 +10,7 @@ namespace vf {
 namespace {
 
 class PicturePaintTest : public ProgramTest {
-protected:
+  protected:
     Surface surface;
 
     void Window(int width, int height) {
@@ -19,8 +19,9 @@ protected:
         Resize(surface, width, height);
     }
     static void Show(int width, int height, bool black) {
-        Picture().displayed = MonoBitmap{
-            width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height, black)};
+        Picture().displayed =
+            MonoBitmap{width, height,
+                       std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height, black)};
     }
     // The smallest rectangle holding every black pixel: left, top, right, bottom (exclusive).
     std::array<int, 4> BlackBox() const {

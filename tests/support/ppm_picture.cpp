@@ -37,7 +37,8 @@ bool DecodePpm(const std::vector<unsigned char>& bytes, vf::RgbImage& image) {
 }
 
 vf::RgbImage Plain(int width, int height, std::uint32_t colour) {
-    return {width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, colour)};
+    return {width, height,
+            std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, colour)};
 }
 
 }  // namespace scripted

@@ -171,7 +171,8 @@ void Undo() {
 }
 
 void DeleteSnapshots() {
-    for (int n = 0; ::unlink(SnapshotPath(n).c_str()) == 0; ++n) {
+    const std::string folder = JournalFolder() + "/";
+    for (int n = 0; ::unlink((folder + SnapshotName(n, "VFM")).c_str()) == 0; ++n) {
     }
 }
 

@@ -109,7 +109,7 @@ inline Pixels RandomCloud(int count, int width, int height, Rng& rng) {
 }
 
 // An airfoil outline of exactly `count` pixels in scan order: the largest chord whose
-// outline stays below the count, made up with specks near the outline.
+// outline stays below the count, made up with burrs touching the line.
 inline Pixels AirfoilOfExactly(int count, int width, std::uint64_t seed) {
     Pen pen;
     pen.width = width;
@@ -129,7 +129,8 @@ inline Pixels AirfoilOfExactly(int count, int width, std::uint64_t seed) {
     Pixels pixels = draw(low);
     Rng rng{seed ^ 0x5eed};
     while (static_cast<int>(pixels.size()) < count) {
-        AddSpecks(pixels, count - static_cast<int>(pixels.size()), 40, 300 - low / 8, low, low / 4, rng);
+        const vf::WindowPoint on = pixels[rng.Below(static_cast<int>(pixels.size()))];
+        pixels.push_back({on.x + rng.Below(3) - 1, on.y + rng.Below(3) - 1});
         ToScanOrder(pixels);
     }
     return pixels;

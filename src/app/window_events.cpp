@@ -18,7 +18,7 @@ void OnSize(int width, int height) {
     // Kept as the signed 16-bit halves of the size word, which the geometry relies on.
     m.clientWidth = static_cast<std::int16_t>(width);
     m.clientHeight = static_cast<std::int16_t>(height);
-    Resize(WindowSurface(), width, height);
+    Resize(WindowSurface(), m.clientWidth, m.clientHeight);
     UpdateScrollRanges();
     // The toolbar and the status bar lay themselves out in the platform; the parts are ours.
     LayoutStatusBar();

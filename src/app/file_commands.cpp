@@ -28,26 +28,26 @@ using K = FileType::Kind;
 
 constexpr FileType kFileTypes[] = {
     {cmd::kOpenVfm, K::Open, "Ouvrir un .VFM", "Open a .VFM", "*.VFM", "VFM (*.VFM)", "*.vfm",
-     nullptr, ReadProject},
+     nullptr, ReadProject, nullptr},
     {cmd::kOpenWng, K::Open, "Ouvrir un .WNG", "Open a .WNG", "*.WNG", "WNG (*.WNG)", "*.wng",
-     nullptr, nullptr},
+     nullptr, nullptr, nullptr},
     {cmd::kOpenDxf, K::Open, "Ouvrir un .DXF", "Open a .DXF", "*.DXF", "DXF (*.DXF)", "*.dxf",
-     nullptr, nullptr},
+     nullptr, nullptr, nullptr},
     {cmd::kOpenHpgl, K::Open, "Ouvrir un HPGL", "Open a HPGL", "*.plt", "HPGL (*.PLT)", "*.plt",
-     nullptr, nullptr},
+     nullptr, nullptr, nullptr},
     {cmd::kOpenVisuaero, K::Open, "Ouvrir un .DAT (Visuaero)", "Open a .DAT (Visuaero)", "*.DAT",
-     "DAT (*.DAT)", "*.dat", nullptr, OpenVisuaero},
+     "DAT (*.DAT)", "*.dat", nullptr, OpenVisuaero, nullptr},
     {cmd::kOpenKoo, K::Open, "Ouvrir un .KOO", "Open a .KOO", "*.KOO", "KOO (*.KOO)", "*.koo",
-     nullptr, OpenKoo},
+     nullptr, OpenKoo, nullptr},
     {cmd::kOpenDat, K::Open, "Ouvrir un .DAT", "Open a .DAT", "*.DAT", "DAT (*.DAT)", "*.dat",
-     nullptr, OpenDat},
+     nullptr, OpenDat, nullptr},
     {cmd::kGenerateDat, K::Save, "Sauvegarder le .DAT", "Save the .DAT", "*.dat", "DAT (*.DAT)",
-     "*.dat", "dat", WriteDat},
+     "*.dat", "dat", nullptr, WriteDat},
     // A save dialog titled after the previous open dialog would mislead: these get their own.
     {cmd::kGenerateWng, K::Save, "Sauvegarder le .WNG", "Save the .WNG", "*.WNG", "WNG (*.WNG)",
-     "*.wng", "wng", nullptr},
+     "*.wng", "wng", nullptr, nullptr},
     {cmd::kGenerateDxf, K::Save, "Sauvegarder le .DXF", "Save the .DXF", "*.DXF", "DXF (*.DXF)",
-     "*.dxf", "dxf", nullptr},
+     "*.dxf", "dxf", nullptr, nullptr},
 };
 
 // The chosen file's name becomes the active drawing's label, in the title and part 0.
@@ -83,7 +83,7 @@ std::string InFolder(std::string_view folder, std::string_view name) {
 
 void FileCommand(int command) {
     const FileType* type = FindFileType(command);
-    if (!type || !type->run) return;
+    if (!type || !(type->read || type->write)) return;
     platform::FileDialogRequest& dialog = Main().fileDialog;
     dialog.title = Tr(type->titleFrench, type->titleEnglish);
     dialog.filters = {{type->filterDescription, type->filterPattern}};
@@ -94,26 +94,26 @@ void FileCommand(int command) {
             UpdateScrollRanges();
             return;
         }
-        type->run(dialog.fileName);
+        type->read(dialog.fileName);
         LabelFromChosenFile();
         platform::InvalidateClient();
         UpdateScrollRanges();
     } else {
         dialog.defaultExtension = type->defaultExtension;
         if (!platform::GetSaveFileName(dialog)) return;
-        type->run(dialog.fileName);
-        Main().modified = false;
+        // A failed write keeps the drawing marked as unsaved, so closing still asks.
+        if (type->write(dialog.fileName)) Main().modified = false;
         LabelFromChosenFile();
     }
 }
 
-void SaveDatBeforeClosing() {
+bool SaveDatBeforeClosing() {
     // Starts from the last chosen path and folder; only the title and filter are the DAT's.
     platform::FileDialogRequest& dialog = Main().fileDialog;
     const FileType& dat = *FindFileType(cmd::kGenerateDat);
     dialog.title = Tr(dat.titleFrench, dat.titleEnglish);
     dialog.filters = {{dat.filterDescription, dat.filterPattern}};
-    if (platform::GetSaveFileName(dialog)) WriteDat(dialog.fileName);
+    return !platform::GetSaveFileName(dialog) || WriteDat(dialog.fileName);
 }
 
 }  // namespace vf

@@ -17,9 +17,11 @@ struct FileType {
     const char* filterDescription;
     const char* filterPattern;
     const char* defaultExtension;  // save dialogs only, else null
-    // The reader or writer, given the chosen path. Null: the format's reader or writer does
-    // not exist yet, and the command does nothing.
-    void (*run)(const std::string& path);
+    // The reader (open) or the writer (save), given the chosen path; a writer answers false
+    // when it could not write. Null: the format's reader or writer does not exist yet, and
+    // the command does nothing.
+    void (*read)(const std::string& path);
+    bool (*write)(const std::string& path);
 };
 std::span<const FileType> FileTypes();
 const FileType* FindFileType(int command);
@@ -27,8 +29,8 @@ const FileType* FindFileType(int command);
 // Open or save command `command` of the table: dialog, reader or writer, labels.
 void FileCommand(int command);
 // The save dialog of the close question; writes the active drawing as a DAT file when a
-// name is chosen.
-void SaveDatBeforeClosing();
+// name is chosen. False when the file could not be written.
+bool SaveDatBeforeClosing();
 
 // The "REP_INSTALL" setting; the user's home folder when it is absent.
 std::string DefaultFolder();

@@ -28,8 +28,9 @@ void OnClose() {
     if (Main().modified) {
         const int answer = ShowMessage(4, std::nullopt, platform::kMbYesNoCancel);
         if (answer == platform::kIdCancel) return;
-        // Cancelling the save dialog does not cancel closing.
-        if (answer == platform::kIdYes) SaveDatBeforeClosing();
+        // Cancelling the save dialog does not cancel closing; a save that fails does, so
+        // that the drawing the user wanted to keep is not lost.
+        if (answer == platform::kIdYes && !SaveDatBeforeClosing()) return;
     }
     DeleteSnapshots();
     platform::DestroyMainWindow();

@@ -134,18 +134,19 @@ std::string FormatDat(const std::vector<ModelPoint>& outline, const std::string*
 
 // ---- Files --------------------------------------------------------------------------
 
-void WriteDat(const std::string& path) {
+bool WriteDat(const std::string& path) {
     Drawing& drawing = ActiveDrawing();
-    if (drawing.count == 0) return;
+    if (drawing.count == 0) return true;
     const std::string file = ReplaceExtensionFromFirstDot(path, ".DAT");
     const std::vector<ModelPoint> outline = PrepareDatOutline(drawing);
     // The comment belongs to the wing root: only Drawing #1 carries it.
     const std::string* comment = ActiveDrawingNumber() == 1 ? &Main().datComment : nullptr;
     switch (WriteWholeFile(file, FormatDat(outline, comment))) {
-        case WriteStatus::Written: break;
-        case WriteStatus::NotCreated: ShowMessage(2, file); break;
-        case WriteStatus::NotWritten: ShowMessage(3, file); break;
+        case WriteStatus::Written: return true;
+        case WriteStatus::NotCreated: ShowMessage(2, file); return false;
+        case WriteStatus::NotWritten: ShowMessage(3, file); return false;
     }
+    return false;
 }
 
 void ReadDat(const std::string& path, int clientWidth) {

@@ -14,8 +14,8 @@ class LineReader;
 // Saves the active drawing, normalised to a chord of 1, as path with its extension (from
 // the first dot of the file name) replaced by ".DAT". Rotates the stored drawing to start
 // at its first point of largest x and closes it. Message 2 when the file cannot be created,
-// 3 when it cannot be written; an empty drawing writes nothing.
-void WriteDat(const std::string& path);
+// 3 when it cannot be written; an empty drawing writes nothing. False after a failure.
+bool WriteDat(const std::string& path);
 // Replaces the active drawing and the DAT comment from path with its last three characters
 // replaced by "DAT"; a chord of 1 becomes (clientWidth - origin offset X + 1) * 1000 model
 // units, truncated. A file that cannot be opened changes nothing, silently.

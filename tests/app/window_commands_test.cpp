@@ -57,6 +57,27 @@ TEST_F(WindowCommandsTest, CloseQuestionWithItsThreeAnswers) {
     }
 }
 
+TEST_F(WindowCommandsTest, AFailedSaveKeepsTheDrawingAndTheProgramOpen) {
+    Start("English");
+    GivePoints(1, {{0, 0}, {100000, 5000}, {200000, 0}});
+    const std::string unwritable = "/nonexistent-folder/wing.dat";
+
+    p.fileAnswers.push_back(unwritable);
+    OnCommand(cmd::kGenerateDat);
+    Main().modified = true;
+    OnCommand(cmd::kGenerateDat);  // cancelled: nothing happens
+    p.fileAnswers.push_back(unwritable);
+    OnCommand(cmd::kGenerateDat);
+    EXPECT_TRUE(Main().modified) << "the drawing was not saved";
+    EXPECT_EQ(scripted::LastMessageBox().body, "Creation failed : /nonexistent-folder/wing.DAT");
+
+    p.messageBoxAnswers.push_back(platform::kIdYes);
+    p.fileAnswers.push_back(unwritable);
+    OnClose();
+    EXPECT_FALSE(p.destroyed);
+    EXPECT_EQ(ActiveDrawing().count, 4) << "rotated and closed, but all there";
+}
+
 TEST_F(WindowCommandsTest, CloseSaveDialogStartsFromTheLastChosenPath) {
     p.fileAnswers.push_back("/home/me/wings/naca2412.dat");
     OnCommand(cmd::kOpenKoo);

@@ -13,6 +13,7 @@
 #include "recognition/outline_recognition.h"
 #include "recognition/picture.h"
 #include "recognition/recognition.h"
+#include "recognition/window_fixture.h"
 #include "render/surface.h"
 #include "support/scripted_platform.h"
 
@@ -20,36 +21,17 @@ namespace {
 
 using vf::ModelPoint;
 
-class OutlineCommandTest : public ProgramTest {
+class OutlineCommandTest : public WindowTest {
 protected:
     void SetUp() override {
-        ProgramTest::SetUp();
+        WindowTest::SetUp();
         Window(200, 150);
         vf::Main().pictureLoaded = true;
         vf::Picture().displayed = vf::MonoBitmap{1, 1, {0}};
-        // Where a shown picture pins the origin.
-        vf::View().offsetX = 1;
-        vf::View().offsetY = 33;
     }
-
-    static void Window(int width, int height) {
-        vf::Main().clientWidth = static_cast<std::int16_t>(width);
-        vf::Main().clientHeight = static_cast<std::int16_t>(height);
-        vf::Resize(vf::WindowSurface(), width, height);
-    }
-    static void Black(int x, int y) { vf::SetPixel(vf::WindowSurface(), x, y, vf::kBlack); }
+    static void Black(int x, int y) { Paint(x, y); }
     static void Row(int y, int fromX, int toX) {
         for (int x = fromX; x <= toX; ++x) Black(x, y);
-    }
-    static ModelPoint At(int x, int y) { return vf::ModelFromWindow(x, y); }
-    static std::vector<ModelPoint> At(const std::vector<vf::WindowPoint>& pixels) {
-        std::vector<ModelPoint> points;
-        for (auto p : pixels) points.push_back(At(p.x, p.y));
-        return points;
-    }
-    static std::vector<ModelPoint> Traced() {
-        const vf::Drawing& d = vf::ActiveDrawing();
-        return {d.points.begin(), d.points.begin() + d.count};
     }
     static std::string Count(int n) { return "Nombre de points : " + std::to_string(n); }
     static void Run() { vf::AutomaticRecognitionCommand(); }

@@ -13,30 +13,20 @@
 #include "recognition/radial_recognition.h"
 #include "recognition/recognition.h"
 #include "render/surface.h"
+#include "recognition/window_fixture.h"
 #include "support/scripted_platform.h"
 
 namespace {
 
-using vf::ModelPoint;
 using vf::WindowPoint;
 
-class RadialTest : public ProgramTest {
+class RadialTest : public WindowTest {
 protected:
     void SetUp() override {
-        ProgramTest::SetUp();
+        WindowTest::SetUp();
         Window(400, 300);
         vf::Main().radialGridX = 200;
         vf::Main().radialGridY = 150;
-        vf::View().offsetX = 1;
-        vf::View().offsetY = 33;
-    }
-    static void Window(int width, int height) {
-        vf::Main().clientWidth = static_cast<std::int16_t>(width);
-        vf::Main().clientHeight = static_cast<std::int16_t>(height);
-        vf::Resize(vf::WindowSurface(), width, height);
-    }
-    static void Paint(int x, int y, vf::Colour colour = vf::kBlack) {
-        vf::SetPixel(vf::WindowSurface(), x, y, colour);
     }
     // A closed 1-pixel circle around the origin.
     static void Circle(int radius) {
@@ -49,15 +39,6 @@ protected:
     static void Trace(int rays) {
         vf::Main().radialRayCount = rays;
         vf::RecognizeAlongRays();
-    }
-    static std::vector<ModelPoint> At(const std::vector<WindowPoint>& pixels) {
-        std::vector<ModelPoint> points;
-        for (auto p : pixels) points.push_back(vf::ModelFromWindow(p.x, p.y));
-        return points;
-    }
-    static std::vector<ModelPoint> Traced() {
-        const vf::Drawing& d = vf::ActiveDrawing();
-        return {d.points.begin(), d.points.begin() + d.count};
     }
 };
 

@@ -1,0 +1,255 @@
+#include "platform/qt/bars.h"
+
+#include <QHBoxLayout>
+#include <QHelpEvent>
+#include <QPainter>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <QToolTip>
+#include <qdrawutil.h>
+
+#include "app/main_window.h"
+#include "platform/qt/icons.h"
+#include "platform/qt/main_window.h"
+#include "platform/qt/text.h"
+#include "resources/toolbar.h"
+
+namespace platform::qt {
+namespace {
+
+constexpr int kButtonSize = 27;
+constexpr int kIconSize = 20;
+constexpr int kSeparatorWidth = 8;
+constexpr int kPartGap = 2;
+
+void ShowState(QToolButton* button, ToolState state) {
+    const QSignalBlocker blocker(button);
+    button->setChecked(state == ToolState::EnabledPressed || state == ToolState::Pressed);
+    button->setEnabled(state == ToolState::Enabled || state == ToolState::EnabledPressed);
+}
+
+}  // namespace
+
+// ---- Toolbar ----------------------------------------------------------------------------
+
+ToolbarWidget::ToolbarWidget(QWidget* parent) : QWidget(parent) {
+    // Clicks on the bar belong to the bar, never to the drawing underneath.
+    setAttribute(Qt::WA_NoMousePropagation);
+    setCursor(Qt::ArrowCursor);
+    setAutoFillBackground(true);
+    setFixedHeight(kHeight);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(3, 2, 3, kHeight - 2 - kButtonSize);
+    layout->setSpacing(0);
+    for (const res::ToolbarEntry& entry : res::ToolbarButtons()) {
+        if (entry.style == res::ToolbarEntry::Separator) {
+            layout->addSpacing(kSeparatorWidth);
+            continue;
+        }
+        auto* button = new QToolButton(this);
+        button->setFocusPolicy(Qt::NoFocus);
+        // Every button can show itself pressed; the program alone decides when (SetState).
+        button->setCheckable(true);
+        button->setIcon(ToolbarIcon(entry.iconName));
+        button->setIconSize(QSize(kIconSize, kIconSize));
+        button->setFixedSize(kButtonSize, kButtonSize);
+        button->setObjectName(QStringLiteral("command%1").arg(entry.command));
+        button->installEventFilter(this);
+        const int command = entry.command;
+        connect(button, &QToolButton::clicked, this, [this, command] {
+            auto it = buttons_.find(command);
+            if (it != buttons_.end()) ShowState(it->second.button, it->second.state);
+            vf::OnCommand(command);
+        });
+        buttons_[command] = {button, entry.initialState};
+        ShowState(button, entry.initialState);
+        layout->addWidget(button);
+    }
+    layout->addStretch();
+}
+
+void ToolbarWidget::SetState(int command, ToolState state) {
+    auto it = buttons_.find(command);
+    if (it == buttons_.end()) return;
+    it->second.state = state;
+    ShowState(it->second.button, state);
+}
+
+ToolState ToolbarWidget::State(int command) const {
+    auto it = buttons_.find(command);
+    return it == buttons_.end() ? ToolState::Enabled : it->second.state;
+}
+
+QToolButton* ToolbarWidget::Button(int command) const {
+    auto it = buttons_.find(command);
+    return it == buttons_.end() ? nullptr : it->second.button;
+}
+
+bool ToolbarWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QWidget::eventFilter(watched, event);
+    for (const auto& [command, entry] : buttons_) {
+        if (entry.button != watched) continue;
+        // The system writes the text into the status bar itself when it answers.
+        const std::optional<std::string> text = vf::OnTooltip(command);
+        if (text && !text->empty()) {
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), ToQString(*text),
+                               entry.button);
+        } else {
+            QToolTip::hideText();
+        }
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ToolbarWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+// ---- Status bar -------------------------------------------------------------------------
+
+StatusBarWidget::StatusBarWidget(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_NoMousePropagation);
+    setCursor(Qt::ArrowCursor);
+    setAutoFillBackground(true);
+}
+
+int StatusBarWidget::PreferredHeight() const { return std::max(20, fontMetrics().height() + 8); }
+
+void StatusBarWidget::SetParts(const std::vector<int>& rightEdges) {
+    edges_ = rightEdges;
+    update();
+}
+
+void StatusBarWidget::SetText(int part, const QString& text, bool popout) {
+    Part& p = parts_[part];
+    p.text = text;
+    p.popout = popout;
+    update();
+}
+
+void StatusBarWidget::SetTip(int part, const QString& tip) { parts_[part].tip = tip; }
+
+QString StatusBarWidget::Text(int part) const {
+    auto it = parts_.find(part);
+    return it == parts_.end() ? QString() : it->second.text;
+}
+
+QString StatusBarWidget::Tip(int part) const {
+    auto it = parts_.find(part);
+    return it == parts_.end() ? QString() : it->second.tip;
+}
+
+QRect StatusBarWidget::PartRect(int part) const {
+    if (part < 0 || part >= static_cast<int>(edges_.size())) return {};
+    const int left = part == 0 ? 0 : edges_[part - 1] + kPartGap;
+    const int right = edges_[part] < 0 ? width() : edges_[part];
+    if (right <= left) return {};
+    return QRect(QPoint(left, 2), QPoint(right - 1, height() - 1));
+}
+
+int StatusBarWidget::PartAt(QPoint position) const {
+    for (int part = 0; part < static_cast<int>(edges_.size()); ++part) {
+        if (PartRect(part).contains(position)) return part;
+    }
+    return -1;
+}
+
+bool StatusBarWidget::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    const int part = PartAt(help->pos());
+    const QString tip = Tip(part);
+    const int room = PartRect(part).width() - 6;
+    if (part >= 0 && !tip.isEmpty() && fontMetrics().horizontalAdvance(Text(part)) > room) {
+        QToolTip::showText(help->globalPos(), tip, this, PartRect(part));
+    } else {
+        QToolTip::hideText();
+    }
+    return true;
+}
+
+void StatusBarWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    for (int part = 0; part < static_cast<int>(edges_.size()); ++part) {
+        const QRect r = PartRect(part);
+        if (r.isEmpty()) continue;
+        auto it = parts_.find(part);
+        const bool popout = it != parts_.end() && it->second.popout;
+        qDrawShadePanel(&painter, r, palette(), !popout, 1);
+        if (it == parts_.end() || it->second.text.isEmpty()) continue;
+        painter.save();
+        const QRect inner = r.adjusted(3, 1, -3, -1);
+        painter.setClipRect(inner);
+        painter.drawText(inner, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, it->second.text);
+        painter.restore();
+    }
+}
+
+}  // namespace platform::qt
+
+// ---- The seam: toolbar and status bar ---------------------------------------------------------
+
+namespace platform {
+namespace {
+
+qt::ClientView* Client() {
+    qt::MainWindow* w = qt::Window();
+    return w ? w->client : nullptr;
+}
+qt::ToolbarWidget* Toolbar() {
+    qt::ClientView* c = Client();
+    return c ? c->toolbar : nullptr;
+}
+qt::StatusBarWidget* StatusBar() {
+    qt::ClientView* c = Client();
+    return c ? c->statusBar : nullptr;
+}
+
+}  // namespace
+
+bool CreateToolbar() {
+    qt::ClientView* c = Client();
+    if (!c) return false;
+    if (!c->toolbar) c->toolbar = new qt::ToolbarWidget(c);
+    c->PlaceBars();
+    c->toolbar->show();
+    return true;
+}
+
+bool CreateStatusBar() {
+    qt::ClientView* c = Client();
+    if (!c) return false;
+    if (!c->statusBar) c->statusBar = new qt::StatusBarWidget(c);
+    c->PlaceBars();
+    c->statusBar->show();
+    return true;
+}
+
+void SetToolbarState(int command, ToolState state) {
+    if (auto* t = Toolbar()) t->SetState(command, state);
+}
+
+void ShowToolbar(bool shown) {
+    if (auto* t = Toolbar()) t->setVisible(shown);
+}
+
+void ShowStatusBar(bool shown) {
+    if (auto* s = StatusBar()) s->setVisible(shown);
+}
+
+void SetStatusParts(const std::vector<int>& rightEdges) {
+    if (auto* s = StatusBar()) s->SetParts(rightEdges);
+}
+
+void SetStatusText(int part, std::string_view text, bool popout) {
+    if (auto* s = StatusBar()) s->SetText(part, qt::ToQString(text), popout);
+}
+
+void SetStatusTipText(int part, std::string_view text) {
+    if (auto* s = StatusBar()) s->SetTip(part, qt::ToQString(text));
+}
+
+}  // namespace platform

@@ -1,0 +1,320 @@
+#include "platform/qt/dialog_engine.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+
+#include "platform/qt/icons.h"
+#include "platform/qt/main_window.h"
+#include "platform/qt/scroll_bar.h"
+#include "platform/qt/surface_image.h"
+#include "platform/qt/text.h"
+
+namespace platform {
+
+void DialogObject::Send(DialogEventKind kind, int control, int code) {
+    if (ended || quiet > 0 || !procedure) return;
+    procedure(this, {kind, control, code});
+    // Marks drawn on the surface outside a paint show at once.
+    if (kind != DialogEventKind::Paint && !ended && dialog) dialog->update();
+}
+
+DialogObject::Control* DialogObject::Find(int control) {
+    auto it = controls.find(control);
+    return it == controls.end() ? nullptr : &it->second;
+}
+
+namespace qt {
+namespace {
+
+constexpr int kIconPixels = 32;
+
+// The fonts of the templates were made for one system; a sans-serif font of the same
+// size takes their place.
+QFont TemplateFont(const DialogTemplate& layout) {
+    QFont font;
+    const QString family = ToQString(layout.fontName);
+    if (!family.startsWith(QLatin1String("MS "), Qt::CaseInsensitive)) font.setFamily(family);
+    else font.setFamily(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(layout.fontSize > 0 ? layout.fontSize : 8);
+    return font;
+}
+
+int MulDiv(int value, int numerator, int denominator) {
+    const long long product = static_cast<long long>(value) * numerator;
+    const long long half = denominator / 2;
+    return static_cast<int>(product >= 0 ? (product + half) / denominator : (product - half) / denominator);
+}
+
+QString Lines(QString text) { return text.replace(QLatin1String("\r\n"), QLatin1String("\n")); }
+
+QLabel* MakeLabel(const QString& text, Qt::Alignment alignment, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(alignment);
+    label->setText(WithoutMnemonics(Lines(text)));
+    return label;
+}
+
+}  // namespace
+
+TemplateDialog::TemplateDialog(DialogObject& object, QWidget* parent)
+    : QDialog(parent), object_(object) {
+    const DialogTemplate& layout = *object.layout;
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (!(layout.flags & kNoCloseBox)) flags |= Qt::WindowCloseButtonHint;
+    setWindowFlags(flags);
+    setWindowTitle(ToQString(layout.caption));
+    setModal(true);
+    // The surface covers the whole dialog: nothing else draws its background.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    setFont(TemplateFont(layout));
+    // Average character width and height, as the original system measures them.
+    const QFontMetrics metrics(font());
+    baseX_ = std::max(1, (metrics.horizontalAdvance(QStringLiteral(
+                              "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 26 + 1) / 2);
+    baseY_ = std::max(1, metrics.height());
+    setFixedSize(PixelsX(layout.width), PixelsY(layout.height));
+
+    QButtonGroup* radioGroup = nullptr;
+    for (const ControlTemplate& control : layout.controls) AddControl(control, radioGroup);
+    for (auto& [id, control] : object.controls) {
+        if (control.kind == ControlKind::GroupBox) control.widget->lower();
+    }
+}
+
+int TemplateDialog::PixelsX(int dialogUnits) const { return MulDiv(dialogUnits, baseX_, 4); }
+int TemplateDialog::PixelsY(int dialogUnits) const { return MulDiv(dialogUnits, baseY_, 8); }
+
+void TemplateDialog::AddControl(const ControlTemplate& control, QButtonGroup*& radioGroup) {
+    const QString text = ToQString(control.text);
+    const int id = control.id;
+    QRect geometry(PixelsX(control.x), PixelsY(control.y), PixelsX(control.width),
+                   PixelsY(control.height));
+    DialogObject::Control entry{control.kind, control.flags, nullptr, nullptr, text};
+    QWidget* widget = nullptr;
+    if (control.kind != ControlKind::RadioButton) radioGroup = nullptr;
+
+    switch (control.kind) {
+        case ControlKind::Static:
+            widget = MakeLabel(text, Qt::AlignLeft | Qt::AlignTop, this);
+            break;
+        case ControlKind::CentredStatic:
+            widget = MakeLabel(text, Qt::AlignHCenter | Qt::AlignTop, this);
+            break;
+        case ControlKind::BorderLabel: {
+            QLabel* label = MakeLabel(text, Qt::AlignLeft | Qt::AlignVCenter, this);
+            label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            label->setLineWidth(1);
+            widget = label;
+            break;
+        }
+        case ControlKind::Edit:
+            if (control.flags & kMultiLine) {
+                auto* edit = new QPlainTextEdit(this);
+                edit->setPlainText(Lines(text));
+                edit->setReadOnly(control.flags & kReadOnly);
+                edit->setTabChangesFocus(true);
+                if (control.flags & kScrollBoth) {
+                    edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+                    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+                } else {
+                    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+                }
+                widget = edit;
+            } else {
+                auto* edit = new QLineEdit(text, this);
+                edit->setReadOnly(control.flags & kReadOnly);
+                if (control.flags & kCentred) edit->setAlignment(Qt::AlignHCenter);
+                if (control.flags & kNumber) {
+                    edit->setValidator(new QRegularExpressionValidator(
+                        QRegularExpression(QStringLiteral("[0-9]*")), edit));
+                }
+                widget = edit;
+            }
+            widget->installEventFilter(this);
+            break;
+        case ControlKind::Button:
+        case ControlKind::DefaultButton: {
+            auto* button = new QPushButton(text, this);
+            button->setAutoDefault(true);
+            button->setDefault(control.kind == ControlKind::DefaultButton);
+            connect(button, &QPushButton::clicked, this,
+                    [this, id] { object_.Send(DialogEventKind::Command, id); });
+            widget = button;
+            break;
+        }
+        case ControlKind::CheckBox: {
+            auto* box = new QCheckBox(text, this);
+            connect(box, &QCheckBox::clicked, this,
+                    [this, id] { object_.Send(DialogEventKind::Command, id); });
+            widget = box;
+            break;
+        }
+        case ControlKind::RadioButton: {
+            auto* radio = new QRadioButton(text, this);
+            // Exclusive within its group only, not among all the dialog's radio buttons.
+            radio->setAutoExclusive(false);
+            if (!radioGroup || (control.flags & kGroup)) {
+                radioGroup = new QButtonGroup(this);
+                radioGroup->setExclusive(true);
+            }
+            radioGroup->addButton(radio);
+            entry.group = radioGroup;
+            connect(radio, &QRadioButton::clicked, this,
+                    [this, id] { object_.Send(DialogEventKind::Command, id); });
+            widget = radio;
+            break;
+        }
+        case ControlKind::GroupBox:
+            widget = new QGroupBox(text, this);
+            break;
+        case ControlKind::ListBox: {
+            auto* list = new QListWidget(this);
+            list->setSelectionMode(QAbstractItemView::SingleSelection);
+            connect(list, &QListWidget::currentRowChanged, this,
+                    [this, id] { object_.Send(DialogEventKind::SelectionChange, id); });
+            connect(list, &QListWidget::itemDoubleClicked, this,
+                    [this, id] { object_.Send(DialogEventKind::DoubleClick, id); });
+            widget = list;
+            break;
+        }
+        case ControlKind::HorizontalScrollBar:
+        case ControlKind::VerticalScrollBar:
+            widget = new StepScrollBar(
+                control.kind == ControlKind::HorizontalScrollBar ? Qt::Horizontal : Qt::Vertical, this,
+                [this, id](int code, int) { object_.Send(DialogEventKind::ScrollStep, id, code); });
+            break;
+        case ControlKind::Icon: {
+            auto* label = new QLabel(this);
+            const QIcon icon = ProgramIcon();
+            if (!icon.isNull()) label->setPixmap(icon.pixmap(kIconPixels, kIconPixels));
+            // An icon keeps its own size whatever the template says.
+            geometry.setSize(QSize(kIconPixels, kIconPixels));
+            widget = label;
+            break;
+        }
+    }
+    widget->setGeometry(geometry);
+    if (control.flags & kDisabled) widget->setEnabled(false);
+    if (id >= 0) {
+        widget->setProperty("controlId", id);
+        entry.widget = widget;
+        object_.controls[id] = entry;
+    }
+}
+
+bool TemplateDialog::eventFilter(QObject* watched, QEvent* event) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    const QVariant id = widget ? widget->property("controlId") : QVariant();
+    if (event->type() == QEvent::FocusOut && id.isValid()) {
+        // A pop-up (the edit's own context menu) does not take the focus away for good.
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+            object_.Send(DialogEventKind::FocusLost, id.toInt());
+        }
+    } else if (event->type() == QEvent::KeyPress && qobject_cast<QPlainTextEdit*>(watched)) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        DialogObject::Control* control = id.isValid() ? object_.Find(id.toInt()) : nullptr;
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        // Without "want return", Enter in a multi-line edit belongs to the dialog.
+        if (enter && control && !(control->flags & kWantReturn)) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TemplateDialog::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (event->key() == Qt::Key_Escape) {
+        object_.Send(DialogEventKind::Close);
+        return;
+    }
+    if (enter) {
+        // Enter presses the default button (or the focused one); without either it is OK.
+        for (QPushButton* button : findChildren<QPushButton*>()) {
+            if (button->isDefault() && button->isVisible()) {
+                if (button->isEnabled()) button->click();
+                return;
+            }
+        }
+        object_.Send(DialogEventKind::Command, 1);
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TemplateDialog::reject() { object_.Send(DialogEventKind::Close); }
+
+void TemplateDialog::paintEvent(QPaintEvent* event) {
+    if (object_.paintWanted && !object_.ended) {
+        object_.paintWanted = false;
+        vf::Fill(object_.surface, SurfaceColour(palette().color(QPalette::Window)));
+        object_.Send(DialogEventKind::Paint);
+    }
+    QPainter painter(this);
+    const QRect shown = CopySurface(object_.surface, event->rect(), frame_);
+    if (!shown.isEmpty()) painter.drawImage(shown.topLeft(), frame_, shown);
+    const QRegion rest = QRegion(event->rect()) - QRegion(shown);
+    for (const QRect& r : rest) painter.fillRect(r, palette().window());
+}
+
+}  // namespace qt
+
+// ---- The seam: running dialogs --------------------------------------------------------------
+
+int RunModalDialog(const DialogTemplate& layout, const DialogProcedure& procedure) {
+    DialogObject object;
+    object.layout = &layout;
+    object.procedure = procedure;
+    qt::TemplateDialog dialog(object, qt::DialogOwner());
+    object.dialog = &dialog;
+    vf::Resize(object.surface, dialog.width(), dialog.height());
+    vf::Fill(object.surface, qt::SurfaceColour(dialog.palette().color(QPalette::Window)));
+    object.Send(DialogEventKind::Open);
+    if (!object.ended) dialog.exec();
+    object.ended = true;
+    return object.result;
+}
+
+void EndDialog(DialogHandle dialog, int result) {
+    if (!dialog || dialog->ended) return;
+    dialog->ended = true;
+    dialog->result = result;
+    if (dialog->dialog) dialog->dialog->done(result);
+}
+
+void SetDialogTitle(DialogHandle dialog, std::string_view title) {
+    if (dialog && dialog->dialog) dialog->dialog->setWindowTitle(qt::ToQString(title));
+}
+
+vf::Surface& DialogSurface(DialogHandle dialog) {
+    static vf::Surface none;
+    return dialog ? dialog->surface : none;
+}
+
+void InvalidateDialog(DialogHandle dialog) {
+    if (!dialog || !dialog->dialog) return;
+    dialog->paintWanted = true;
+    dialog->dialog->update();
+}
+
+void MoveDialog(DialogHandle dialog, int x, int y) {
+    if (dialog && dialog->dialog) dialog->dialog->move(x, y);
+}
+
+}  // namespace platform

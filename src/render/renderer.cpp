@@ -100,6 +100,18 @@ void ThinDrawings() {
     RemoveAlignedPoints(DrawingNumber(2));
 }
 
+namespace {
+
+// A thinning that removed nothing would remove nothing again: the pass before Drawing #2 is
+// then skipped, with the same result.
+bool ThinDrawingsChanged() {
+    const int before = DrawingNumber(1).count + DrawingNumber(2).count;
+    ThinDrawings();
+    return DrawingNumber(1).count + DrawingNumber(2).count != before;
+}
+
+}  // namespace
+
 std::int32_t ChordEnd() { return Main().chordEnd; }
 float ChordEndCopy() { return Main().chordEndCopy; }
 
@@ -119,10 +131,11 @@ void PaintDrawings(Surface& surface) {
     // A fresh drawing context offers a thin black pen.
     Pen reticulePen;
     if (DrawingNumber(1).count > 0 || DrawingNumber(2).count > 0) m.chordEnd = 0;
+    bool thinningMayChange = true;
     for (int number = 1; number <= 2; ++number) {
         if (DrawingNumber(number).count < 1) continue;
         // Thinning acts on both drawings, before each one is drawn.
-        ThinDrawings();
+        if (thinningMayChange) thinningMayChange = ThinDrawingsChanged();
         reticulePen = PaintDrawing(surface, DrawingNumber(number), pens[number - 1], crossSize);
         m.chordEndCopy = static_cast<float>(m.chordEnd);
     }

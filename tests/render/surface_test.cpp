@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
+#include "recognition/picture.h"
+
 namespace vf {
 namespace {
 
@@ -32,6 +37,127 @@ TEST(SurfaceTest, SegmentCoversItsStartAndStopsShortOfItsEnd) {
         EXPECT_EQ(GetPixel(s, c.firstX, c.firstY), kBlack);
         EXPECT_EQ(GetPixel(s, c.lastX, c.lastY), kBlack);
         EXPECT_EQ(GetPixel(s, c.x1, c.y1), kWhite);
+    }
+}
+
+}  // namespace
+}  // namespace vf
+
+namespace vf {
+namespace {
+
+// The plain per-pixel walk that the line drawing must match exactly: Bresenham over every
+// step, the pen's pattern advanced at each one, every square plotted through SetPixel.
+void ReferenceLineTo(Surface& s, int x, int y) {
+    const int dashes[] = {3, 3};
+    const int dashDots[] = {9, 6, 3, 6};
+    const int* pattern = s.pen.style == PenStyle::Dot ? dashes : dashDots;
+    const int parts = s.pen.style == PenStyle::Dot ? 2 : 4;
+    const int period = s.pen.style == PenStyle::Solid ? 0 : s.pen.style == PenStyle::Dot ? 6 : 24;
+    const auto on = [&](int phase) {
+        bool drawn = true;
+        for (int k = 0; k < parts; ++k) {
+            if (phase < pattern[k]) return drawn;
+            phase -= pattern[k];
+            drawn = !drawn;
+        }
+        return drawn;
+    };
+    int cx = s.penX, cy = s.penY;
+    const int dx = std::abs(x - cx), dy = std::abs(y - cy);
+    const int sx = cx < x ? 1 : -1, sy = cy < y ? 1 : -1;
+    const bool xMajor = dx >= dy;
+    const int steps = xMajor ? dx : dy;
+    int error = xMajor ? 2 * dy - dx : 2 * dx - dy;
+    const int half = s.pen.width / 2;
+    for (int i = 0; i < steps; ++i) {
+        if (period == 0 || on(s.dashPhase)) {
+            for (int ky = -half; ky <= half; ++ky) {
+                for (int kx = -half; kx <= half; ++kx) SetPixel(s, cx + kx, cy + ky, s.pen.colour);
+            }
+        }
+        if (period != 0) s.dashPhase = (s.dashPhase + 1) % period;
+        if (xMajor) {
+            if (error > 0) { cy += sy; error -= 2 * dx; }
+            error += 2 * dy;
+            cx += sx;
+        } else {
+            if (error > 0) { cx += sx; error -= 2 * dy; }
+            error += 2 * dx;
+            cy += sy;
+        }
+    }
+    s.penX = x;
+    s.penY = y;
+}
+
+// Segments in and out of a small surface, chained so that the pattern carries over, for every
+// pen: the line drawing gives exactly the pixels and the phase of the plain walk.
+TEST(SurfaceTest, LinesMatchThePlainWalkPixelForPixel) {
+    unsigned seed = 12345;
+    const auto next = [&](int low, int high) {
+        seed = seed * 1103515245u + 12345u;
+        return low + static_cast<int>((seed >> 8) % static_cast<unsigned>(high - low + 1));
+    };
+    const Pen pens[] = {{PenStyle::Solid, 1, Rgb(1, 2, 3)}, {PenStyle::Solid, 3, Rgb(4, 5, 6)},
+                        {PenStyle::Dot, 1, Rgb(7, 8, 9)},   {PenStyle::DashDot, 1, Rgb(10, 11, 12)},
+                        {PenStyle::Dot, 3, Rgb(13, 14, 15)}};
+    for (const Pen& pen : pens) {
+        Surface fast, plain;
+        Resize(fast, 50, 40);
+        Resize(plain, 50, 40);
+        SelectPen(fast, pen);
+        SelectPen(plain, pen);
+        for (int k = 0; k < 3000; ++k) {
+            if (next(0, 3) == 0) {
+                const int mx = next(-60, 110), my = next(-60, 100);
+                MoveTo(fast, mx, my);
+                MoveTo(plain, mx, my);
+            }
+            // Some axis-aligned, some not; ends well outside the surface too.
+            int x = next(-80, 130), y = next(-80, 120);
+            if (next(0, 2) == 0) x = fast.penX;
+            if (next(0, 2) == 0) y = fast.penY;
+            LineTo(fast, x, y);
+            ReferenceLineTo(plain, x, y);
+            ASSERT_EQ(fast.dashPhase, plain.dashPhase) << "segment " << k;
+            ASSERT_EQ(fast.pixels, plain.pixels) << "segment " << k << " to " << x << "," << y;
+            if (next(0, 50) == 0) {
+                Fill(fast, kWhite);
+                Fill(plain, kWhite);
+            }
+        }
+    }
+}
+
+// Every destination pixel takes the nearest-below source pixel, scaled up or down, clipped.
+TEST(SurfaceTest, StretchAndBlitTakesTheScaledSourcePixel) {
+    // Long white runs and scattered black pixels; any non-zero byte is black.
+    MonoBitmap bitmap;
+    bitmap.width = 27;
+    bitmap.height = 5;
+    bitmap.black.resize(27 * 5);
+    for (int k = 0; k < 27 * 5; ++k) bitmap.black[k] = k % 11 == 0 ? 1 + k % 3 : 0;
+    struct Case {
+        int x, y, w, h;
+    };
+    const Case cases[] = {{0, 0, 27, 5},  {-5, 2, 27, 5},  {9, -2, 27, 5}, {3, 2, 20, 11},
+                          {-4, -3, 13, 9}, {25, 20, 10, 10}, {1, 1, 3, 2},   {40, 0, 5, 5},
+                          {0, 0, 60, 24}};
+    for (const Case& c : cases) {
+        Surface s;
+        Resize(s, 30, 24);
+        SetPixel(s, 5, 5, Rgb(9, 9, 9));
+        Surface expected = s;
+        for (int wy = std::max(0, c.y); wy < std::min(24, c.y + c.h); ++wy) {
+            for (int wx = std::max(0, c.x); wx < std::min(30, c.x + c.w); ++wx) {
+                const int sx = (wx - c.x) * 27 / c.w;
+                const int sy = (wy - c.y) * 5 / c.h;
+                if (bitmap.black[sy * 27 + sx]) SetPixel(expected, wx, wy, kBlack);
+            }
+        }
+        StretchAndBlit(s, bitmap, c.x, c.y, c.w, c.h);
+        EXPECT_EQ(s.pixels, expected.pixels) << c.x << "," << c.y << " " << c.w << "x" << c.h;
     }
 }
 

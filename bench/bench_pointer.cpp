@@ -1,0 +1,86 @@
+// Pointer movement over a drawing of 6000 points (nearest-point search, radial-grid colour
+// test, status bar readout) against the nearest-point search alone.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "app/app_state.h"
+#include "app/main_window.h"
+#include "model/drawing_store.h"
+#include "model/view_transform.h"
+#include "render/surface.h"
+#include "support/scripted_platform.h"
+
+namespace {
+
+// Pointer positions along the outline and away from it.
+constexpr int kPositions = 64;
+
+void SetUpScene() {
+    ResetProgram();
+    scripted::Platform().statusBarCreated = true;
+    vf::MainWindowState& m = vf::Main();
+    m.clientWidth = 1920;
+    m.clientHeight = 1080;
+    m.soundChoice = 0;  // the scripted platform would keep every beep
+    m.chordEndCopy = 1800000.0f;
+    vf::Resize(vf::WindowSurface(), 1920, 1080);
+    vf::View().offsetX = 10;
+    vf::View().offsetY = 540;
+    vf::Drawing& d = vf::ActiveDrawing();
+    d.count = vf::kMaxPoints;
+    for (int k = 0; k < d.count; ++k) d.points[k] = {k * 300, (k % 97) * 2000 - 90000};
+}
+
+int X(int i) { return 10 + (i * 37) % 1800; }
+int Y(int i) { return 540 + 90 - (i % 8) * 12; }
+
+void PointerMove(benchmark::State& state) {
+    SetUpScene();
+    int i = 0;
+    for (auto _ : state) {
+        vf::OnPointerMove(X(i), Y(i));
+        i = (i + 1) % kPositions;
+    }
+}
+
+void SearchAlone(benchmark::State& state) {
+    SetUpScene();
+    int i = 0;
+    for (auto _ : state) {
+        const vf::ModelPoint m = vf::ModelFromWindow(X(i), Y(i));
+        benchmark::DoNotOptimize(vf::FindNearestPoint(m.x, m.y));
+        i = (i + 1) % kPositions;
+    }
+}
+
+BENCHMARK(PointerMove)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(SearchAlone)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+class Collector : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        // The median of the repetitions: other work on the machine only ever slows a run down.
+        for (const Run& run : runs) {
+            if (run.aggregate_name == "median") times[run.run_name.function_name] = run.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    Collector reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto& t = reporter.times;
+    if (t["SearchAlone"] > 0) {
+        std::printf("pointer event microseconds %.2f\n", t["PointerMove"]);
+        std::printf("pointer ratio %.2f\n", t["PointerMove"] / t["SearchAlone"]);
+    }
+    return 0;
+}

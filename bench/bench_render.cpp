@@ -1,0 +1,156 @@
+// A full repaint of a 1920 x 1080 client (erase, picture, 20-step grid, radial grid, axis lines,
+// two drawings of 6000 points, reticule) against one copy of the whole surface.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "app/app_state.h"
+#include "app/main_window.h"
+#include "model/drawing_store.h"
+#include "model/view_transform.h"
+#include "recognition/picture.h"
+#include "render/grids.h"
+#include "render/picture_paint.h"
+#include "render/renderer.h"
+#include "render/surface.h"
+#include "support/scripted_platform.h"
+
+namespace {
+
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
+
+// An outline of 6000 points around an ellipse, every other one a little outside it so that
+// no three are aligned and the thinning keeps them all.
+void GiveEllipse(int number, double rx, double ry, double cx, double cy) {
+    vf::Drawing& d = vf::DrawingNumber(number);
+    d.count = vf::kMaxPoints;
+    for (int k = 0; k < d.count; ++k) {
+        const double a = 6.283185307 * k / d.count;
+        const double r = 1.0 + (k % 2) * 0.003;
+        d.points[k] = {static_cast<std::int32_t>((cx + r * rx * std::cos(a)) * 1000),
+                       static_cast<std::int32_t>((cy + r * ry * std::sin(a)) * 1000)};
+    }
+}
+
+void SetUpScene() {
+    ResetProgram();
+    vf::MainWindowState& m = vf::Main();
+    m.clientWidth = kWidth;
+    m.clientHeight = kHeight;
+    m.gridChoice = cmd::kGrid20;
+    m.radialGridShown = true;
+    m.reticule = true;
+    m.reticuleX = 900;
+    m.reticuleY = 500;
+    vf::MonoBitmap picture;
+    picture.width = 1800;
+    picture.height = 1000;
+    picture.black.resize(static_cast<std::size_t>(picture.width) * picture.height);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            picture.black[static_cast<std::size_t>(y) * picture.width + x] = (x / 7 + y / 5) % 9 == 0;
+        }
+    }
+    vf::Picture().displayed = std::move(picture);
+    // With a picture the origin is its top-left corner: the outlines lie below it (y < 0).
+    GiveEllipse(1, 800, 400, 950, -520);
+    GiveEllipse(2, 600, 300, 950, -520);
+    vf::Resize(vf::WindowSurface(), kWidth, kHeight);
+}
+
+void FullRepaint(benchmark::State& state) {
+    SetUpScene();
+    vf::Surface& s = vf::WindowSurface();
+    for (auto _ : state) {
+        vf::Fill(s, vf::kWhite);  // the platform's erase
+        vf::OnPaint(s);
+        benchmark::DoNotOptimize(s.pixels.data());
+    }
+    state.counters["points"] = vf::DrawingNumber(1).count + vf::DrawingNumber(2).count;
+}
+
+void SurfaceCopy(benchmark::State& state) {
+    SetUpScene();
+    const vf::Surface& s = vf::WindowSurface();
+    std::vector<vf::Colour> copy(s.pixels.size());
+    for (auto _ : state) {
+        std::copy(s.pixels.begin(), s.pixels.end(), copy.begin());
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+// The parts of the repaint, to see where the time goes.
+void DrawingsOnly(benchmark::State& state) {
+    SetUpScene();
+    vf::Picture().displayed.reset();
+    vf::View().offsetX = 1;
+    vf::View().offsetY = 33;
+    vf::Surface& s = vf::WindowSurface();
+    for (auto _ : state) {
+        vf::PaintDrawings(s);
+        benchmark::DoNotOptimize(s.pixels.data());
+    }
+}
+
+void GridsOnly(benchmark::State& state) {
+    SetUpScene();
+    vf::View().offsetX = 1;
+    vf::View().offsetY = 33;
+    vf::Surface& s = vf::WindowSurface();
+    for (auto _ : state) {
+        vf::PaintSquareGrid(s, cmd::kGrid20, kWidth, kHeight);
+        vf::PaintRadialGrid(s, true);
+        vf::PaintAxisLines(s);
+        benchmark::DoNotOptimize(s.pixels.data());
+    }
+}
+
+void EraseAndPicture(benchmark::State& state) {
+    SetUpScene();
+    vf::Surface& s = vf::WindowSurface();
+    for (auto _ : state) {
+        vf::Fill(s, vf::kWhite);
+        vf::PaintPicture(s);
+        benchmark::DoNotOptimize(s.pixels.data());
+    }
+}
+
+BENCHMARK(FullRepaint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(SurfaceCopy)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(DrawingsOnly)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(GridsOnly)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(EraseAndPicture)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+class Collector : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        // The median of the repetitions: other work on the machine only ever slows a run down.
+        for (const Run& run : runs) {
+            if (run.aggregate_name == "median") times[run.run_name.function_name] = run.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    Collector reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto& t = reporter.times;
+    const double copy = t["SurfaceCopy"];
+    if (copy > 0) {
+        std::printf("repaint ratio %.1f\n", t["FullRepaint"] / copy);
+        std::printf("repaint drawings-part ratio %.1f\n", t["DrawingsOnly"] / copy);
+        std::printf("repaint grids-part ratio %.1f\n", t["GridsOnly"] / copy);
+        std::printf("repaint erase-and-picture-part ratio %.1f\n", t["EraseAndPicture"] / copy);
+    }
+    return 0;
+}

@@ -3,8 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
-#include <string>
 
 #include "app/app_state.h"
 #include "app/main_window.h"
@@ -13,7 +11,11 @@
 #include "render/surface.h"
 #include "support/scripted_platform.h"
 
+#include "median_times.h"
+
 namespace {
+
+constexpr int kRepetitions = 5;
 
 // Pointer positions along the outline and away from it.
 constexpr int kPositions = 64;
@@ -56,28 +58,13 @@ void SearchAlone(benchmark::State& state) {
     }
 }
 
-BENCHMARK(PointerMove)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(SearchAlone)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
-class Collector : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        // The median of the repetitions: other work on the machine only ever slows a run down.
-        for (const Run& run : runs) {
-            if (run.aggregate_name == "median") times[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
+BENCHMARK(PointerMove)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(SearchAlone)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    Collector reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto& t = reporter.times;
+    auto t = bench::RunForMedians(argc, argv);
     if (t["SearchAlone"] > 0) {
         std::printf("pointer event microseconds %.2f\n", t["PointerMove"]);
         std::printf("pointer ratio %.2f\n", t["PointerMove"] / t["SearchAlone"]);

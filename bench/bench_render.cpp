@@ -4,8 +4,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <map>
-#include <string>
 
 #include "app/app_state.h"
 #include "app/main_window.h"
@@ -18,7 +16,11 @@
 #include "render/surface.h"
 #include "support/scripted_platform.h"
 
+#include "median_times.h"
+
 namespace {
+
+constexpr int kRepetitions = 5;
 
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
@@ -120,31 +122,16 @@ void EraseAndPicture(benchmark::State& state) {
     }
 }
 
-BENCHMARK(FullRepaint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(SurfaceCopy)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(DrawingsOnly)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(GridsOnly)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(EraseAndPicture)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
-class Collector : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        // The median of the repetitions: other work on the machine only ever slows a run down.
-        for (const Run& run : runs) {
-            if (run.aggregate_name == "median") times[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
+BENCHMARK(FullRepaint)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(SurfaceCopy)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(DrawingsOnly)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(GridsOnly)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(EraseAndPicture)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    Collector reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto& t = reporter.times;
+    auto t = bench::RunForMedians(argc, argv);
     const double copy = t["SurfaceCopy"];
     if (copy > 0) {
         std::printf("repaint ratio %.1f\n", t["FullRepaint"] / copy);

@@ -58,10 +58,17 @@ void PaintRadialGrid(Surface& surface, bool shown) {
     if (m.radialRayCount == 0) m.radialRayCount = ReadSettingInt("VALEURGR", 36);
     if (m.radialGridPenColour == kNoColour) m.radialGridPenColour = m.radialGridColour;
     SelectPen(surface, {PenStyle::Solid, 1, m.radialGridPenColour});
-    const double x = m.radialGridX;
-    const double y = m.radialGridY;
+    // Hand-edited settings must not stall the paint or overflow the pixel arithmetic: far
+    // more rays than pixels around the origin, and an origin a million pixels away, already
+    // look the same as anything beyond.
+    constexpr int kMostRays = 3600;
+    constexpr int kFarthest = 1000000;
+    const int cx = std::clamp(m.radialGridX, -kFarthest, kFarthest);
+    const int cy = std::clamp(m.radialGridY, -kFarthest, kFarthest);
+    const double x = cx;
+    const double y = cy;
     const double reach = 2.0 * m.clientHeight;
-    const int rays = m.radialRayCount;
+    const int rays = std::min(m.radialRayCount, kMostRays);
     const auto toPixel = [](double v) { return static_cast<int>(std::trunc(v + 0.5)); };
     for (int i = 0; i < rays; ++i) {
         const double a = i * (6.283185307 / rays);
@@ -70,8 +77,6 @@ void PaintRadialGrid(Surface& surface, bool shown) {
         Segment(surface, toPixel(x + 15 * c), toPixel(y + 15 * s), toPixel(x + reach * c),
                 toPixel(y + reach * s));
     }
-    const int cx = m.radialGridX;
-    const int cy = m.radialGridY;
     Segment(surface, cx - 10, cy, cx + 10, cy);
     Segment(surface, cx, cy - 10, cx, cy + 10);
 }

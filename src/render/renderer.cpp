@@ -116,7 +116,8 @@ std::int32_t ChordEnd() { return Main().chordEnd; }
 float ChordEndCopy() { return Main().chordEndCopy; }
 
 void PaintDrawings(Surface& surface) {
-    const int crossSize = ReadSettingInt("Taille_Croix", 5);
+    // A hand-edited size must not overflow the pixel arithmetic.
+    const int crossSize = std::clamp(ReadSettingInt("Taille_Croix", 5), -100000, 100000);
     constexpr std::array<std::string_view, 6> kColourNames = {
         "Couleur_Croix_Fin1",   "Couleur_Croix_Fin2", "Couleur_Croix_Point1",
         "Couleur_Croix_Point2", "Couleur_Trait1",     "Couleur_Trait2"};

@@ -112,6 +112,19 @@ TEST_F(GridsTest, RadialGridHiddenOrWithoutRays) {
     }
 }
 
+TEST_F(GridsTest, HandEditedRadialSettingsStillPaint) {
+    scripted::Platform().stored["VALEURGR"] = "2147483647";
+    Main().radialGridY = 50;
+    PaintRadialGrid(surface, true);
+    EXPECT_EQ(At(36, 50), kGrey);
+    EXPECT_EQ(At(20, 66), kGrey);
+    Main().radialGridX = 2147483647;
+    Main().radialRayCount = 4;
+    Fill(surface, kWhite);
+    PaintRadialGrid(surface, true);
+    EXPECT_EQ(Count(kGrey), 0) << "the origin far to the right";
+}
+
 TEST_F(GridsTest, RadialGridPenKeepsTheColourOfItsFirstPaint) {
     Main().radialGridY = 50;
     Main().radialGridColour = kGreen;

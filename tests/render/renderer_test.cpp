@@ -52,6 +52,14 @@ TEST_F(RendererTest, CrossSizeComesFromTheSettings) {
     EXPECT_EQ(Count(kBlack), 7);
 }
 
+TEST_F(RendererTest, HandEditedCrossSizeSpansTheWindow) {
+    scripted::Platform().stored["Taille_Croix"] = "2147483647";
+    SetDrawing(1, {ModelAt(30, 100)});
+    PaintDrawings(surface);
+    EXPECT_EQ(CountInColumn(30, kBlack), 150);
+    EXPECT_EQ(CountInRow(100, kBlack), 200);
+}
+
 TEST_F(RendererTest, CurrentPointIndexIsMarkedThickInBothDrawings) {
     StoreDrawingColours();
     Main().suppressUseless = false;  // keep the aligned points

@@ -139,6 +139,10 @@ TEST_F(ProgramTest, ToolbarButtonsSendCommandsAndShowOnlyTheStateTheSystemSets) 
     EXPECT_FALSE(vf::Main().zoomMode);
     EXPECT_FALSE(zoom->isChecked());
 
+    // A plain button never stays pressed after a click (this command does nothing yet).
+    QTest::mouseClick(Toolbar()->Button(cmd::kOpenVrml), Qt::LeftButton);
+    EXPECT_FALSE(Toolbar()->Button(cmd::kOpenVrml)->isChecked());
+
     // A button of the system's own choosing stays as the system left it after a click.
     QToolButton* drawing1 = Toolbar()->Button(cmd::kDrawing1);
     QTest::mouseClick(drawing1, Qt::LeftButton);

@@ -17,6 +17,7 @@
 #include "recognition/pixel_sets.h"
 #include "recognition/recognition.h"
 #include "render/surface.h"
+#include "run_times.h"
 #include "support/scripted_platform.h"
 
 namespace {
@@ -122,35 +123,18 @@ void WholeCommandReference(benchmark::State& state) {
 BENCHMARK(WholeCommand)->Unit(benchmark::kMillisecond);
 BENCHMARK(WholeCommandReference)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-class Collector : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double Time(const std::string& prefix) const {
-        for (const auto& [name, time] : times) {
-            if (name.rfind(prefix + "/", 0) == 0 || name == prefix) return time;
-        }
-        return 0.0;
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    Collector reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto times = bench::RunAndCollectTimes(argc, argv);
     auto ratio = [&](const char* reference, const char* fast) {
-        const double f = reporter.Time(fast);
-        return f > 0 ? reporter.Time(reference) / f : 0.0;
+        const double f = times[fast];
+        return f > 0 ? times[reference] / f : 0.0;
     };
     std::printf("chaining airfoil ratio %.0f\n", ratio("ReferenceAirfoil", "FastAirfoil"));
     std::printf("chaining random ratio %.0f\n", ratio("ReferenceRandom", "FastRandom"));
     std::printf("recognition command 1920x1080 ratio %.0f\n",
                 ratio("WholeCommandReference", "WholeCommand"));
-    std::printf("recognition command 1920x1080 time %.2f ms\n", reporter.Time("WholeCommand"));
+    std::printf("recognition command 1920x1080 time %.2f ms\n", times["WholeCommand"]);
     return 0;
 }

@@ -3,10 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
-#include <string>
 
 #include "model/drawing_store.h"
+#include "run_times.h"
 
 namespace {
 
@@ -56,28 +55,11 @@ BENCHMARK(WalkNear);
 BENCHMARK(WalkFar)->Iterations(20);
 BENCHMARK(PlainRead);
 
-class Collector : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    Collector reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto& t = reporter.times;
-    auto get = [&](const char* prefix) {
-        for (const auto& [name, time] : t) {
-            if (name.rfind(prefix, 0) == 0) return time;
-        }
-        return 0.0;
-    };
+    auto t = bench::RunAndCollectTimes(argc, argv);
+    auto get = [&](const char* name) { return t[name]; };
     std::printf("find-nearest near ratio %.1f\n", get("WalkNear") / get("SinglePassNear"));
     std::printf("find-nearest far ratio %.0f\n", get("WalkFar") / get("SinglePassFar"));
     std::printf("find-nearest read-pass near ratio %.2f\n", get("SinglePassNear") / get("PlainRead"));

@@ -15,6 +15,7 @@
 #include "model/drawing_store.h"
 #include "model/journal.h"
 #include "model/view_transform.h"
+#include "run_times.h"
 #include "support/scripted_platform.h"
 
 namespace {
@@ -96,27 +97,11 @@ BENCHMARK(OneWriteOfTheSameBytes);
 BENCHMARK(FormatOnly);
 BENCHMARK(JournaledAppends)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-class Collector : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;  // in each run's own time unit
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    Collector reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto get = [&](const char* prefix) {
-        for (const auto& [name, time] : reporter.times) {
-            if (name.rfind(prefix, 0) == 0) return time;
-        }
-        return 0.0;
-    };
+    auto times = bench::RunAndCollectTimes(argc, argv);
+    auto get = [&](const char* name) { return times[name]; };
     std::printf("snapshot ratio %.2f\n", get("Snapshot") / get("OneWriteOfTheSameBytes"));
     std::printf("journaled appends %d: total %.0f ms, %.1f MB written\n", vf::kMaxPoints,
                 get("JournaledAppends"), appendBytes / 1e6);

@@ -11,7 +11,7 @@
 #include "render/surface.h"
 #include "support/scripted_platform.h"
 
-#include "median_times.h"
+#include "run_times.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ BENCHMARK(SearchAlone)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)
 }  // namespace
 
 int main(int argc, char** argv) {
-    auto t = bench::RunForMedians(argc, argv);
+    auto t = bench::RunAndCollectTimes(argc, argv);
     if (t["SearchAlone"] > 0) {
         std::printf("pointer event microseconds %.2f\n", t["PointerMove"]);
         std::printf("pointer ratio %.2f\n", t["PointerMove"] / t["SearchAlone"]);

@@ -16,7 +16,7 @@
 #include "render/surface.h"
 #include "support/scripted_platform.h"
 
-#include "median_times.h"
+#include "run_times.h"
 
 namespace {
 
@@ -131,7 +131,7 @@ BENCHMARK(EraseAndPicture)->Unit(benchmark::kMillisecond)->Repetitions(kRepetiti
 }  // namespace
 
 int main(int argc, char** argv) {
-    auto t = bench::RunForMedians(argc, argv);
+    auto t = bench::RunAndCollectTimes(argc, argv);
     const double copy = t["SurfaceCopy"];
     if (copy > 0) {
         std::printf("repaint ratio %.1f\n", t["FullRepaint"] / copy);

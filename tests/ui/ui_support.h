@@ -6,6 +6,7 @@
 //   settings.Write("Tips", "0");                   // no tip of the day at the first activation
 //   auto* window = ui::StartProgram();             // StartUp, window, creation, activation
 //   ui::WhenModal([](QWidget* w) { ... });         // before the call that opens a dialog
+//   ui::AnswerFileDialog("/tmp/naca.dat");         // or AnswerMessageBox(QMessageBox::Yes)
 //   vf::OnCommand(119);                            // blocks until the poller closes it
 //   ui::CloseProgram(window);
 #pragma once
@@ -14,6 +15,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -154,6 +157,23 @@ inline void AnswerMessageBox(QMessageBox::StandardButton button, QString* text =
         if (!box) return;
         if (text) *text = box->text();
         if (QAbstractButton* b = box->button(button)) b->click();
+    });
+}
+
+// Types `name` (in the dialog's folder, or a full path) into a file or folder dialog and
+// accepts it, as a user pressing Enter does.
+inline void ChooseFile(QFileDialog* dialog, const QString& name) {
+    if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) edit->setText(name);
+    QMetaObject::invokeMethod(dialog, "accept");
+}
+
+// Answers the next file dialog with `name`; its title goes to *title when asked for.
+inline void AnswerFileDialog(const QString& name, QString* title = nullptr) {
+    WhenModal([=](QWidget* widget) {
+        auto* dialog = qobject_cast<QFileDialog*>(widget);
+        if (!dialog) return;
+        if (title) *title = dialog->windowTitle();
+        ChooseFile(dialog, name);
     });
 }
 

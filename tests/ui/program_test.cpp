@@ -10,9 +10,11 @@
 #include <QToolTip>
 
 #include "platform/qt/bars.h"
+#include "platform/qt/icons.h"
 #include "platform/qt/scroll_bar.h"
 #include "render/surface.h"
 #include "resources/command_ids.h"
+#include "resources/toolbar.h"
 #include "ui/ui_support.h"
 
 namespace {
@@ -28,7 +30,7 @@ protected:
     void TearDown() override {
         if (window) {
             vf::Main().modified = false;
-            ui::CloseProgram(window);
+            EXPECT_TRUE(ui::CloseProgram(window));
         }
     }
     platform::qt::StatusBarWidget* StatusBar() const { return window->client->statusBar; }
@@ -296,6 +298,37 @@ TEST_F(ProgramTest, MenuEntriesKeepTheCheckMarksTheSystemSets) {
     EXPECT_TRUE(platform::CheckMenuItem(cmd::kRadialGrid, false));
     EXPECT_FALSE(platform::SetMenuItemText({99999, false, -1}, "none"));
     EXPECT_FALSE(platform::SetMenuItemText({9, true, -1}, "none"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ProgramPictures, IconToolbarPicturesAndPointersAreCompiledIn) {
+    EXPECT_FALSE(platform::qt::ProgramIcon().isNull());
+    for (const res::ToolbarEntry& entry : res::ToolbarButtons()) {
+        if (entry.style != res::ToolbarEntry::Separator) {
+            EXPECT_FALSE(platform::qt::ToolbarIcon(entry.iconName).isNull()) << entry.iconName;
+        }
+    }
+    // Each pointer is its own picture, with the hot spot the picture list gives.
+    QFile list(":/icons/HOTSPOTS.txt");
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(list.readAll()).split('\n', Qt::SkipEmptyParts);
+    const std::pair<int, const char*> pointers[] = {{platform::kCursorCrossHair, "cursor_crosshair"},
+                                                    {platform::kCursorRecognition, "cursor_recognition"},
+                                                    {platform::kCursorMagnifier, "cursor_magnifier"}};
+    for (const auto& [id, name] : pointers) {
+        SCOPED_TRACE(name);
+        const QCursor cursor = platform::qt::CursorFor(id);
+        EXPECT_EQ(cursor.shape(), Qt::BitmapCursor);
+        for (const QString& line : lines) {
+            const QStringList words = line.simplified().split(' ');
+            if (words.size() >= 3 && words[0] == name) {
+                EXPECT_EQ(cursor.hotSpot(), QPoint(words[1].toInt(), words[2].toInt()));
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,140 @@
+// The real program, offscreen, through a user's whole errands: a picture opened with
+// Ctrl+O and closed again; an airfoil opened, edited, undone and saved.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <fstream>
+#include <sstream>
+
+#include "render/surface.h"
+#include "resources/command_ids.h"
+#include "ui/ui_support.h"
+
+namespace {
+
+bool Waits(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 3000); }
+
+TEST(WorkflowTest, PictureOpenedWithCtrlOIsShownAtItsPlaceAndClosedWithoutAQuestion) {
+    ui::IsolatedSettings settings;
+    settings.Write("Tips", "0");
+    settings.Write("Langue", "2");
+    QTemporaryDir folder;
+    const QString path = folder.filePath("scan.png");
+    {
+        // A colour scan: a dark blue square outline on cream paper.
+        QImage scan(120, 80, QImage::Format_RGB32);
+        scan.fill(QColor(250, 245, 220));
+        QPainter painter(&scan);
+        painter.setPen(QPen(QColor(20, 30, 120), 1));
+        painter.drawRect(10, 10, 100, 60);
+        ASSERT_TRUE(scan.save(path));
+    }
+    QPointer<platform::qt::MainWindow> window = ui::StartProgram();
+    vf::ActiveDrawing().points[0] = {5000, -5000};
+    vf::ActiveDrawing().count = 1;
+
+    QString title;
+    ui::AnswerFileDialog(path, &title);
+    QTest::keyClick(window->client, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(title, "Open a .BMP");
+    ASSERT_TRUE(vf::Picture().displayed.has_value());
+    EXPECT_EQ(vf::ActiveDrawing().count, 0) << "opening a picture empties the drawing";
+    EXPECT_EQ(window->windowTitle(), "scan.png");
+
+    // The picture's top-left pixel at (1, 33): the outline black, the paper white.
+    const vf::Surface& s = vf::WindowSurface();
+    ASSERT_TRUE(Waits([&] { return vf::GetPixel(s, 1 + 60, 33 + 10) == vf::kBlack; }));
+    EXPECT_EQ(vf::GetPixel(s, 1 + 10, 33 + 40), vf::kBlack);
+    EXPECT_EQ(vf::GetPixel(s, 1 + 60, 33 + 40), vf::kWhite);
+    EXPECT_EQ(vf::View().offsetX, 1);
+    EXPECT_EQ(vf::View().offsetY, 33);
+
+    vf::OnCommand(cmd::kClosePicture);
+    ASSERT_TRUE(Waits([&] { return vf::GetPixel(s, 1 + 60, 33 + 10) == vf::kWhite; }));
+
+    // Closing the picture cleared the modified flag: no question on the way out.
+    auto asked = std::make_shared<bool>(false);
+    ui::WhenModal([asked](QWidget* w) {
+        *asked = true;
+        ui::ForceClose(w);
+    }, 300);
+    EXPECT_TRUE(ui::CloseProgram(window));
+    QTest::qWait(400);  // the watch ends before the next test opens anything
+    EXPECT_FALSE(*asked);
+}
+
+std::string Read(const QString& path) {
+    std::ifstream in(path.toStdString());
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(WorkflowTest, AirfoilOpenedEditedUndoneAndSaved) {
+    ui::IsolatedSettings settings;
+    settings.Write("Tips", "0");
+    settings.Write("Langue", "2");
+    QTemporaryDir folder;
+    const QString source = folder.filePath("wedge.dat");
+    {
+        std::ofstream out(source.toStdString());
+        out << "WEDGE 10\n1.0 0.0\n0.5 0.05\n0.0 0.0\n0.5 -0.05\n1.0 0.0\n";
+    }
+    QPointer<platform::qt::MainWindow> window = ui::StartProgram();
+    const QPoint elsewhere(window->client->width() / 2, window->client->height() - 60);
+    QTest::mouseClick(window->client, Qt::LeftButton, Qt::NoModifier, elsewhere);  // snapshot 0
+    ASSERT_EQ(vf::ActiveDrawing().count, 1);
+
+    ui::AnswerFileDialog(source);
+    vf::OnCommand(cmd::kOpenDat);
+    ASSERT_EQ(vf::ActiveDrawing().count, 5);
+    EXPECT_EQ(vf::Main().datComment, "WEDGE 10");
+    EXPECT_EQ(window->windowTitle(), "wedge.dat");
+
+    // A new point, then Ctrl+Z: back to the last snapshot before the file, then the file's
+    // points are gone too, as the journal keeps only what was journaled.
+    QTest::mouseClick(window->client, Qt::LeftButton, Qt::NoModifier, elsewhere + QPoint(30, 0));
+    ASSERT_EQ(vf::ActiveDrawing().count, 6);
+    // Shortcuts act in the active window; offscreen, a closed dialog does not hand the
+    // activation back by itself.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window, 3000));
+    QTest::keyClick(window->client, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(vf::ActiveDrawing().count, 1) << "the state of the first snapshot";
+
+    ui::AnswerFileDialog(source);
+    vf::OnCommand(cmd::kOpenDat);
+    ui::AnswerFileDialog(folder.filePath("saved"));
+    vf::OnCommand(cmd::kGenerateDat);
+    EXPECT_FALSE(vf::Main().modified);
+    const QString saved = folder.filePath("saved.DAT");
+    const std::string text = Read(saved);
+    ASSERT_FALSE(text.empty()) << saved.toStdString();
+    EXPECT_EQ(text.substr(0, text.find('\n')), "WEDGE 10");
+    EXPECT_NE(text.find("1.00000 0.00000"), std::string::npos);
+
+    const QString xfoil = QStandardPaths::findExecutable("xfoil", {"/usr/games", "/usr/bin"});
+    if (!xfoil.isEmpty()) {
+        QProcess run;
+        run.setWorkingDirectory(folder.path());
+        run.start(xfoil, {});
+        ASSERT_TRUE(run.waitForStarted(5000));
+        run.write("PLOP\nG\n\nLOAD saved.DAT\n\nQUIT\n");
+        run.closeWriteChannel();
+        ASSERT_TRUE(run.waitForFinished(20000));
+        const QString output = QString::fromLatin1(run.readAllStandardOutput());
+        EXPECT_TRUE(output.contains(QRegularExpression("Labeled airfoil file\\.\\s+Name:\\s+WEDGE 10")))
+            << output.toStdString();
+        EXPECT_TRUE(output.contains("Number of input coordinate points:")) << output.toStdString();
+    }
+
+    vf::Main().modified = false;
+    EXPECT_TRUE(ui::CloseProgram(window));
+}
+
+}  // namespace

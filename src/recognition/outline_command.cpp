@@ -26,8 +26,9 @@ void AutomaticRecognitionCommand() {
     ClearDrawing();
     platform::SetCursor(platform::kCursorRecognition);
     main.plainView = true;
-    // Only a request: the scan reads the window as it was when the command began.
-    platform::InvalidateClient();
+    // No repaint is asked for before the scan: the reports below run an event loop that
+    // would paint at once and wipe the marks that they are about. The repaint at the end
+    // shows the result.
     RecognizeOutline();
     main.modified = true;
     platform::InvalidateClient();

@@ -56,7 +56,7 @@ TEST_F(OutlineCommandTest, TracesTheBlackLineMarksItAndReports) {
     EXPECT_EQ(p.beeps, std::vector<unsigned>{platform::kMbIconExclamation});
     EXPECT_EQ(p.cursors, std::vector<int>{platform::kCursorRecognition});
     EXPECT_GE(p.presents, 1);
-    EXPECT_EQ(p.invalidations, 2);
+    EXPECT_EQ(p.invalidations, 1) << "one repaint, after the reports: the marks stay until then";
     EXPECT_EQ(vf::GetPixel(vf::WindowSurface(), 100, 61), vf::kMarkColour);
     EXPECT_EQ(vf::GetPixel(vf::WindowSurface(), 104, 60), vf::kMarkColour);
     EXPECT_EQ(vf::GetPixel(vf::WindowSurface(), 90, 60), vf::Rgb(1, 1, 1));

@@ -100,9 +100,7 @@ TEST(WorkflowTest, AirfoilOpenedEditedUndoneAndSaved) {
     // points are gone too, as the journal keeps only what was journaled.
     QTest::mouseClick(window->client, Qt::LeftButton, Qt::NoModifier, elsewhere + QPoint(30, 0));
     ASSERT_EQ(vf::ActiveDrawing().count, 6);
-    // Shortcuts act in the active window; offscreen, a closed dialog does not hand the
-    // activation back by itself.
-    window->activateWindow();
+    // Shortcuts act in the active window: the closed file dialog hands the activation back.
     ASSERT_TRUE(QTest::qWaitForWindowActive(window, 3000));
     QTest::keyClick(window->client, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(vf::ActiveDrawing().count, 1) << "the state of the first snapshot";

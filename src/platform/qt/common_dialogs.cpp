@@ -113,7 +113,7 @@ bool RunFileDialog(FileDialogRequest& request, bool save) {
         dialog.setDefaultSuffix(qt::ToQString(request.defaultExtension));
     }
 
-    if (dialog.exec() != QDialog::Accepted) return false;
+    if (qt::ExecModal(dialog) != QDialog::Accepted) return false;
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty() || chosen.front().isEmpty()) return false;
     request.fileName = qt::ToUtf8(chosen.front());
@@ -138,7 +138,7 @@ int MessageBox(std::string_view body, std::string_view title, unsigned style) {
     for (const auto& [button, id] : ids) {
         if (id == kIdCancel || (ids.size() == 1 && id == kIdOk)) box.setEscapeButton(button);
     }
-    box.exec();
+    qt::ExecModal(box);
     for (const auto& [button, id] : ids) {
         if (button == box.clickedButton()) return id;
     }
@@ -153,7 +153,7 @@ bool GetSaveFileName(FileDialogRequest& request) { return RunFileDialog(request,
 bool ChooseColour(std::uint32_t& colour) {
     QColorDialog dialog(QColor(colour & 0xFF, colour >> 8 & 0xFF, colour >> 16 & 0xFF));
     dialog.setOption(QColorDialog::DontUseNativeDialog);
-    if (dialog.exec() != QDialog::Accepted) return false;
+    if (qt::ExecModal(dialog) != QDialog::Accepted) return false;
     const QColor chosen = dialog.selectedColor();
     if (!chosen.isValid()) return false;
     colour = vf::Rgb(chosen.red(), chosen.green(), chosen.blue());
@@ -167,7 +167,7 @@ bool BrowseForFolder(std::string& folder) {
     dialog.setFileMode(QFileDialog::Directory);
     const QString start = qt::ToQString(folder);
     dialog.setDirectory(!start.isEmpty() && QDir(start).exists() ? start : QDir::homePath());
-    if (dialog.exec() != QDialog::Accepted) return false;
+    if (qt::ExecModal(dialog) != QDialog::Accepted) return false;
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty() || chosen.front().isEmpty()) return false;
     folder = qt::ToUtf8(QDir::cleanPath(chosen.front()));

@@ -286,7 +286,7 @@ int RunModalDialog(const DialogTemplate& layout, const DialogProcedure& procedur
     vf::Resize(object.surface, dialog.width(), dialog.height());
     vf::Fill(object.surface, qt::SurfaceColour(dialog.palette().color(QPalette::Window)));
     object.Send(DialogEventKind::Open);
-    if (!object.ended) dialog.exec();
+    if (!object.ended) qt::ExecModal(dialog);
     object.ended = true;
     return object.result;
 }

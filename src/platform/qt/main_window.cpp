@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QStyle>
 
@@ -62,6 +63,13 @@ MainWindow* Window() { return g_window && !g_window->destroyed ? g_window.data()
 QWidget* DialogOwner() {
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;
     return Window();
+}
+
+int ExecModal(QDialog& dialog) {
+    QPointer<QWidget> previous = QApplication::activeWindow();
+    const int result = dialog.exec();
+    if (previous) previous->activateWindow();
+    return result;
 }
 
 // ---- Client view ------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // entry points of app/main_window.h.
 #pragma once
 
+#include <QDialog>
 #include <QImage>
 #include <QMainWindow>
 #include <QPointer>
@@ -65,9 +66,7 @@ struct MenuModel {
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // The window that owns a new dialog: the dialog in front, else the main window.
-QWidget* DialogOwner();
-// Builds the menu bar, the scroll bars and the client view at the size of the screen,
+    // Builds the menu bar, the scroll bars and the client view at the size of the screen,
     // then runs the creation event of the system.
     MainWindow();
 
@@ -91,6 +90,10 @@ private:
 MainWindow* Window();
 // The window that owns a new dialog: the dialog in front, else the main window.
 QWidget* DialogOwner();
+// Runs a modal dialog or box, then gives the activation back to the window that had it:
+// without a window manager nothing else does, and the accelerators act only in the
+// active window.
+int ExecModal(QDialog& dialog);
 // Builds the menu bar of res::MainMenu() and the accelerators of res::Accelerators().
 void BuildMenus(MainWindow& window);
 

@@ -1,6 +1,9 @@
 // Voliform: the Qt application around the system's start-up and main window.
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
+#include "app/app_state.h"
 #include "app/main_window.h"
 #include "platform/qt/icons.h"
 #include "platform/qt/main_window.h"
@@ -10,6 +13,14 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(platform::qt::ProgramIcon());
 
     vf::StartUp();
+    // The platform's own dialogs (file chooser, colour chooser, box buttons) speak the
+    // interface language too.
+    QTranslator platformTexts;
+    if (vf::IsFrench() &&
+        platformTexts.load(QStringLiteral("qtbase_fr"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(&platformTexts);
+    }
     auto* window = new platform::qt::MainWindow();  // runs the creation event
     // The window is destroyed only when the system closes it: that ends the program.
     QObject::connect(window, &QObject::destroyed, &app, [] { QCoreApplication::exit(0); });

@@ -183,9 +183,12 @@ void ReadPercentProfile(const std::string& path, int clientWidth, const std::str
     text.reserve(content.pairs.size() * 18);
     for (const NormalisedPair& pair : content.pairs) AppendDatLine(text, pair.x, pair.y);
     const std::string conversion = ReplaceLastChars(source, 4, "C.DAT");
-    if (WriteWholeFile(conversion, text) != WriteStatus::Written) {
-        ShowMessage(3, conversion);
-        return;
+    switch (WriteWholeFile(conversion, text)) {
+        case WriteStatus::Written: break;
+        // Nothing of the copy exists: the drawing stays where it was read.
+        case WriteStatus::NotCreated: ShowMessage(3, conversion); return;
+        // Only the copy is short: the drawing is centred all the same.
+        case WriteStatus::NotWritten: ShowMessage(3, conversion); break;
     }
     CenterDrawing();
 }

@@ -100,11 +100,16 @@ TEST_F(PercentFileTest, FailuresAndLimits) {
     EXPECT_EQ(scripted::LastMessageBox().body, "Write failed : " + Path("e387C.DAT"));
     EXPECT_EQ(PointsOf(1), (Points{{791000, 0}, {0, 79100}}));
 
+    EXPECT_EQ(View().offsetY, 77);
+
+    // A conversion file whose lines cannot be written: message 3, and the drawing is
+    // centred as after a complete copy.
     MakeFull("fullC.DAT");
-    Write("full.KOO", "100 0\n");
+    Write("full.KOO", "100 0\n0 10\n");
     ReadPercentProfile(Path("full.KOO"), 800, "KOO");
     EXPECT_EQ(scripted::LastMessageBox().body, "Write failed : " + Path("fullC.DAT"));
-    EXPECT_EQ(View().offsetY, 77);
+    EXPECT_EQ(View().offsetY, 300);
+    EXPECT_EQ(PointsOf(1), (Points{{791000, -39550}, {0, 39550}}));
 }
 
 }  // namespace

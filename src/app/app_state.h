@@ -46,8 +46,9 @@ struct MainWindowState {
     int radialGridX = 20;                        // "X_Grille", window pixels
     int radialGridY = 150;                       // "Y_Grille"
     int radialRayCount = 0;                      // 0: read "VALEURGR" when needed
-    // The radial grid's pen takes the colour once, at the first paint: a colour chosen later
-    // shows on the grid only from the next start, while the pointer beep follows it at once.
+    // The radial grid's pen takes the colour once, at window creation (at the first paint if
+    // the window was never created): a colour chosen later shows on the grid only from the
+    // next start, while the pointer beep follows it at once.
     std::uint32_t radialGridPenColour = 0xFFFFFFFF;  // 0xFFFFFFFF: pen not made yet
 
     // Largest model x of both drawings at the last paint that had points, and its

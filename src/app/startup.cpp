@@ -32,6 +32,7 @@ void StartUp() {
 void OnCreate() {
     MainWindowState& m = Main();
     m.radialGridColour = ColourFromText(ReadSetting("Couleur_GR", "11711154"));
+    m.radialGridPenColour = m.radialGridColour;  // the pen is made once, here
     m.radialGridX = ReadSettingInt("X_Grille", 20);
     m.radialGridY = ReadSettingInt("Y_Grille", 150);
     View().offsetY = -1;

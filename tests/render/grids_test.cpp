@@ -1,5 +1,6 @@
 #include "render/grids.h"
 
+#include "app/main_window.h"
 #include "render/render_fixture.h"
 
 namespace vf {
@@ -132,6 +133,18 @@ TEST_F(GridsTest, RadialGridPenKeepsTheColourOfItsFirstPaint) {
     PaintRadialGrid(surface, true);
     Main().radialGridColour = kBlue;  // chosen later in the parameters
     Fill(surface, kWhite);
+    PaintRadialGrid(surface, true);
+    EXPECT_EQ(At(35, 50), kGreen);
+    EXPECT_EQ(Count(kBlue), 0);
+}
+
+TEST_F(GridsTest, RadialGridPenIsMadeWithTheWindow) {
+    StoreColour("Couleur_GR", kGreen);
+    StartUp();
+    OnCreate();
+    Main().radialGridY = 50;
+    Main().radialRayCount = 1;
+    Main().radialGridColour = kBlue;  // chosen in the parameters before the grid is first shown
     PaintRadialGrid(surface, true);
     EXPECT_EQ(At(35, 50), kGreen);
     EXPECT_EQ(Count(kBlue), 0);

@@ -43,6 +43,16 @@ TEST_F(RendererTest, TwoPointsAreOneSegmentBetweenAPointCrossAndAnEndCross) {
     EXPECT_EQ(Count(kRed), 19);
 }
 
+TEST_F(RendererTest, AbsentColoursTakeTheOneReadBeforeThemInThePaintsOrder) {
+    // Read as end 1, end 2, point 1, point 2, line 1, line 2: all after end 2 follow it.
+    StoreColour("Couleur_Croix_Fin2", kOrange);
+    SetDrawing(1, {ModelAt(30, 100), ModelAt(60, 100)});
+    PaintDrawings(surface);
+    EXPECT_EQ(At(29, 100), kOrange) << "point cross";
+    EXPECT_EQ(At(45, 100), kOrange) << "line";
+    EXPECT_EQ(At(60, 95), kBlack) << "end cross, first of the order";
+}
+
 TEST_F(RendererTest, CrossSizeComesFromTheSettings) {
     scripted::Platform().stored["Taille_Croix"] = "2";
     SetDrawing(1, {ModelAt(30, 100)});

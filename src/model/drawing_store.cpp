@@ -13,6 +13,10 @@ namespace {
 
 constexpr std::int32_t kPickTolerance = 2000;
 
+// Coordinates wrap around as 32-bit integers do: points read from a hand-edited file may lie
+// anywhere, and an overflowing signed sum would be undefined.
+std::int32_t Wrap(std::int64_t value) { return static_cast<std::int32_t>(value); }
+
 }  // namespace
 
 DrawingStore& Store() {
@@ -130,12 +134,12 @@ ModelPoint IntermediatePoint(int index) {
     if (d.count < 2) return d.points[0];
     const ModelPoint& p0 = d.points[0];
     const ModelPoint& p1 = d.points[1];
-    return {2 * p0.x - p1.x, 2 * p0.y - p1.y};
+    return {Wrap(2 * std::int64_t{p0.x} - p1.x), Wrap(2 * std::int64_t{p0.y} - p1.y)};
 }
 
 void MirrorHorizontally() {
     Drawing& d = ActiveDrawing();
-    for (int k = 0; k < d.count; ++k) d.points[k].y = -d.points[k].y;
+    for (int k = 0; k < d.count; ++k) d.points[k].y = Wrap(-std::int64_t{d.points[k].y});
     TakeSnapshot();
 }
 
@@ -156,9 +160,14 @@ void MirrorDuplicate(int percentage) {
             highest = d.points[k].y;
         }
     }
-    const std::int32_t gap = ((std::abs(highest - lowest) + lowest) * percentage) / 100;
-    for (int k = 0; k < n; ++k) d.points[k].y += gap - lowest;
-    for (int k = n - 1; k >= 0; --k) d.points[2 * n - 1 - k] = {d.points[k].x, -d.points[k].y};
+    const std::int32_t gap = Wrap(
+        (Wrap(std::llabs(std::int64_t{highest} - lowest) + lowest) * std::int64_t{percentage}) /
+        100);
+    const std::int64_t raise = std::int64_t{gap} - lowest;
+    for (int k = 0; k < n; ++k) d.points[k].y = Wrap(d.points[k].y + raise);
+    for (int k = n - 1; k >= 0; --k) {
+        d.points[2 * n - 1 - k] = {d.points[k].x, Wrap(-std::int64_t{d.points[k].y})};
+    }
     d.count = 2 * n;
     TakeSnapshot();
 }
@@ -166,8 +175,8 @@ void MirrorDuplicate(int percentage) {
 void TranslateDrawing(std::int32_t dx, std::int32_t dy) {
     Drawing& d = ActiveDrawing();
     for (int k = 0; k < d.count; ++k) {
-        d.points[k].x += dx;
-        d.points[k].y += dy;
+        d.points[k].x = Wrap(std::int64_t{d.points[k].x} + dx);
+        d.points[k].y = Wrap(std::int64_t{d.points[k].y} + dy);
     }
 }
 
@@ -188,8 +197,8 @@ void CenterDrawing() {
         }
         if (p.x < smallest) smallest = p.x;
     }
-    const std::int32_t middle = lowest + (highest - lowest) / 2;
-    TranslateDrawing(-smallest, -middle);
+    const auto middle = static_cast<std::int32_t>(lowest + (std::int64_t{highest} - lowest) / 2);
+    TranslateDrawing(Wrap(-std::int64_t{smallest}), Wrap(-std::int64_t{middle}));
 }
 
 void ClearDrawing() { ActiveDrawing().count = 0; }

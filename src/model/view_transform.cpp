@@ -1,6 +1,7 @@
 #include "model/view_transform.h"
 
-#include <cmath>
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -16,16 +17,28 @@ ViewTransform& View() {
 
 void ResetView() { View() = ViewTransform{}; }
 
+namespace {
+
+// Offsets read from a hand-edited project file can put a result beyond the int range, where
+// a plain conversion is undefined: such values stop at the range's ends.
+int SaturatingTrunc(double value) {
+    if (value <= INT32_MIN) return INT32_MIN;
+    if (value >= INT32_MAX) return INT32_MAX;
+    return static_cast<int>(value);  // toward zero
+}
+
+}  // namespace
+
 ModelPoint ModelFromWindow(int px, int py) {
     const ViewTransform& v = View();
     const double zoom = v.zoom;
     const double x = (px / zoom - v.offsetX) * 1000.0;
     const double y = (py / zoom - v.offsetY) * -1000.0;
-    return {static_cast<std::int32_t>(std::trunc(x)), static_cast<std::int32_t>(std::trunc(y))};
+    return {SaturatingTrunc(x), SaturatingTrunc(y)};
 }
 
 int RoundHalfAway(double value) {
-    return static_cast<int>(value > 0 ? value + 0.5 : value - 0.5);
+    return SaturatingTrunc(value > 0 ? value + 0.5 : value - 0.5);
 }
 
 WindowPoint WindowFromModel(std::int32_t x, std::int32_t y) {

@@ -125,6 +125,12 @@ TEST_F(DrawingStoreTest, MirrorDuplicate) {
     EXPECT_EQ(Points(), (std::vector<ModelPoint>{
                             {0, 5}, {100, 55}, {200, 5}, {200, -5}, {100, -55}, {0, -5}}));
 
+    // A gap beyond the 32-bit product of the highest y and the percentage.
+    Load({{0, 0}, {100, 1000000}});
+    MirrorDuplicate(3000);
+    EXPECT_EQ(Points(), (std::vector<ModelPoint>{
+                            {0, 30000000}, {100, 31000000}, {100, -31000000}, {0, -30000000}}));
+
     // More than half the capacity: refused, the drawing unchanged.
     ActiveDrawing().count = 3001;
     MirrorDuplicate(0);
@@ -149,6 +155,11 @@ TEST_F(DrawingStoreTest, CenterDrawing) {
     EXPECT_EQ(View().offsetX, 10);
     EXPECT_EQ(View().offsetY, 300);
     EXPECT_EQ(Journal().counter, snapshots) << "centring is not journaled";
+
+    // A drawing as tall as the coordinates allow: its middle is found without overflow.
+    Load({{5, INT32_MIN + 10}, {5, INT32_MAX - 10}});
+    CenterDrawing();
+    EXPECT_EQ(Points(), (std::vector<ModelPoint>{{0, INT32_MIN + 11}, {0, INT32_MAX - 9}}));
 }
 
 TEST_F(DrawingStoreTest, ActiveDrawingSelection) {

@@ -44,6 +44,18 @@ TEST_F(ViewTransformTest, WindowFromModelRoundsHalvesAwayFromZero) {
     EXPECT_EQ(WindowFromModel(1000, 0).x, 0) << "zero rounds as a non-positive value";
 }
 
+TEST_F(ViewTransformTest, OffsetsFromAHandEditedProjectStopAtTheIntRange) {
+    View().offsetX = INT32_MAX;
+    View().offsetY = INT32_MIN;
+    View().zoom = 8.0f;
+    EXPECT_EQ(ModelFromWindow(0, 0), (ModelPoint{INT32_MIN, INT32_MIN}));
+    EXPECT_EQ(WindowFromModel(0, 0), (WindowPoint{INT32_MAX, INT32_MIN}));
+    View().offsetX = INT32_MIN;
+    View().offsetY = INT32_MAX;
+    EXPECT_EQ(ModelFromWindow(0, 0), (ModelPoint{INT32_MAX, INT32_MAX}));
+    EXPECT_EQ(WindowFromModel(0, 0), (WindowPoint{INT32_MIN, INT32_MAX}));
+}
+
 TEST_F(ViewTransformTest, ZoomLadder) {
     const float in[] = {1.5f, 2.0f, 4.0f, 8.0f, 8.0f};
     for (float expected : in) {

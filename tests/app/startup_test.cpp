@@ -2,6 +2,7 @@
 #include "app/main_window.h"
 #include "model/view_transform.h"
 #include "resources/command_ids.h"
+#include "resources/dialogs.h"
 #include "settings/settings_store.h"
 #include "support/scripted_platform.h"
 
@@ -61,6 +62,18 @@ TEST_F(StartUpTest, TipOfTheDayOnFirstActivationOnly) {
     OnActivate();
     EXPECT_TRUE(p.dialogsRun.empty());
     EXPECT_FALSE(p.menuItems[cmd::kTipsAtStartup].checked);
+}
+
+TEST_F(StartUpTest, UntickingTheTipBoxUnchecksTheMenuItemAtOnce) {
+    Start();
+    ASSERT_TRUE(p.menuItems[cmd::kTipsAtStartup].checked);
+    p.dialogScripts.push_back([](scripted::ScriptedDialog& d) {
+        d.Click(res::kTipShowAtStartup);
+        d.Click(res::kIdOk);
+    });
+    OnActivate();
+    EXPECT_FALSE(p.menuItems[cmd::kTipsAtStartup].checked);
+    EXPECT_EQ(ReadSetting("Tips", ""), "0");
 }
 
 TEST_F(StartUpTest, CreationStateFromAnEmptyStore) {

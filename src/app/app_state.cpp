@@ -19,15 +19,18 @@ void ShowActiveLabel() {
     platform::SetWindowTitle(label);
 }
 
-void SetActiveLabel(const std::string& text) {
-    constexpr std::size_t kLabelCapacity = 255;
-    std::string& label = Main().labels[ActiveDrawingNumber() - 1];
-    std::size_t length = std::min(text.size(), kLabelCapacity);
-    // Never cut a UTF-8 character in two.
-    while (length < text.size() && length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) {
+std::string_view Utf8Prefix(std::string_view text, std::size_t maxBytes) {
+    std::size_t length = std::min(text.size(), maxBytes);
+    while (length > 0 && length < text.size() &&
+           (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) {
         --length;
     }
-    label = text.substr(0, length);
+    return text.substr(0, length);
+}
+
+void SetActiveLabel(const std::string& text) {
+    constexpr std::size_t kLabelCapacity = 255;
+    Main().labels[ActiveDrawingNumber() - 1] = Utf8Prefix(text, kLabelCapacity);
 }
 
 int TopMargin() { return Main().toolbarShown ? 33 : 1; }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/platform.h"
 #include "resources/command_ids.h"
@@ -70,6 +71,9 @@ inline bool IsFrench() { return Main().language == 1; }
 inline const char* Tr(const char* french, const char* english) {
     return IsFrench() ? french : english;
 }
+
+// At most `maxBytes` bytes of `text`, never cutting a UTF-8 character in two.
+std::string_view Utf8Prefix(std::string_view text, std::size_t maxBytes);
 
 // Label of the active drawing in the title bar and status bar part 0.
 void ShowActiveLabel();

@@ -1,6 +1,5 @@
 #include "app/status_bar.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "app/app_state.h"
@@ -34,13 +33,8 @@ void LayoutStatusBar() {
 std::string CleanTooltipText(std::string_view text) {
     // The text buffer of a tooltip holds 79 bytes; a cut never splits a UTF-8 character.
     constexpr std::size_t kCapacity = 79;
-    std::size_t length = std::min(text.size(), kCapacity);
-    while (length > 0 && length < text.size() &&
-           (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) {
-        --length;
-    }
     std::string cleaned;
-    for (char c : text.substr(0, length)) {
+    for (char c : Utf8Prefix(text, kCapacity)) {
         if (c == '\t') break;
         if (c != '&') cleaned += c;
     }

@@ -77,7 +77,8 @@ void DatCommentsDialog() {
             platform::SetDialogTitle(d, Tr("Commentaires DAT", "DAT comments"));
             platform::SetDlgItemText(d, res::kCommentEdit, Main().datComment);
         } else if (e.kind == platform::DialogEventKind::Command && e.control == res::kIdOk) {
-            Main().datComment = platform::GetDlgItemText(d, res::kCommentEdit).substr(0, kCommentCapacity);
+            Main().datComment = Utf8Prefix(platform::GetDlgItemText(d, res::kCommentEdit),
+                                           kCommentCapacity);
             platform::EndDialog(d, 1);
         }
     });

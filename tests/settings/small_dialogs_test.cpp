@@ -105,6 +105,14 @@ TEST_F(ProgramTest, DatCommentsKeepLineBreaksAndTheirCapacity) {
     });
     DatCommentsDialog();
     EXPECT_EQ(Main().datComment.size(), 255u);
+
+    // An accented letter across the limit is left out whole, not cut into a broken byte.
+    scripted::Platform().dialogScripts.push_back([](ScriptedDialog& d) {
+        d.SetText(res::kCommentEdit, std::string(254, 'c') + "é");
+        d.Click(res::kIdOk);
+    });
+    DatCommentsDialog();
+    EXPECT_EQ(Main().datComment, std::string(254, 'c'));
 }
 
 }  // namespace

@@ -144,8 +144,9 @@ enum class DialogEventKind {
     SelectionChange,  // a list box selection changed: control
     DoubleClick,      // a list box line was double-clicked: control
     Paint,            // draw on DialogSurface()
-    Close,            // the close box or Escape
+    Close,            // the close box (code kCloseBox) or Escape (code kEscapeKey)
 };
+enum CloseCode { kCloseBox = 0, kEscapeKey = 1 };
 struct DialogEvent {
     DialogEventKind kind = DialogEventKind::Open;
     int control = 0;

@@ -63,7 +63,8 @@ void AboutDialog() {
         if (e.kind == platform::DialogEventKind::Open) {
             platform::SetDialogTitle(d, Tr("A Propos", "About"));
         } else if ((e.kind == platform::DialogEventKind::Command && e.control == res::kIdOk) ||
-                   e.kind == platform::DialogEventKind::Close) {
+                   (e.kind == platform::DialogEventKind::Close && e.code == platform::kCloseBox)) {
+            // Escape does nothing here: only OK and the close box close the box.
             platform::EndDialog(d, 1);
         }
     });

@@ -81,7 +81,12 @@ TEST_F(TipDialogTest, OtherLanguageKeepsFrenchTextsAndAnEmptyTip) {
 TEST_F(ProgramTest, AboutBoxTitleFollowsTheLanguage) {
     for (int language : {1, 2, 0}) {
         Main().language = language;
-        scripted::Platform().dialogScripts.push_back([](ScriptedDialog& d) { d.Close(); });
+        scripted::Platform().dialogScripts.push_back([](ScriptedDialog& d) {
+            d.Close(platform::kEscapeKey);
+            EXPECT_FALSE(d.ended) << "Escape does nothing";
+            d.Close();
+            EXPECT_TRUE(d.ended) << "the close box closes";
+        });
         AboutDialog();
         EXPECT_EQ(scripted::Platform().dialogTitles.back(), language == 1 ? "A Propos" : "About");
     }

@@ -155,10 +155,10 @@ void ScriptedDialog::Paint() {
               {platform::DialogEventKind::Paint, 0, 0});
 }
 
-void ScriptedDialog::Close() {
+void ScriptedDialog::Close(int code) {
     if (ended) return;
     procedure(reinterpret_cast<platform::DialogHandle>(this),
-              {platform::DialogEventKind::Close, 0, 0});
+              {platform::DialogEventKind::Close, 0, code});
 }
 
 }  // namespace scripted

@@ -71,7 +71,7 @@ struct ScriptedDialog {
     void Select(int control, int index);
     void DoubleClick(int control, int index);
     void Paint();
-    void Close();
+    void Close(int code = platform::kCloseBox);  // the close box, or kEscapeKey
 
     std::string Text(int control) const;
     bool Checked(int control) const;

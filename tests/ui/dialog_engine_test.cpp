@@ -149,7 +149,7 @@ TEST(DialogEngine, UserActionsReachTheProcedureAndProgramChangesDoNot) {
         {DialogEventKind::FocusLost, kNumberEdit, 0},
         {DialogEventKind::SelectionChange, kList, 0},
         {DialogEventKind::DoubleClick, kList, 0},
-        {DialogEventKind::Close, 0, 0},
+        {DialogEventKind::Close, 0, platform::kEscapeKey},
         {DialogEventKind::Command, kDefault, 0},
     };
     EXPECT_EQ(recorder.After(), expected);

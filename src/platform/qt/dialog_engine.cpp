@@ -241,7 +241,7 @@ bool TemplateDialog::eventFilter(QObject* watched, QEvent* event) {
 void TemplateDialog::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (event->key() == Qt::Key_Escape) {
-        object_.Send(DialogEventKind::Close);
+        object_.Send(DialogEventKind::Close, 0, kEscapeKey);
         return;
     }
     if (enter) {
@@ -258,7 +258,7 @@ void TemplateDialog::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void TemplateDialog::reject() { object_.Send(DialogEventKind::Close); }
+void TemplateDialog::reject() { object_.Send(DialogEventKind::Close, 0, kCloseBox); }
 
 void TemplateDialog::paintEvent(QPaintEvent* event) {
     if (object_.paintWanted && !object_.ended) {

@@ -31,6 +31,7 @@ void StartUp() {
 
 void OnCreate() {
     MainWindowState& m = Main();
+    m.fileDialog.defaultExtension = "bmp";
     m.radialGridColour = ColourFromText(ReadSetting("Couleur_GR", "11711154"));
     m.radialGridPenColour = m.radialGridColour;  // the pen is made once, here
     m.radialGridX = ReadSettingInt("X_Grille", 20);

@@ -88,6 +88,7 @@ TEST_F(StartUpTest, CreationStateFromAnEmptyStore) {
     EXPECT_EQ(View().offsetX, 10);
     EXPECT_EQ(View().offsetY, -1);
     EXPECT_EQ(View().zoom, 1.0f);
+    EXPECT_EQ(Main().fileDialog.defaultExtension, "bmp");
     EXPECT_TRUE(p.menuItems[cmd::kTipsAtStartup].checked);
     EXPECT_TRUE(p.menuItems[cmd::kShowToolbar].checked);
     EXPECT_TRUE(p.menuItems[cmd::kShowStatusBar].checked);

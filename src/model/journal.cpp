@@ -18,7 +18,7 @@ namespace vf {
 namespace {
 
 constexpr const char* kLockName = "instance.lock";
-constexpr int kFolderAttempts = 10;
+constexpr int kFolderAttempts = 1000;
 
 struct InstanceFolder {
     std::string dataFolder;  // the per-user folder it lies in
@@ -125,8 +125,9 @@ InstanceFolder Acquire(const std::string& dataFolder) {
         result.lockFd = fd;
         return result;
     }
-    // No folder could be held: the snapshots' writes then fail with message 2 and say so.
-    result.path = root + "/" + pid;
+    // No folder could be held. Never fall back on a folder another instance holds: a
+    // folder that is never made lets each snapshot fail with message 2, which says so.
+    result.path = root + "/" + pid + "-unavailable/none";
     return result;
 }
 

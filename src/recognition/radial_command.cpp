@@ -1,7 +1,5 @@
 // Command 40060 around the pure ray walk: flags, cursor, settings, the active drawing.
 #include <algorithm>
-#include <array>
-#include <string_view>
 
 #include "app/app_state.h"
 #include "app/main_window.h"
@@ -10,21 +8,10 @@
 #include "recognition/count_report.h"
 #include "recognition/radial_recognition.h"
 #include "recognition/recognition.h"
+#include "render/renderer.h"
 #include "settings/settings_store.h"
 
 namespace vf {
-namespace {
-
-// The active drawing's line colour as the repaint reads it: through the colour chain.
-Colour ActiveLineColour() {
-    static constexpr std::array<std::string_view, 6> kRepaintOrder = {
-        "Couleur_Croix_Fin1",   "Couleur_Croix_Fin2", "Couleur_Croix_Point1",
-        "Couleur_Croix_Point2", "Couleur_Trait1",     "Couleur_Trait2"};
-    const auto colours = ReadColourChain(kRepaintOrder);
-    return ActiveDrawingNumber() == 1 ? colours[4] : colours[5];
-}
-
-}  // namespace
 
 void RadialRecognitionCommand() {
     MainWindowState& main = Main();
@@ -55,7 +42,8 @@ void RecognizeAlongRays() {
     // A hand-edited count beyond a drawing's capacity would walk for ever without adding
     // anything a drawing could hold.
     setup.rayCount = std::min(main.radialRayCount, kMaxPoints);
-    setup.lineColour = ActiveLineColour();
+    // The line colour as the repaint paints it.
+    setup.lineColour = ReadDrawingColours()[ActiveDrawingNumber() - 1].line;
     for (const WindowPoint& p : TraceRays(WindowSurface(), setup)) {
         // A full drawing refuses every later point too: one box is enough.
         if (!AppendWindowPoint(p.x, p.y)) break;

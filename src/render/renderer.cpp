@@ -112,22 +112,26 @@ bool ThinDrawingsChanged() {
 
 }  // namespace
 
+std::array<DrawingColours, 2> ReadDrawingColours() {
+    constexpr std::array<std::string_view, 6> kPaintOrder = {
+        "Couleur_Croix_Fin1",   "Couleur_Croix_Fin2", "Couleur_Croix_Point1",
+        "Couleur_Croix_Point2", "Couleur_Trait1",     "Couleur_Trait2"};
+    const auto c = ReadColourChain(kPaintOrder);
+    return {{{c[0], c[2], c[4]}, {c[1], c[3], c[5]}}};
+}
+
 std::int32_t ChordEnd() { return Main().chordEnd; }
 float ChordEndCopy() { return Main().chordEndCopy; }
 
 void PaintDrawings(Surface& surface) {
     // A hand-edited size must not overflow the pixel arithmetic.
     const int crossSize = std::clamp(ReadSettingInt("Taille_Croix", 5), -100000, 100000);
-    constexpr std::array<std::string_view, 6> kColourNames = {
-        "Couleur_Croix_Fin1",   "Couleur_Croix_Fin2", "Couleur_Croix_Point1",
-        "Couleur_Croix_Point2", "Couleur_Trait1",     "Couleur_Trait2"};
-    const auto colours = ReadColourChain(kColourNames);
-    const DrawingPens pens[2] = {
-        {{PenStyle::Solid, 1, colours[4]}, {PenStyle::Solid, 1, colours[2]},
-         {PenStyle::Solid, 1, colours[0]}, {PenStyle::Solid, 3, colours[0]}},
-        {{PenStyle::Solid, 1, colours[5]}, {PenStyle::Solid, 1, colours[3]},
-         {PenStyle::Solid, 1, colours[1]}, {PenStyle::Solid, 3, colours[1]}},
-    };
+    const auto colours = ReadDrawingColours();
+    DrawingPens pens[2];
+    for (int i = 0; i < 2; ++i) {
+        pens[i] = {{PenStyle::Solid, 1, colours[i].line}, {PenStyle::Solid, 1, colours[i].point},
+                   {PenStyle::Solid, 1, colours[i].end}, {PenStyle::Solid, 3, colours[i].end}};
+    }
     MainWindowState& m = Main();
     // A fresh drawing context offers a thin black pen.
     Pen reticulePen;

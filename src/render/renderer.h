@@ -2,11 +2,22 @@
 // the reticule. Everything is drawn again from the store, the view and the settings.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "render/surface.h"
 
 namespace vf {
+
+// The mark and line colours of one drawing.
+struct DrawingColours {
+    Colour end = kBlack;
+    Colour point = kBlack;
+    Colour line = kBlack;
+};
+// The colours of Drawing #1 and Drawing #2 as the paint reads them: the six settings in the
+// paint's order, an absent one taking the colour read before it.
+std::array<DrawingColours, 2> ReadDrawingColours();
 
 // The drawing pass: thins the store, draws both drawings (window pixels through the view
 // transform), updates the chord end, then the reticule. Reads "Taille_Croix" and the six

@@ -8,17 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
 #include "app/main_window.h"
 #include "model/drawing_store.h"
 #include "model/view_transform.h"
 #include "recognition/outline_recognition.h"
-#include "recognition/picture.h"
+#include "model/picture.h"
 #include "recognition/pixel_sets.h"
-#include "recognition/recognition.h"
+#include "app/recognition_commands.h"
 #include "render/surface.h"
 #include "run_times.h"
 #include "support/scripted_platform.h"
+#include "app/document.h"
+#include "app/frame.h"
 
 namespace {
 
@@ -82,10 +83,9 @@ vf::Surface AirfoilWindow() {
 
 void PrepareProgram() {
     ResetProgram();
-    vf::Main().clientWidth = 1920;
-    vf::Main().clientHeight = 1080;
-    vf::Main().pictureLoaded = true;
-    vf::Picture().displayed = vf::MonoBitmap{1, 1, {0}};
+    vf::SetClientSize(1920, 1080);
+    vf::SetPictureLoaded(true);
+    vf::ShowPicture(vf::MonoBitmap{1, 1, {0}});
     vf::View().offsetX = 1;
     vf::View().offsetY = 33;
 }

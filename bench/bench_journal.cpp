@@ -13,10 +13,11 @@
 
 #include "formats/project.h"
 #include "model/drawing_store.h"
-#include "model/journal.h"
+#include "app/journal.h"
 #include "model/view_transform.h"
 #include "run_times.h"
 #include "support/scripted_platform.h"
+#include "app/editing.h"
 
 namespace {
 

@@ -4,12 +4,14 @@
 
 #include <cstdio>
 
-#include "app/app_state.h"
 #include "app/main_window.h"
 #include "model/drawing_store.h"
 #include "model/view_transform.h"
 #include "render/surface.h"
 #include "support/scripted_platform.h"
+#include "app/frame.h"
+#include "app/paint.h"
+#include "app/preferences.h"
 
 #include "run_times.h"
 
@@ -23,11 +25,9 @@ constexpr int kPositions = 64;
 void SetUpScene() {
     ResetProgram();
     scripted::Platform().statusBarCreated = true;
-    vf::MainWindowState& m = vf::Main();
-    m.clientWidth = 1920;
-    m.clientHeight = 1080;
-    m.soundChoice = 0;  // the scripted platform would keep every beep
-    m.chordEndCopy = 1800000.0f;
+    vf::SetClientSize(1920, 1080);
+    vf::SetSoundChoice(0);  // the scripted platform would keep every beep
+    vf::SetChordEnd(1800000);
     vf::Resize(vf::WindowSurface(), 1920, 1080);
     vf::View().offsetX = 10;
     vf::View().offsetY = 540;

@@ -5,17 +5,21 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/app_state.h"
 #include "app/main_window.h"
 #include "model/drawing_store.h"
 #include "model/view_transform.h"
-#include "recognition/picture.h"
+#include "model/picture.h"
 #include "render/grids.h"
 #include "render/picture_paint.h"
-#include "render/renderer.h"
+#include "app/paint.h"
 #include "render/surface.h"
 #include "support/scripted_platform.h"
 
+#include "app/document.h"
+#include "app/frame.h"
+#include "app/interaction.h"
+#include "app/view_toggles.h"
+#include "resources/command_ids.h"
 #include "run_times.h"
 
 namespace {
@@ -40,14 +44,11 @@ void GiveEllipse(int number, double rx, double ry, double cx, double cy) {
 
 void SetUpScene() {
     ResetProgram();
-    vf::MainWindowState& m = vf::Main();
-    m.clientWidth = kWidth;
-    m.clientHeight = kHeight;
-    m.gridChoice = cmd::kGrid20;
-    m.radialGridShown = true;
-    m.reticule = true;
-    m.reticuleX = 900;
-    m.reticuleY = 500;
+    vf::SetClientSize(kWidth, kHeight);
+    vf::SetGridChoice(cmd::kGrid20);
+    vf::SetRadialGridShown(true);
+    vf::SetReticule(true);
+    vf::SetReticulePosition(900, 500);
     vf::MonoBitmap picture;
     picture.width = 1800;
     picture.height = 1000;
@@ -57,7 +58,7 @@ void SetUpScene() {
             picture.black[static_cast<std::size_t>(y) * picture.width + x] = (x / 7 + y / 5) % 9 == 0;
         }
     }
-    vf::Picture().displayed = std::move(picture);
+    vf::ShowPicture(std::move(picture));
     // With a picture the origin is its top-left corner: the outlines lie below it (y < 0).
     GiveEllipse(1, 800, 400, 950, -520);
     GiveEllipse(2, 600, 300, 950, -520);
@@ -89,12 +90,12 @@ void SurfaceCopy(benchmark::State& state) {
 // The parts of the repaint, to see where the time goes.
 void DrawingsOnly(benchmark::State& state) {
     SetUpScene();
-    vf::Picture().displayed.reset();
+    vf::ShowPicture(std::nullopt);
     vf::View().offsetX = 1;
     vf::View().offsetY = 33;
     vf::Surface& s = vf::WindowSurface();
     for (auto _ : state) {
-        vf::PaintDrawings(s);
+        vf::PaintDrawings(s, vf::PrepareDrawings());
         benchmark::DoNotOptimize(s.pixels.data());
     }
 }
@@ -105,9 +106,9 @@ void GridsOnly(benchmark::State& state) {
     vf::View().offsetY = 33;
     vf::Surface& s = vf::WindowSurface();
     for (auto _ : state) {
-        vf::PaintSquareGrid(s, cmd::kGrid20, kWidth, kHeight);
-        vf::PaintRadialGrid(s, true);
-        vf::PaintAxisLines(s);
+        vf::PaintSquareGrid(s, vf::View(), cmd::kGrid20, kWidth, kHeight);
+        vf::PaintRadialGrid(s, vf::PrepareRadialGrid());
+        vf::PaintAxisLines(s, vf::View(), kWidth, kHeight, vf::LastPaint().chordEnd);
         benchmark::DoNotOptimize(s.pixels.data());
     }
 }
@@ -117,7 +118,7 @@ void EraseAndPicture(benchmark::State& state) {
     vf::Surface& s = vf::WindowSurface();
     for (auto _ : state) {
         vf::Fill(s, vf::kWhite);
-        vf::PaintPicture(s);
+        if (const auto area = vf::PreparePicture()) vf::PaintPicture(s, *vf::Doc().picture, *area);
         benchmark::DoNotOptimize(s.pixels.data());
     }
 }

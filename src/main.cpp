@@ -3,7 +3,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-#include "app/app_state.h"
+#include "app/language.h"
 #include "app/main_window.h"
 #include "platform/qt/icons.h"
 #include "platform/qt/main_window.h"

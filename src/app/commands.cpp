@@ -1,16 +1,16 @@
 // The command table: every menu, toolbar and accelerator command reaches its action here.
 #include "app/commands.h"
 
+#include "app/editing.h"
 #include "app/file_commands.h"
+#include "app/journal.h"
 #include "app/main_window.h"
 #include "app/picture_commands.h"
+#include "app/recognition_commands.h"
+#include "app/small_dialogs.h"
 #include "app/view_commands.h"
-#include "model/drawing_store.h"
-#include "model/journal.h"
 #include "platform/platform.h"
-#include "recognition/recognition.h"
 #include "resources/command_ids.h"
-#include "settings/dialogs.h"
 
 namespace vf {
 namespace {

@@ -1,11 +1,10 @@
 #include "app/file_commands.h"
 
-#include <cstdlib>
-
-#include "app/app_state.h"
-#include "formats/dat.h"
-#include "formats/project.h"
-#include "model/view_transform.h"
+#include "app/document.h"
+#include "app/file_readers.h"
+#include "app/frame.h"
+#include "app/language.h"
+#include "app/view_scroll.h"
 #include "platform/platform.h"
 #include "resources/command_ids.h"
 #include "settings/settings_store.h"
@@ -15,13 +14,13 @@ namespace {
 
 // The readers that scale to the window take the client width as it was last reported.
 void OpenDat(const std::string& path) {
-    ReadDat(path, Main().clientWidth);
+    ReadDat(path, Frame().clientWidth);
 }
 void OpenVisuaero(const std::string& path) {
-    ReadPercentProfile(path, Main().clientWidth, "DAT");
+    ReadPercentProfile(path, Frame().clientWidth, "DAT");
 }
 void OpenKoo(const std::string& path) {
-    ReadPercentProfile(path, Main().clientWidth, "KOO");
+    ReadPercentProfile(path, Frame().clientWidth, "KOO");
 }
 
 using K = FileType::Kind;
@@ -52,7 +51,7 @@ constexpr FileType kFileTypes[] = {
 
 // The chosen file's name becomes the active drawing's label, in the title and part 0.
 void LabelFromChosenFile() {
-    SetActiveLabel(Main().fileDialog.fileTitle);
+    SetActiveLabel(SharedFileDialog().fileTitle);
     ShowActiveLabel();
 }
 
@@ -69,9 +68,15 @@ const FileType* FindFileType(int command) {
     return nullptr;
 }
 
+platform::FileDialogRequest& SharedFileDialog() {
+    static platform::FileDialogRequest dialog;
+    return dialog;
+}
+
+void ResetSharedFileDialog() { SharedFileDialog() = {}; }
+
 std::string DefaultFolder() {
-    const char* home = std::getenv("HOME");
-    return ReadSetting("REP_INSTALL", home && *home ? home : "/");
+    return ReadSetting(settings::kDefaultFolder, platform::HomeFolder());
 }
 
 std::string InFolder(std::string_view folder, std::string_view name) {
@@ -84,7 +89,7 @@ std::string InFolder(std::string_view folder, std::string_view name) {
 void FileCommand(int command) {
     const FileType* type = FindFileType(command);
     if (!type || !(type->read || type->write)) return;
-    platform::FileDialogRequest& dialog = Main().fileDialog;
+    platform::FileDialogRequest& dialog = SharedFileDialog();
     dialog.title = Tr(type->titleFrench, type->titleEnglish);
     dialog.filters = {{type->filterDescription, type->filterPattern}};
     dialog.fileName = type->initialName;
@@ -102,14 +107,14 @@ void FileCommand(int command) {
         dialog.defaultExtension = type->defaultExtension;
         if (!platform::GetSaveFileName(dialog)) return;
         // A failed write keeps the drawing marked as unsaved, so closing still asks.
-        if (type->write(dialog.fileName)) Main().modified = false;
+        if (type->write(dialog.fileName)) SetModified(false);
         LabelFromChosenFile();
     }
 }
 
 bool SaveDatBeforeClosing() {
     // Starts from the last chosen path and folder; only the title and filter are the DAT's.
-    platform::FileDialogRequest& dialog = Main().fileDialog;
+    platform::FileDialogRequest& dialog = SharedFileDialog();
     const FileType& dat = *FindFileType(cmd::kGenerateDat);
     dialog.title = Tr(dat.titleFrench, dat.titleEnglish);
     dialog.filters = {{dat.filterDescription, dat.filterPattern}};

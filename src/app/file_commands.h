@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/platform.h"
+
 namespace vf {
 
 struct FileType {
@@ -31,6 +33,11 @@ void FileCommand(int command);
 // The save dialog of the close question; writes the active drawing as a DAT file when a
 // name is chosen. False when the file could not be written.
 bool SaveDatBeforeClosing();
+
+// The request shared by all file dialogs of the main window and kept between them: each
+// starts from the last chosen path.
+platform::FileDialogRequest& SharedFileDialog();
+void ResetSharedFileDialog();
 
 // The "REP_INSTALL" setting; the user's home folder when it is absent.
 std::string DefaultFolder();

@@ -2,14 +2,21 @@
 // Every pointer position is a client pixel, converted to model units before any search.
 #include <vector>
 
-#include "app/app_state.h"
+#include "app/document.h"
+#include "app/editing.h"
+#include "app/interaction.h"
+#include "app/language.h"
 #include "app/main_window.h"
 #include "app/messages.h"
 #include "app/point_dialog.h"
+#include "app/preferences.h"
+#include "app/readout.h"
+#include "app/view_scroll.h"
+#include "app/view_toggles.h"
+#include "app/frame.h"
 #include "model/drawing_store.h"
 #include "model/view_transform.h"
 #include "platform/platform.h"
-#include "render/readout.h"
 #include "render/surface.h"
 #include "resources/command_ids.h"
 
@@ -19,9 +26,9 @@ namespace {
 enum PopupChoice { kDeletePoint = 1, kShowCoordinates = 2, kInsertIntermediate = 3 };
 
 void InsertIntermediatePoint(int k) {
-    if (Main().suppressUseless) ShowMessage(15);  // the thinning may take the new point away
-    const ModelPoint p = IntermediatePoint(k);
-    if (InsertPointAfter(k - 1, p.x, p.y)) Store().currentPoint = k;
+    if (Prefs().suppressUseless) ShowMessage(15);  // the thinning may take the new point away
+    const std::optional<ModelPoint> p = IntermediatePoint(k);
+    if (p && InsertPointAfter(k - 1, p->x, p->y)) Store().currentPoint = k;
 }
 
 void PointMenu(int k) {
@@ -32,7 +39,7 @@ void PointMenu(int k) {
     };
     switch (platform::TrackPopupMenu(items)) {
         case kDeletePoint:
-            Main().modified = true;
+            SetModified(true);
             DeletePoint(k);
             break;
         case kShowCoordinates: PointDialog(k); break;
@@ -46,8 +53,8 @@ void PointMenu(int k) {
 // quarter that was clicked (both ways in a corner).
 void Pan(int px, int py) {
     ViewTransform& v = View();
-    const int w = Main().clientWidth;
-    const int h = Main().clientHeight;
+    const int w = Frame().clientWidth;
+    const int h = Frame().clientHeight;
     const auto [hMin, hMax] = platform::GetScrollRange(platform::kHorizontalBar);
     const auto [vMin, vMax] = platform::GetScrollRange(platform::kVerticalBar);
     const int dh = (hMax - hMin) / 10;
@@ -72,13 +79,13 @@ void Pan(int px, int py) {
 }
 
 void RightRelease(int px, int py) {
-    if (Main().zoomMode) {
+    if (Toggles().zoomMode) {
         ZoomOut();
         return;
     }
     const ModelPoint m = ModelFromWindow(px, py);
     const int k = FindNearestPoint(m.x, m.y);
-    Main().pointUnderPointer = k;
+    SetPointUnderPointer(k);
     if (k != -1) {
         PointMenu(k);
     } else {
@@ -102,10 +109,9 @@ constexpr ArrowStep kArrowSteps[] = {
 void ArrowKey(const ArrowStep& step, platform::Point p) {
     const bool shift = platform::IsShiftDown();
     const bool ctrl = platform::IsCtrlDown();
-    MainWindowState& m = Main();
     if (ctrl && shift) {
-        m.pictureOffsetX += step.pictureDx;
-        m.pictureOffsetY += step.pictureDy;
+        SetPictureOffset(Doc().pictureOffsetX + step.pictureDx,
+                         Doc().pictureOffsetY + step.pictureDy);
         platform::InvalidateClient();
     } else if (ctrl) {
         TranslateDrawing(step.drawingDx, step.drawingDy);
@@ -122,7 +128,6 @@ void ArrowKey(const ArrowStep& step, platform::Point p) {
 }  // namespace
 
 void OnPointerMove(int x, int y) {
-    MainWindowState& m = Main();
     const ModelPoint model = ModelFromWindow(x, y);
     const int k = FindNearestPoint(model.x, model.y);
     // Moving over a point with Shift chooses the point after which insert mode inserts.
@@ -130,33 +135,31 @@ void OnPointerMove(int x, int y) {
         Store().currentPoint = k;
         platform::InvalidateClient();
     }
-    if (GetPixel(WindowSurface(), x, y) == m.radialGridColour) {
+    if (GetPixel(WindowSurface(), x, y) == Prefs().radialGridColour) {
         platform::MessageBeep(platform::kMbIconExclamation);
     }
     ShowReadout(model, k);
-    if (m.reticule) {
-        m.reticuleX = x;
-        m.reticuleY = y;
+    if (Toggles().reticule) {
+        SetReticulePosition(x, y);
         platform::InvalidateClient();
     }
 }
 
 void OnLeftDown(int x, int y, bool, bool ctrl) {
-    MainWindowState& m = Main();
-    if (m.zoomMode || m.insertMode) return;
+    if (Toggles().zoomMode || Gesture().insertMode) return;
     const ModelPoint model = ModelFromWindow(x, y);
-    m.dragPoint = FindNearestPoint(model.x, model.y);
+    SetDragPoint(FindNearestPoint(model.x, model.y));
     // Point 0 is never grabbed: a press near it appends, and the release then moves point 0
     // onto the same spot, which closes the outline.
-    if (m.dragPoint <= 0) {
+    if (Gesture().dragPoint <= 0) {
         AddClickedPoint(model.x, model.y);
-        m.modified = true;
+        SetModified(true);
         platform::InvalidateClient();
     }
     if (ctrl) {
         const int k = FindNearestPoint(model.x, model.y);
         if (k != -1) {
-            m.pointUnderPointer = k;
+            SetPointUnderPointer(k);
             PointDialog(k);
             platform::InvalidateClient();
         }
@@ -164,20 +167,19 @@ void OnLeftDown(int x, int y, bool, bool ctrl) {
 }
 
 void OnLeftUp(int x, int y, bool shift, bool) {
-    MainWindowState& m = Main();
-    if (m.zoomMode) {
+    if (Toggles().zoomMode) {
         ZoomIn();
         return;
     }
     const ModelPoint model = ModelFromWindow(x, y);
     DrawingStore& store = Store();
-    if (m.insertMode) {
+    if (Gesture().insertMode) {
         // Not journaled: the next snapshot holds the inserted points.
         if (InsertPointAfter(store.currentPoint, model.x, model.y)) ++store.currentPoint;
         platform::InvalidateClient();
     }
-    if (m.dragPoint != -1) {
-        const int drag = m.dragPoint;
+    if (Gesture().dragPoint != -1) {
+        const int drag = Gesture().dragPoint;
         // The drawing may have changed under a long drag (thinning, a switch of drawing):
         // never write past its end.
         if (drag < ActiveDrawing().count) {
@@ -187,9 +189,9 @@ void OnLeftUp(int x, int y, bool shift, bool) {
                 SetPoint(drag, model.x, model.y);
             }
             store.currentPoint = drag;
-            m.modified = true;
+            SetModified(true);
         }
-        m.dragPoint = -1;
+        SetDragPoint(-1);
         platform::InvalidateClient();
     }
     platform::SetCursor(platform::kCursorCrossHair);
@@ -205,9 +207,8 @@ bool OnKeyDown(Key key) {
             return true;
         }
     }
-    MainWindowState& m = Main();
     switch (key) {
-        case Key::Escape: m.dragPoint = -1; return true;
+        case Key::Escape: SetDragPoint(-1); return true;
         case Key::Delete: RightRelease(p.x, p.y); return true;
         case Key::Space:
             if (platform::IsCtrlDown()) {
@@ -228,13 +229,12 @@ bool OnKeyDown(Key key) {
 }
 
 void OnKeyUp(Key key) {
-    MainWindowState& m = Main();
     if (key == Key::Insert) {
-        m.insertMode = !m.insertMode;
-        platform::SetStatusText(4, m.insertMode ? "INS" : "RFP");
+        SetInsertMode(!Gesture().insertMode);
+        platform::SetStatusText(4, Gesture().insertMode ? "INS" : "RFP");
         platform::InvalidateClient();
     } else if (key == Key::Escape) {
-        m.zoomMode = false;
+        SetZoomMode(false);
         platform::SetToolbarState(cmd::kZoom, platform::ToolState::Enabled);
         platform::SetCursor(platform::kCursorCrossHair);
         platform::InvalidateClient();
@@ -242,7 +242,7 @@ void OnKeyUp(Key key) {
 }
 
 int CursorForClient() {
-    return Main().zoomMode ? platform::kCursorMagnifier : platform::kCursorCrossHair;
+    return Toggles().zoomMode ? platform::kCursorMagnifier : platform::kCursorCrossHair;
 }
 
 }  // namespace vf

@@ -1,6 +1,6 @@
 #include "app/main_window.h"
 
-#include "model/view_transform.h"
+#include "app/view_scroll.h"
 #include "render/surface.h"
 
 namespace vf {

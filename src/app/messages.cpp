@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/app_state.h"
+#include "app/language.h"
 #include "model/drawing_store.h"
 #include "resources/strings.h"
 
@@ -36,7 +36,7 @@ void SetMenuText(const platform::MenuRef& ref, std::string_view text) {
 }
 
 void RelabelMenus() {
-    const int language = Main().language;
+    const int language = Prefs().language;
     if (language != 1 && language != 2) return;
     for (const res::MenuText& entry : res::MenuTexts()) {
         const char* text = language == 1 ? entry.french : entry.english;

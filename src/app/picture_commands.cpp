@@ -1,18 +1,19 @@
 #include "app/picture_commands.h"
 
-#include "app/app_state.h"
+#include "app/document.h"
+#include "app/editing.h"
 #include "app/file_commands.h"
+#include "app/language.h"
 #include "app/messages.h"
-#include "model/drawing_store.h"
+#include "app/view_toggles.h"
+#include "formats/picture_file.h"
 #include "platform/platform.h"
-#include "recognition/picture_loading.h"
 #include "resources/command_ids.h"
 
 namespace vf {
 
 void OpenPictureCommand() {
-    MainWindowState& m = Main();
-    platform::FileDialogRequest& dialog = m.fileDialog;
+    platform::FileDialogRequest& dialog = SharedFileDialog();
     const std::string folder = DefaultFolder();
     dialog.fileName = InFolder(folder, "*.BMP");
     dialog.initialFolder = folder;
@@ -24,28 +25,27 @@ void OpenPictureCommand() {
                       {"PNG (*.PNG)", "*.png"}};
     if (!platform::GetOpenFileName(dialog)) return;
 
-    Picture().displayed = LoadPicture(dialog.fileName);
+    ShowPicture(LoadPicture(dialog.fileName));
     platform::InvalidateClient();
-    if (!Picture().displayed) {
+    if (!Doc().picture) {
         ShowMessage(9, dialog.fileName);
         return;
     }
     ClearDrawing();
     SetActiveLabel(dialog.fileTitle);
     ShowActiveLabel();
-    m.pictureOffsetX = 0;
-    m.pictureOffsetY = 0;
-    m.modified = true;
+    SetPictureOffset(0, 0);
+    SetModified(true);
     platform::InvalidateClient();
     platform::SetToolbarState(cmd::kClosePicture, platform::ToolState::Enabled);
-    m.plainView = false;
-    m.pictureLoaded = true;
+    SetPlainView(false);
+    SetPictureLoaded(true);
 }
 
 void ClosePictureCommand() {
-    if (Picture().displayed) {
-        Picture().displayed.reset();
-        Main().modified = false;
+    if (Doc().picture) {
+        ShowPicture(std::nullopt);
+        SetModified(false);
         platform::InvalidateClient();
     }
     platform::SetToolbarState(cmd::kClosePicture, platform::ToolState::Indeterminate);

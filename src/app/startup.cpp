@@ -1,68 +1,73 @@
 // Start-up of the program and the main window's creation and activation events.
 #include <string>
 
-#include "app/app_state.h"
+#include "app/document.h"
+#include "app/file_commands.h"
+#include "app/frame.h"
+#include "app/journal.h"
 #include "app/main_window.h"
 #include "app/messages.h"
+#include "app/paint.h"
+#include "app/preferences.h"
+#include "app/small_dialogs.h"
+#include "app/view_scroll.h"
+#include "app/view_toggles.h"
+#include "base/c_locale.h"
 #include "model/drawing_store.h"
-#include "model/journal.h"
 #include "model/view_transform.h"
 #include "platform/platform.h"
 #include "resources/command_ids.h"
 #include "resources/strings.h"
-#include "settings/dialogs.h"
 #include "settings/settings_store.h"
 
 namespace vf {
 
 void StartUp() {
-    MainWindowState& m = Main();
     const std::string defaultLanguage = platform::SystemLanguageName() == "French" ? "1" : "2";
-    m.language = ParseInt(ReadSetting("Langue", defaultLanguage));
-    if (m.language == 1) {
-        m.labels[0] = "Tracé #1";
-        m.labels[1] = "Tracé #2";
+    SetLanguage(ParseInt(ReadSetting(settings::kLanguage, defaultLanguage)));
+    if (Prefs().language == 1) {
+        SetLabel(1, "Tracé #1");
+        SetLabel(2, "Tracé #2");
     } else {
-        m.labels[0] = "Drawing #1";
-        m.labels[1] = "Drawing #2";
+        SetLabel(1, "Drawing #1");
+        SetLabel(2, "Drawing #2");
     }
     platform::SetWindowTitle(res::kProgramTitle);
 }
 
 void OnCreate() {
-    MainWindowState& m = Main();
-    m.fileDialog.defaultExtension = "bmp";
-    m.radialGridColour = ColourFromText(ReadSetting("Couleur_GR", "11711154"));
-    m.radialGridPenColour = m.radialGridColour;  // the pen is made once, here
-    m.radialGridX = ReadSettingInt("X_Grille", 20);
-    m.radialGridY = ReadSettingInt("Y_Grille", 150);
+    SharedFileDialog().defaultExtension = "bmp";
+    SetRadialGridColour(ColourFromText(ReadSetting(settings::kRadialGridColour)));
+    MakeRadialGridPen();  // the pen is made once, here
+    const int gridX = ReadSettingInt(settings::kRadialGridX);
+    SetRadialGridOrigin(gridX, ReadSettingInt(settings::kRadialGridY));
     View().offsetY = -1;
     View().offsetX = 10;
     DeleteSnapshots();
 
-    m.toolbarCreated = platform::CreateToolbar();
-    if (!m.toolbarCreated) {
+    SetBarsCreated(platform::CreateToolbar(), false);
+    if (!Frame().toolbarCreated) {
         ShowMessage(11, std::nullopt, 0);
         return;
     }
-    m.statusBarCreated = platform::CreateStatusBar();
-    if (!m.statusBarCreated) {
+    SetBarsCreated(true, platform::CreateStatusBar());
+    if (!Frame().statusBarCreated) {
         ShowMessage(10, std::nullopt, 0);
         return;
     }
-    m.tipOfTheDay = ReadSettingInt("Tips", 1) != 0;
+    SetTipOfTheDay(ReadSettingInt(settings::kTips) != 0);
     RelabelMenus();
-    platform::CheckMenuItem(cmd::kTipsAtStartup, m.tipOfTheDay);
+    platform::CheckMenuItem(cmd::kTipsAtStartup, Prefs().tipOfTheDay);
     platform::CheckMenuItem(cmd::kShowToolbar, true);
     platform::CheckMenuItem(cmd::kShowStatusBar, true);
     platform::CheckMenuItem(cmd::kDrawingTools, false);
     platform::EnableMenuItem(cmd::kRadialGridOrigin, false);
     // Relabelling clears every check mark: put back the ones the menu starts with.
-    platform::CheckMenuItem(m.gridChoice, true);
-    m.soundChoice = ReadSettingInt("SON", 1);
-    m.suppressUseless = ReadSettingInt("SUPPR", 1) != 0;
-    platform::CheckMenuItem(cmd::kSuppressUseless, m.suppressUseless);
-    platform::SetToolbarState(cmd::kSuppressUseless, m.suppressUseless
+    platform::CheckMenuItem(Toggles().gridChoice, true);
+    SetSoundChoice(ReadSettingInt(settings::kSound));
+    SetSuppressUseless(ReadSettingInt(settings::kSuppressUseless) != 0);
+    platform::CheckMenuItem(cmd::kSuppressUseless, Prefs().suppressUseless);
+    platform::SetToolbarState(cmd::kSuppressUseless, Prefs().suppressUseless
                                                          ? platform::ToolState::EnabledPressed
                                                          : platform::ToolState::Enabled);
     View().zoom = 1.0f;
@@ -70,11 +75,10 @@ void OnCreate() {
 }
 
 void OnActivate() {
-    MainWindowState& m = Main();
-    if (m.tipOfTheDay) {
-        m.tipOfTheDay = false;
+    if (Prefs().tipOfTheDay) {
+        SetTipOfTheDay(false);
         TipOfTheDayDialog();
-        platform::CheckMenuItem(cmd::kTipsAtStartup, ReadSettingInt("Tips", 1) != 0);
+        platform::CheckMenuItem(cmd::kTipsAtStartup, ReadSettingInt(settings::kTips) != 0);
     }
     ShowActiveLabel();
 }

@@ -2,7 +2,9 @@
 
 #include <optional>
 
-#include "app/app_state.h"
+#include "app/frame.h"
+#include "app/language.h"
+#include "base/utf8.h"
 #include "app/main_window.h"
 #include "platform/platform.h"
 #include "resources/tooltips.h"
@@ -21,7 +23,7 @@ std::array<int, 6> StatusPartEdges(int width) {
 }
 
 void LayoutStatusBar() {
-    const std::array<int, 6> edges = StatusPartEdges(Main().clientWidth);
+    const std::array<int, 6> edges = StatusPartEdges(Frame().clientWidth);
     platform::SetStatusParts({edges.begin(), edges.end()});
     platform::SetStatusTipText(
         1, Tr("Coordonnées de la souris sur l'écran", "Coordinates of the mouse on screen"));

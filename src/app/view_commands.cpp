@@ -2,9 +2,14 @@
 
 #include <cstdio>
 
-#include "app/app_state.h"
+#include "app/document.h"
+#include "app/editing.h"
+#include "app/frame.h"
+#include "app/journal.h"
+#include "app/language.h"
+#include "app/preferences.h"
+#include "app/view_toggles.h"
 #include "model/drawing_store.h"
-#include "model/journal.h"
 #include "platform/platform.h"
 #include "resources/command_ids.h"
 #include "settings/settings_store.h"
@@ -16,10 +21,12 @@ using platform::ToolState;
 
 struct Toggle {
     int command;
-    bool inMenu;                  // the menu's check mark holds the previous state
-    bool MainWindowState::*flag;  // null: none
-    const char* setting;          // written "1" or "0", null: none
-    bool button;                  // its toolbar button shows pressed or released
+    bool inMenu;  // the menu's check mark holds the previous state
+    // The flag's reader and its owner's writer; null: none.
+    bool (*flag)();
+    void (*setFlag)(bool on);
+    const Setting* setting;  // written "1" or "0", null: none
+    bool button;             // its toolbar button shows pressed or released
     bool repaint;
     void (*follow)(bool on);  // what else follows the new state, null: nothing
 };
@@ -37,17 +44,27 @@ void FollowZoom(bool on) {
     platform::SetCursor(on ? platform::kCursorMagnifier : platform::kCursorCrossHair);
 }
 
-using M = MainWindowState;
+bool ToolbarShown() { return Frame().toolbarShown; }
+bool StatusBarShown() { return Frame().statusBarShown; }
+bool SuppressUseless() { return Prefs().suppressUseless; }
+bool RadialGridShown() { return Toggles().radialGridShown; }
+bool Reticule() { return Toggles().reticule; }
+bool FitMode() { return Toggles().fitMode; }
+bool ZoomMode() { return Toggles().zoomMode; }
 
 constexpr Toggle kToggles[] = {
-    {cmd::kShowToolbar, true, &M::toolbarShown, nullptr, false, false, FollowToolbar},
-    {cmd::kShowStatusBar, true, &M::statusBarShown, nullptr, false, false, FollowStatusBar},
-    {cmd::kTipsAtStartup, true, nullptr, "Tips", false, false, nullptr},
-    {cmd::kSuppressUseless, true, &M::suppressUseless, "SUPPR", true, false, nullptr},
-    {cmd::kRadialGrid, true, &M::radialGridShown, nullptr, true, true, FollowRadialGrid},
-    {cmd::kReticule, false, &M::reticule, nullptr, true, true, nullptr},
-    {cmd::kZoomBmp, false, &M::fitMode, nullptr, true, true, nullptr},
-    {cmd::kZoom, false, &M::zoomMode, nullptr, true, true, FollowZoom},
+    {cmd::kShowToolbar, true, ToolbarShown, SetToolbarShown, nullptr, false, false,
+     FollowToolbar},
+    {cmd::kShowStatusBar, true, StatusBarShown, SetStatusBarShown, nullptr, false, false,
+     FollowStatusBar},
+    {cmd::kTipsAtStartup, true, nullptr, nullptr, &settings::kTips, false, false, nullptr},
+    {cmd::kSuppressUseless, true, SuppressUseless, SetSuppressUseless, &settings::kSuppressUseless,
+     true, false, nullptr},
+    {cmd::kRadialGrid, true, RadialGridShown, SetRadialGridShown, nullptr, true, true,
+     FollowRadialGrid},
+    {cmd::kReticule, false, Reticule, SetReticule, nullptr, true, true, nullptr},
+    {cmd::kZoomBmp, false, FitMode, SetFitMode, nullptr, true, true, nullptr},
+    {cmd::kZoom, false, ZoomMode, SetZoomMode, nullptr, true, true, FollowZoom},
 };
 
 }  // namespace
@@ -58,12 +75,11 @@ void ToggleCommand(int command) {
         if (t.command == command) toggle = &t;
     }
     if (!toggle) return;
-    MainWindowState& m = Main();
-    const bool wasOn = toggle->inMenu ? platform::CheckMenuItem(command, false) : m.*toggle->flag;
+    const bool wasOn = toggle->inMenu ? platform::CheckMenuItem(command, false) : toggle->flag();
     const bool on = !wasOn;
     if (toggle->inMenu && on) platform::CheckMenuItem(command, true);
-    if (toggle->flag) m.*toggle->flag = on;
-    if (toggle->setting) WriteSetting(toggle->setting, on ? "1" : "0");
+    if (toggle->setFlag) toggle->setFlag(on);
+    if (toggle->setting) WriteSetting(*toggle->setting, on ? "1" : "0");
     if (toggle->button) {
         platform::SetToolbarState(command, on ? ToolState::EnabledPressed : ToolState::Enabled);
     }
@@ -72,10 +88,9 @@ void ToggleCommand(int command) {
 }
 
 void GridCommand(int command) {
-    MainWindowState& m = Main();
-    platform::CheckMenuItem(m.gridChoice, false);
-    platform::SetToolbarState(m.gridChoice, ToolState::Enabled);
-    m.gridChoice = command;
+    platform::CheckMenuItem(Toggles().gridChoice, false);
+    platform::SetToolbarState(Toggles().gridChoice, ToolState::Enabled);
+    SetGridChoice(command);
     platform::CheckMenuItem(command, true);
     // Pressed and greyed: the chosen grid cannot be clicked again.
     platform::SetToolbarState(command, ToolState::Pressed);
@@ -93,15 +108,14 @@ void SwitchDrawingCommand() {
 }
 
 void ResetCoordinatesCommand() {
-    MainWindowState& m = Main();
     char label[32];
     std::snprintf(label, sizeof label, Tr("Tracé #%d", "Drawing #%d"), ActiveDrawingNumber());
     SetActiveLabel(label);
     ClearDrawing();
     ShowActiveLabel();
-    m.modified = false;
+    SetModified(false);
     platform::InvalidateClient();
-    m.datComment.clear();
+    SetDatComment("");
     DeleteSnapshots();
 }
 

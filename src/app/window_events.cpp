@@ -1,31 +1,27 @@
 // The main window's size, close and destruction events.
-#include <cstdint>
-
-#include "app/app_state.h"
+#include "app/document.h"
 #include "app/file_commands.h"
+#include "app/frame.h"
+#include "app/journal.h"
 #include "app/main_window.h"
 #include "app/messages.h"
 #include "app/status_bar.h"
-#include "model/journal.h"
-#include "model/view_transform.h"
+#include "app/view_scroll.h"
 #include "platform/platform.h"
 #include "render/surface.h"
 
 namespace vf {
 
 void OnSize(int width, int height) {
-    MainWindowState& m = Main();
-    // Kept as the signed 16-bit halves of the size word, which the geometry relies on.
-    m.clientWidth = static_cast<std::int16_t>(width);
-    m.clientHeight = static_cast<std::int16_t>(height);
-    Resize(WindowSurface(), m.clientWidth, m.clientHeight);
+    SetClientSize(width, height);
+    Resize(WindowSurface(), Frame().clientWidth, Frame().clientHeight);
     UpdateScrollRanges();
     // The toolbar and the status bar lay themselves out in the platform; the parts are ours.
     LayoutStatusBar();
 }
 
 void OnClose() {
-    if (Main().modified) {
+    if (Doc().modified) {
         const int answer = ShowMessage(4, std::nullopt, platform::kMbYesNoCancel);
         if (answer == platform::kIdCancel) return;
         // Cancelling the save dialog does not cancel closing; a save that fails does, so

@@ -4,31 +4,20 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/app_state.h"
-#include "app/messages.h"
+#include "base/c_locale.h"
+#include "base/numeric.h"
 #include "formats/text_file.h"
-#include "model/drawing_store.h"
-#include "model/view_transform.h"
 
 namespace vf {
 namespace {
 
-// Window pixels per chord of 1: from the model origin to the window's right edge.
-double ChordScale(int clientWidth) { return double(clientWidth) - View().offsetX + 1; }
-
 // A file value times the scale as a model coordinate; the float is widened to double only
 // here, so that 0.7 at a scale of 1000 gives 699999 as it always has.
 std::optional<ModelPoint> ScaledPoint(double chordScale, double factor, float a, float b) {
-    const auto x = TruncateToModel(chordScale * a * factor);
-    const auto y = TruncateToModel(chordScale * b * factor);
+    const auto x = TruncChecked(chordScale * a * factor);
+    const auto y = TruncChecked(chordScale * b * factor);
     if (!x || !y) return std::nullopt;
     return ModelPoint{*x, *y};
-}
-
-void ReplaceActiveDrawing(const std::vector<ModelPoint>& points) {
-    Drawing& d = ActiveDrawing();
-    std::copy(points.begin(), points.end(), d.points.begin());
-    d.count = static_cast<std::int32_t>(points.size());
 }
 
 }  // namespace
@@ -47,7 +36,7 @@ DatContent ParseDat(LineReader& lines, double chordScale) {
             const auto point = ScaledPoint(chordScale, 1000.0, x, y);
             if (!point) continue;
             if (content.points.size() >= kMaxPoints) {
-                content.overLimit = true;
+                content.stop = {ParseStatus::kPointLimit, lines.LineNumber()};
                 break;
             }
             content.points.push_back(*point);
@@ -73,7 +62,7 @@ PercentContent ParsePercentProfile(LineReader& lines, double chordScale) {
         const auto point = ScaledPoint(chordScale, 10.0, a, b);
         if (!point) continue;
         if (content.points.size() >= kMaxPoints) {
-            content.overLimit = true;
+            content.stop = {ParseStatus::kPointLimit, lines.LineNumber()};
             break;
         }
         content.points.push_back(*point);
@@ -132,65 +121,46 @@ std::string FormatDat(const std::vector<ModelPoint>& outline, const std::string*
     return text;
 }
 
+std::string FormatDatPairs(const std::vector<NormalisedPair>& pairs) {
+    std::string text;
+    text.reserve(pairs.size() * 18);
+    for (const NormalisedPair& pair : pairs) AppendDatLine(text, pair.x, pair.y);
+    return text;
+}
+
 // ---- Files --------------------------------------------------------------------------
 
-bool WriteDat(const std::string& path) {
-    Drawing& drawing = ActiveDrawing();
-    if (drawing.count == 0) return true;
-    const std::string file = ReplaceExtensionFromFirstDot(path, ".DAT");
-    const std::vector<ModelPoint> outline = PrepareDatOutline(drawing);
-    // The comment belongs to the wing root: only Drawing #1 carries it.
-    const std::string* comment = ActiveDrawingNumber() == 1 ? &Main().datComment : nullptr;
-    switch (WriteWholeFile(file, FormatDat(outline, comment))) {
-        case WriteStatus::Written: return true;
-        case WriteStatus::NotCreated: ShowMessage(2, file); return false;
-        case WriteStatus::NotWritten: ShowMessage(3, file); return false;
-    }
-    return false;
+FileRead<DatContent> ReadDatFile(const std::string& path, const ReadContext& context) {
+    FileRead<DatContent> read;
+    InputFile in(FindIgnoringExtensionCase(ReplaceLastChars(path, 3, "DAT"), path));
+    if (!in.IsOpen()) return read;
+    LineReader lines(in.Descriptor());
+    read.opened = true;
+    read.content = ParseDat(lines, ChordScale(context));
+    return read;
 }
 
-void ReadDat(const std::string& path, int clientWidth) {
-    const double scale = ChordScale(clientWidth);
-    DatContent content;
-    {
-        InputFile in(FindIgnoringExtensionCase(ReplaceLastChars(path, 3, "DAT"), path));
-        if (!in.IsOpen()) return;
-        LineReader lines(in.Descriptor());
-        content = ParseDat(lines, scale);
-    }
-    ReplaceActiveDrawing(content.points);
-    Main().datComment = content.comment;
-    if (content.overLimit) ShowPointLimitMessage();
+FileRead<PercentContent> ReadPercentFile(const std::string& path, const ReadContext& context,
+                                         std::string_view kind) {
+    FileRead<PercentContent> read;
+    InputFile in(FindIgnoringExtensionCase(ReplaceLastChars(path, 3, kind), path));
+    if (!in.IsOpen()) return read;
+    LineReader lines(in.Descriptor());
+    read.opened = true;
+    read.content = ParsePercentProfile(lines, ChordScale(context));
+    return read;
 }
 
-void ReadPercentProfile(const std::string& path, int clientWidth, const std::string& kind) {
-    const double scale = ChordScale(clientWidth);
-    const std::string source = ReplaceLastChars(path, 3, kind);
-    PercentContent content;
-    {
-        InputFile in(FindIgnoringExtensionCase(source, path));
-        if (!in.IsOpen()) return;
-        LineReader lines(in.Descriptor());
-        content = ParsePercentProfile(lines, scale);
-    }
-    ReplaceActiveDrawing(content.points);
-    if (content.overLimit) {
-        ShowPointLimitMessage();
-        return;
-    }
+std::string ConversionPath(const std::string& path, std::string_view kind) {
+    return ReplaceLastChars(ReplaceLastChars(path, 3, kind), 4, "C.DAT");
+}
 
-    std::string text;
-    text.reserve(content.pairs.size() * 18);
-    for (const NormalisedPair& pair : content.pairs) AppendDatLine(text, pair.x, pair.y);
-    const std::string conversion = ReplaceLastChars(source, 4, "C.DAT");
-    switch (WriteWholeFile(conversion, text)) {
-        case WriteStatus::Written: break;
-        // Nothing of the copy exists: the drawing stays where it was read.
-        case WriteStatus::NotCreated: ShowMessage(3, conversion); return;
-        // Only the copy is short: the drawing is centred all the same.
-        case WriteStatus::NotWritten: ShowMessage(3, conversion); break;
-    }
-    CenterDrawing();
+WriteResult WriteDatFile(const std::string& path, const std::vector<ModelPoint>& outline,
+                         const std::string* comment) {
+    WriteResult result;
+    result.path = ReplaceExtensionFromFirstDot(path, ".DAT");
+    result.status = WriteWholeFile(result.path, FormatDat(outline, comment));
+    return result;
 }
 
 }  // namespace vf

@@ -1,30 +1,18 @@
 // Airfoil coordinate files (.DAT) and the percent-of-chord profiles of WinFoil (.KOO)
-// and Visuaero (.DAT).
+// and Visuaero (.DAT): pure parse and format steps, and the file shells around them.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "formats/read_context.h"
+#include "formats/text_file.h"
 #include "model/drawing_store.h"
 
 namespace vf {
 
-class LineReader;
-
-// Saves the active drawing, normalised to a chord of 1, as path with its extension (from
-// the first dot of the file name) replaced by ".DAT". Rotates the stored drawing to start
-// at its first point of largest x and closes it. Message 2 when the file cannot be created,
-// 3 when it cannot be written; an empty drawing writes nothing. False after a failure.
-bool WriteDat(const std::string& path);
-// Replaces the active drawing and the DAT comment from path with its last three characters
-// replaced by "DAT"; a chord of 1 becomes (clientWidth - origin offset X + 1) * 1000 model
-// units, truncated. A file that cannot be opened changes nothing, silently.
-void ReadDat(const std::string& path, int clientWidth);
-// kind: "KOO" or "DAT". Replaces the active drawing from a percent-of-chord file, writes the
-// conversion file <name>C.DAT beside it and centres the drawing.
-void ReadPercentProfile(const std::string& path, int clientWidth, const std::string& kind);
-
-// ---- The pure steps of the functions above ------------------------------------------
+// ---- Pure steps ---------------------------------------------------------------------
 
 struct NormalisedPair {
     float x = 0;
@@ -34,7 +22,7 @@ struct NormalisedPair {
 struct DatContent {
     std::vector<ModelPoint> points;  // at most kMaxPoints
     std::string comment;             // the first text line
-    bool overLimit = false;          // reading stopped at a point beyond kMaxPoints
+    ParseStop stop;
 };
 // chordScale: window pixels per chord of 1. Point lines with a value above 2.0, and those
 // whose model value is not finite or beyond 32 bits, are skipped.
@@ -43,8 +31,9 @@ DatContent ParseDat(LineReader& lines, double chordScale);
 struct PercentContent {
     std::vector<ModelPoint> points;
     std::vector<NormalisedPair> pairs;  // the same points divided by 100
-    bool overLimit = false;
+    ParseStop stop;
 };
+// Comma-separated or blank-separated percent pairs from the first pair whose x is 100.
 PercentContent ParsePercentProfile(LineReader& lines, double chordScale);
 
 // Rotates `drawing` to start at its first point of largest x and closes it with a copy of
@@ -57,5 +46,22 @@ std::vector<ModelPoint> PrepareDatOutline(Drawing& drawing);
 std::string FormatDat(const std::vector<ModelPoint>& outline, const std::string* comment);
 // "%7.5f %7.5f\n", also the line of the conversion files of other readers.
 void AppendDatLine(std::string& out, float x, float y);
+// The lines of a conversion file: one DAT line per pair.
+std::string FormatDatPairs(const std::vector<NormalisedPair>& pairs);
+
+// ---- Files --------------------------------------------------------------------------
+
+// path with its last three characters replaced by "DAT" (any letter case on disk); a chord
+// of 1 becomes ChordScale(context) * 1000 model units, truncated.
+FileRead<DatContent> ReadDatFile(const std::string& path, const ReadContext& context);
+// kind: "KOO" or "DAT"; path with its last three characters replaced by `kind`.
+FileRead<PercentContent> ReadPercentFile(const std::string& path, const ReadContext& context,
+                                         std::string_view kind);
+// The conversion file <name>C.DAT of a percent profile read from `path` as `kind`.
+std::string ConversionPath(const std::string& path, std::string_view kind);
+// The DAT text of `outline` as path with its extension (from the first dot of the file
+// name) replaced by ".DAT".
+WriteResult WriteDatFile(const std::string& path, const std::vector<ModelPoint>& outline,
+                         const std::string* comment);
 
 }  // namespace vf

@@ -6,10 +6,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/app_state.h"
-#include "app/messages.h"
+#include "base/c_locale.h"
+#include "base/numeric.h"
 #include "formats/text_file.h"
-#include "model/view_transform.h"
 
 namespace vf {
 namespace {
@@ -91,7 +90,7 @@ ProjectContent ParseProject(LineReader& lines) {
         const int drawing = word == "ECRAN1" ? 0 : word == "ECRAN2" ? 1 : -1;
         if (drawing < 0) continue;
         if (content.points[drawing].size() >= kMaxPoints) {
-            content.overLimit = true;
+            content.stop = {ParseStatus::kPointLimit, lines.LineNumber()};
             break;
         }
         content.points[drawing].push_back({pair.first, pair.second});
@@ -99,45 +98,23 @@ ProjectContent ParseProject(LineReader& lines) {
     return content;
 }
 
-void WriteProject(const std::string& path) {
-    const Drawing& first = DrawingNumber(1);
-    const Drawing& second = DrawingNumber(2);
-    if (first.count == 0 && second.count == 0) return;
-    const std::string file = ReplaceLastChars(path, 3, "VFM");
-    const ProjectHeader header{View().offsetX, View().offsetY, Main().pictureOffsetX,
-                               Main().pictureOffsetY};
-    // Kept between snapshots: a fresh buffer of this size costs more than the formatting.
-    static std::string text;
-    FormatProject(header, first, second, text);
-    switch (WriteWholeFile(file, text)) {
-        case WriteStatus::Written: break;
-        case WriteStatus::NotCreated: ShowMessage(2, file); break;
-        case WriteStatus::NotWritten: ShowMessage(3, file); break;
-    }
+FileRead<ProjectContent> ReadProjectFile(const std::string& path) {
+    FileRead<ProjectContent> read;
+    InputFile in(FindIgnoringExtensionCase(ReplaceLastChars(path, 3, "VFM"), path));
+    if (!in.IsOpen()) return read;
+    LineReader lines(in.Descriptor());
+    read.opened = true;
+    read.content = ParseProject(lines);
+    return read;
 }
 
-void ReadProject(const std::string& path) {
-    ProjectContent content;
-    {
-        InputFile in(FindIgnoringExtensionCase(ReplaceLastChars(path, 3, "VFM"), path));
-        if (!in.IsOpen()) return;
-        LineReader lines(in.Descriptor());
-        content = ParseProject(lines);
-    }
-    for (int k = 0; k < 2; ++k) {
-        Drawing& drawing = DrawingNumber(k + 1);
-        std::copy(content.points[k].begin(), content.points[k].end(), drawing.points.begin());
-        drawing.count = static_cast<std::int32_t>(content.points[k].size());
-    }
-    if (content.offsets) {
-        View().offsetX = content.offsets->first;
-        View().offsetY = content.offsets->second;
-    }
-    if (content.pictureOffset) {
-        Main().pictureOffsetX = content.pictureOffset->first;
-        Main().pictureOffsetY = content.pictureOffset->second;
-    }
-    if (content.overLimit) ShowPointLimitMessage();
+WriteResult WriteProjectFile(const std::string& path, const ProjectHeader& header,
+                             const Drawing& first, const Drawing& second, std::string& buffer) {
+    WriteResult result;
+    result.path = ReplaceLastChars(path, 3, "VFM");
+    FormatProject(header, first, second, buffer);
+    result.status = WriteWholeFile(result.path, buffer);
+    return result;
 }
 
 }  // namespace vf

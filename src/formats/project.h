@@ -6,21 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "formats/text_file.h"
 #include "model/drawing_store.h"
 
 namespace vf {
 
-class LineReader;
-
-// Writes both drawings, the origin offsets and the picture offset pair to path with its
-// last three characters replaced by "VFM". Nothing when both drawings are empty; message 2
-// when the file cannot be created, 3 when it cannot be written.
-void WriteProject(const std::string& path);
-// Replaces both drawings, and the offsets the file sets, from path with its last three
-// characters replaced by "VFM". A file that cannot be opened changes nothing, silently.
-void ReadProject(const std::string& path);
-
-// ---- The pure steps of the functions above ------------------------------------------
+// ---- Pure steps ---------------------------------------------------------------------
 
 struct ProjectHeader {
     int offsetX = 0;
@@ -36,9 +27,18 @@ struct ProjectContent {
     std::optional<std::pair<int, int>> offsets;        // the last "OffsetZero" line
     std::optional<std::pair<int, int>> pictureOffset;  // the last "OffsetImage" line
     std::vector<ModelPoint> points[2];                 // "ECRAN1", "ECRAN2"
-    bool overLimit = false;  // reading stopped at a point beyond kMaxPoints
+    ParseStop stop;
 };
 // Lines whose values do not fit 32 bits are ignored like other unreadable lines.
 ProjectContent ParseProject(LineReader& lines);
+
+// ---- Files --------------------------------------------------------------------------
+
+// path with its last three characters replaced by "VFM" (any letter case on disk).
+FileRead<ProjectContent> ReadProjectFile(const std::string& path);
+// The project text as path with its last three characters replaced by "VFM". `buffer` holds
+// the text and may be kept by the caller for the next write.
+WriteResult WriteProjectFile(const std::string& path, const ProjectHeader& header,
+                             const Drawing& first, const Drawing& second, std::string& buffer);
 
 }  // namespace vf

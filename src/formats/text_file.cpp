@@ -2,24 +2,15 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <locale.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
-#include <cstdarg>
-#include <cstdio>
 #include <cstring>
-#include <limits>
 
 namespace vf {
 namespace {
-
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
 
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -29,12 +20,6 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
         if (LowerAscii(a[k]) != LowerAscii(b[k])) return false;
     }
     return true;
-}
-
-// Files always use the point, whatever the user's locale says.
-locale_t CLocale() {
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-    return locale;
 }
 
 constexpr std::size_t kFileBlock = 64 * 1024;
@@ -123,6 +108,7 @@ bool LineReader::Fill() {
 bool LineReader::Next(std::string& line) {
     line.clear();
     if (!Fill()) return false;
+    ++lineNumber_;
     std::size_t count = 0;
     while (count < limit_ && pos_ < end_) {
         const char c = data_[pos_];
@@ -156,75 +142,6 @@ InputFile::InputFile(const std::string& path) {
 
 InputFile::~InputFile() {
     if (fd_ >= 0) ::close(fd_);
-}
-
-// ---- Number scanning ----------------------------------------------------------------
-
-int ScanInCLocale(const char* text, const char* format, ...) {
-    const locale_t previous = uselocale(CLocale());
-    va_list fields;
-    va_start(fields, format);
-    const int read = std::vsscanf(text, format, fields);
-    va_end(fields);
-    uselocale(previous);
-    return read < 0 ? 0 : read;
-}
-
-bool ScanInteger(const char*& text, long long& value) {
-    const char* p = text;
-    while (IsSpace(*p)) ++p;
-    bool negative = false;
-    if (*p == '+' || *p == '-') negative = *p++ == '-';
-    if (*p < '0' || *p > '9') return false;
-    constexpr long long kMax = std::numeric_limits<long long>::max();
-    long long magnitude = 0;
-    for (; *p >= '0' && *p <= '9'; ++p) {
-        const int digit = *p - '0';
-        magnitude = magnitude > (kMax - digit) / 10 ? kMax : magnitude * 10 + digit;
-    }
-    value = negative ? -magnitude : magnitude;
-    text = p;
-    return true;
-}
-
-bool ScanWord(const char*& text, std::string_view& word) {
-    const char* p = text;
-    while (IsSpace(*p)) ++p;
-    const char* start = p;
-    while (*p != '\0' && !IsSpace(*p)) ++p;
-    if (p == start) return false;
-    word = std::string_view(start, static_cast<std::size_t>(p - start));
-    text = p;
-    return true;
-}
-
-int ScanTwoFloats(const char* text, float& a, float& b) { return ScanInCLocale(text, "%f %f", &a, &b); }
-
-std::optional<std::int32_t> TruncateToModel(double value) {
-    if (!(value > -2147483649.0 && value < 2147483648.0)) return std::nullopt;
-    return static_cast<std::int32_t>(value);
-}
-
-bool FitsInt32(long long value) {
-    return value >= std::numeric_limits<std::int32_t>::min() &&
-           value <= std::numeric_limits<std::int32_t>::max();
-}
-
-// ---- Formatting ---------------------------------------------------------------------
-
-void AppendFixed(std::string& out, double value, int width, int decimals) {
-    char digits[400];  // the widest double in fixed notation, with its decimals
-    const auto result =
-        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
-    const std::size_t length = result.ec == std::errc() ? static_cast<std::size_t>(result.ptr - digits) : 0;
-    if (static_cast<int>(length) < width) out.append(static_cast<std::size_t>(width) - length, ' ');
-    out.append(digits, length);
-}
-
-void AppendInteger(std::string& out, long long value) {
-    char digits[24];
-    const auto result = std::to_chars(digits, digits + sizeof digits, value);
-    out.append(digits, result.ptr);
 }
 
 // ---- Writing ------------------------------------------------------------------------

@@ -1,11 +1,9 @@
 // What every text reader and writer of the file formats shares: line reading as the
-// readers see lines, C-locale number scanning and formatting, the extension rules and a
-// checked whole-file write.
+// readers see lines, the extension rules and a checked whole-file write. Numbers are
+// scanned and formatted with base/c_locale.h.
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +27,21 @@ std::string FindIgnoringExtensionCase(const std::string& path, const std::string
 
 // ---- Reading ------------------------------------------------------------------------
 
+// How a parse ended: at the end of the text, or at a point beyond the drawing's capacity
+// (kMaxPoints), on line `refusedLine` (counted from 1) of the lines the reader saw.
+enum class ParseStatus { kComplete, kPointLimit };
+struct ParseStop {
+    ParseStatus status = ParseStatus::kComplete;
+    int refusedLine = 0;
+    bool AtPointLimit() const { return status == ParseStatus::kPointLimit; }
+};
+// What a file shell read; a file that cannot be opened gives no content.
+template <typename Content>
+struct FileRead {
+    bool opened = false;  // false: the file could not be opened, nothing was read
+    Content content;
+};
+
 // Splits text into the lines the readers see: at most `limit` characters per read (a
 // longer line is read as several lines), CR LF and LF both ending a line, the line cut at
 // a NUL byte and its trailing characters of code below 32 removed.
@@ -42,6 +55,8 @@ public:
 
     // The next line (possibly empty after stripping); false at the end of the text.
     bool Next(std::string& line);
+    // How many lines Next has given: the number of the last one, counting from 1.
+    int LineNumber() const { return lineNumber_; }
 
 private:
     bool Fill();
@@ -53,6 +68,7 @@ private:
     int fd_ = -1;
     bool atEnd_ = true;
     std::size_t limit_;
+    int lineNumber_ = 0;
 };
 
 // A regular file opened for reading, closed when it goes out of scope. Anything else (a
@@ -71,35 +87,14 @@ private:
     int fd_ = -1;
 };
 
-// ---- Number scanning (as the C scan in the "C" locale) -------------------------------
-
-// sscanf of `text` with `format` in the "C" locale, whatever the process locale is (the Qt
-// program runs in the user's, where a French one would read "0,5"). "%f" stores a
-// single-precision float as the C scan does: beyond the float range an infinity, "nan" a
-// number. Returns the number of fields read, 0 (not EOF) for an empty text. Give every
-// "%s" a width.
-int ScanInCLocale(const char* text, const char* format, ...) __attribute__((format(scanf, 2, 3)));
-// "%d": skips white space and reads a decimal integer; a value beyond the 64-bit range is
-// clamped to it (callers check the range they need).
-bool ScanInteger(const char*& text, long long& value);
-// "%s": skips white space and reads a word up to the next white space.
-bool ScanWord(const char*& text, std::string_view& word);
-// "%f %f": how many of the two numbers were read (0, 1 or 2).
-int ScanTwoFloats(const char* text, float& a, float& b);
-// `value` as a model coordinate: trunc toward zero; nothing when it is not finite or does
-// not fit a signed 32-bit integer.
-std::optional<std::int32_t> TruncateToModel(double value);
-bool FitsInt32(long long value);
-
-// ---- Formatting (locale-independent) -------------------------------------------------
-
-// Appends `value` as "%<width>.<decimals>f" does.
-void AppendFixed(std::string& out, double value, int width, int decimals);
-void AppendInteger(std::string& out, long long value);
-
 // ---- Writing ------------------------------------------------------------------------
 
 enum class WriteStatus { Written, NotCreated, NotWritten };
+// What a file shell wrote: the status and the path it used (after its extension rule).
+struct WriteResult {
+    WriteStatus status = WriteStatus::Written;
+    std::string path;
+};
 // Creates (or truncates) the file and writes `bytes` with as few calls as the system
 // allows; every write and the close are checked, so a full disk is reported as NotWritten.
 WriteStatus WriteWholeFile(const std::string& path, std::string_view bytes);

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/app_state.h"
-#include "app/messages.h"
-#include "model/journal.h"
+#include "base/numeric.h"
 #include "model/view_transform.h"
 
 namespace vf {
@@ -13,9 +11,7 @@ namespace {
 
 constexpr std::int32_t kPickTolerance = 2000;
 
-// Coordinates wrap around as 32-bit integers do: points read from a hand-edited file may lie
-// anywhere, and an overflowing signed sum would be undefined.
-std::int32_t Wrap(std::int64_t value) { return static_cast<std::int32_t>(value); }
+bool IsPoint(const Drawing& d, int index) { return index >= 0 && index < d.count; }
 
 }  // namespace
 
@@ -76,81 +72,59 @@ int FindNearestPoint(std::int32_t x, std::int32_t y) {
     return FindNearestPointIn(ActiveDrawing(), x, y);
 }
 
-void SetPoint(int index, std::int32_t x, std::int32_t y) {
-    ActiveDrawing().points[index] = {x, y};
-    TakeSnapshot();
+EditResult PutPoint(Drawing& d, int index, ModelPoint point) {
+    if (!IsPoint(d, index)) return EditResult::kOutOfRange;
+    d.points[index] = point;
+    return EditResult::kDone;
 }
 
-void AppendPoint(std::int32_t x, std::int32_t y) {
-    Drawing& d = ActiveDrawing();
-    d.points[d.count] = {x, y};
+EditResult PushPoint(Drawing& d, ModelPoint point) {
+    if (d.count >= kMaxPoints) return EditResult::kFull;
+    d.points[d.count] = point;
     ++d.count;
-    TakeSnapshot();
+    return EditResult::kDone;
 }
 
-void AddClickedPoint(std::int32_t x, std::int32_t y) {
-    if (x < 0) return;
-    Drawing& d = ActiveDrawing();
-    if (d.count >= kMaxPoints) {
-        ShowPointLimitMessage();
-        return;
-    }
-    Store().currentPoint = d.count;
-    AppendPoint(x, y);
-}
-
-bool InsertPointAfter(int index, std::int32_t x, std::int32_t y) {
-    Drawing& d = ActiveDrawing();
-    if (d.count >= kMaxPoints) {
-        ShowPointLimitMessage();
-        return false;
-    }
-    // An anchor outside the drawing (a stale current point) inserts at the nearest end.
-    index = std::clamp(index, -1, d.count - 1);
-    std::copy_backward(d.points.begin() + index + 1, d.points.begin() + d.count,
+EditResult InsertPoint(Drawing& d, int& anchor, ModelPoint point) {
+    if (d.count >= kMaxPoints) return EditResult::kFull;
+    anchor = std::clamp(anchor, -1, d.count - 1);
+    std::copy_backward(d.points.begin() + anchor + 1, d.points.begin() + d.count,
                        d.points.begin() + d.count + 1);
-    d.points[index + 1] = {x, y};
+    d.points[anchor + 1] = point;
     ++d.count;
-    Store().currentPoint = index;
-    return true;
+    return EditResult::kDone;
 }
 
-void DeletePoint(int index) {
-    Drawing& d = ActiveDrawing();
+EditResult RemovePoint(Drawing& d, int index) {
+    if (!IsPoint(d, index)) return EditResult::kOutOfRange;
     std::copy(d.points.begin() + index + 1, d.points.begin() + d.count, d.points.begin() + index);
     --d.count;
-    TakeSnapshot();
+    return EditResult::kDone;
 }
 
-ModelPoint IntermediatePoint(int index) {
-    const Drawing& d = ActiveDrawing();
+std::optional<ModelPoint> PointBefore(const Drawing& d, int index) {
+    if (!IsPoint(d, index)) return std::nullopt;
     if (index > 0) {
         const ModelPoint& a = d.points[index - 1];
         const ModelPoint& b = d.points[index];
-        return {static_cast<std::int32_t>((std::int64_t{a.x} + b.x) / 2),
-                static_cast<std::int32_t>((std::int64_t{a.y} + b.y) / 2)};
+        return ModelPoint{static_cast<std::int32_t>((std::int64_t{a.x} + b.x) / 2),
+                          static_cast<std::int32_t>((std::int64_t{a.y} + b.y) / 2)};
     }
     // A single point has no segment to extend: the new point falls on it.
     if (d.count < 2) return d.points[0];
     const ModelPoint& p0 = d.points[0];
     const ModelPoint& p1 = d.points[1];
-    return {Wrap(2 * std::int64_t{p0.x} - p1.x), Wrap(2 * std::int64_t{p0.y} - p1.y)};
+    return ModelPoint{Wrap32(2 * std::int64_t{p0.x} - p1.x), Wrap32(2 * std::int64_t{p0.y} - p1.y)};
 }
 
-void MirrorHorizontally() {
-    Drawing& d = ActiveDrawing();
-    for (int k = 0; k < d.count; ++k) d.points[k].y = Wrap(-std::int64_t{d.points[k].y});
-    TakeSnapshot();
+void MirrorY(Drawing& d) {
+    for (int k = 0; k < d.count; ++k) d.points[k].y = Wrap32(-std::int64_t{d.points[k].y});
 }
 
-void MirrorDuplicate(int percentage) {
-    Drawing& d = ActiveDrawing();
+EditResult AppendMirroredCopy(Drawing& d, int percentage) {
     const int n = d.count;
-    if (n == 0) return;
-    if (2 * n > kMaxPoints) {
-        ShowPointLimitMessage();
-        return;
-    }
+    if (n == 0) return EditResult::kDone;
+    if (2 * n > kMaxPoints) return EditResult::kFull;
     std::int32_t lowest = d.points[0].y;
     std::int32_t highest = d.points[0].y;
     for (int k = 1; k < n; ++k) {
@@ -160,30 +134,30 @@ void MirrorDuplicate(int percentage) {
             highest = d.points[k].y;
         }
     }
-    const std::int32_t gap = Wrap(
-        (Wrap(std::llabs(std::int64_t{highest} - lowest) + lowest) * std::int64_t{percentage}) /
+    const std::int32_t gap = Wrap32(
+        (Wrap32(std::llabs(std::int64_t{highest} - lowest) + lowest) * std::int64_t{percentage}) /
         100);
     const std::int64_t raise = std::int64_t{gap} - lowest;
-    for (int k = 0; k < n; ++k) d.points[k].y = Wrap(d.points[k].y + raise);
+    for (int k = 0; k < n; ++k) d.points[k].y = Wrap32(d.points[k].y + raise);
     for (int k = n - 1; k >= 0; --k) {
-        d.points[2 * n - 1 - k] = {d.points[k].x, Wrap(-std::int64_t{d.points[k].y})};
+        d.points[2 * n - 1 - k] = {d.points[k].x, Wrap32(-std::int64_t{d.points[k].y})};
     }
     d.count = 2 * n;
-    TakeSnapshot();
+    return EditResult::kDone;
 }
 
-void TranslateDrawing(std::int32_t dx, std::int32_t dy) {
-    Drawing& d = ActiveDrawing();
+// Coordinates wrap around as 32-bit integers do: points read from a hand-edited file may lie
+// anywhere, and an overflowing signed sum would be undefined.
+void Translate(Drawing& d, std::int32_t dx, std::int32_t dy) {
     for (int k = 0; k < d.count; ++k) {
-        d.points[k].x = Wrap(std::int64_t{d.points[k].x} + dx);
-        d.points[k].y = Wrap(std::int64_t{d.points[k].y} + dy);
+        d.points[k].x = Wrap32(std::int64_t{d.points[k].x} + dx);
+        d.points[k].y = Wrap32(std::int64_t{d.points[k].y} + dy);
     }
 }
 
-void CenterDrawing() {
-    View().offsetY = Main().clientHeight / 2;
-    View().offsetX = 10;
-    Drawing& d = ActiveDrawing();
+void CenterOnOrigin(Drawing& d, ViewTransform& view, int clientHeight) {
+    view.offsetY = clientHeight / 2;
+    view.offsetX = 10;
     if (d.count == 0) return;
     std::int32_t lowest = d.points[0].y;
     std::int32_t highest = d.points[0].y;
@@ -198,9 +172,13 @@ void CenterDrawing() {
         if (p.x < smallest) smallest = p.x;
     }
     const auto middle = static_cast<std::int32_t>(lowest + (std::int64_t{highest} - lowest) / 2);
-    TranslateDrawing(Wrap(-std::int64_t{smallest}), Wrap(-std::int64_t{middle}));
+    Translate(d, Wrap32(-std::int64_t{smallest}), Wrap32(-std::int64_t{middle}));
 }
 
-void ClearDrawing() { ActiveDrawing().count = 0; }
+void AssignPoints(Drawing& d, const ModelPoint* points, std::size_t count) {
+    const std::size_t kept = std::min<std::size_t>(count, kMaxPoints);
+    std::copy(points, points + kept, d.points.begin());
+    d.count = static_cast<std::int32_t>(kept);
+}
 
 }  // namespace vf

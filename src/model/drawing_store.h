@@ -1,11 +1,20 @@
-// The two drawings, the active-drawing selector and the current point.
-// Coordinates are model units (1000 per window pixel at zoom 1, y upwards).
+// The two drawings, the active-drawing selector and the current point, and the operations
+// on one drawing. Coordinates are model units (1000 per window pixel at zoom 1, y upwards).
+//
+// Index contract: a point index outside 0 ... count - 1 is refused (the operation answers
+// kOutOfRange and changes nothing); an insertion anchor is a position, -1 ... count - 1,
+// and a stale one (the current point may lie past the end) inserts at the nearest end.
+// Nothing is ever written past the count or the capacity. These operations show nothing
+// and journal nothing: app/editing.h wraps them for the user's edits.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace vf {
+
+struct ViewTransform;
 
 constexpr int kMaxPoints = 6000;
 
@@ -33,6 +42,32 @@ Drawing& ActiveDrawing();
 Drawing& DrawingNumber(int number);  // 1 or 2
 int ActiveDrawingNumber();           // 1 or 2
 
+enum class EditResult { kDone, kOutOfRange, kFull };
+
+// The point at `index`, refused outside the points.
+EditResult PutPoint(Drawing& drawing, int index, ModelPoint point);
+// Appends; refused when the drawing holds kMaxPoints.
+EditResult PushPoint(Drawing& drawing, ModelPoint point);
+// Inserts after `anchor`, clamped to -1 ... count - 1; *anchor receives the clamped value.
+EditResult InsertPoint(Drawing& drawing, int& anchor, ModelPoint point);
+EditResult RemovePoint(Drawing& drawing, int index);
+// The point to insert before point `index`: the middle of the segment that ends there, or
+// for point 0 the extension of the first segment backwards (point 0 itself when it is the
+// only point). None outside the points.
+std::optional<ModelPoint> PointBefore(const Drawing& drawing, int index);
+// y := -y for every point.
+void MirrorY(Drawing& drawing);
+// Raises the drawing by `percentage` of its height above its lowest point, then appends its
+// mirror image in reverse order. Refused when the result would not fit.
+EditResult AppendMirroredCopy(Drawing& drawing, int percentage);
+// Adds (dx, dy) to every point; coordinates wrap around as 32-bit integers do.
+void Translate(Drawing& drawing, std::int32_t dx, std::int32_t dy);
+// Places the origin at (10, clientHeight / 2) and moves the drawing so that its smallest x
+// lies on it and its vertical extent is centred on it.
+void CenterOnOrigin(Drawing& drawing, ViewTransform& view, int clientHeight);
+// Replaces the points by `count` points from `points` (count <= kMaxPoints).
+void AssignPoints(Drawing& drawing, const ModelPoint* points, std::size_t count);
+
 // Index of the point nearest (x, y) by Chebyshev distance, distances 0 and 1 counting as
 // equal, the highest index winning ties; -1 when none lies within 2000 units.
 int FindNearestPoint(std::int32_t x, std::int32_t y);
@@ -40,20 +75,5 @@ int FindNearestPoint(std::int32_t x, std::int32_t y);
 // reference for tests and benchmarks.
 int FindNearestPointByTolerance(const Drawing& drawing, std::int32_t x, std::int32_t y);
 int FindNearestPointIn(const Drawing& drawing, std::int32_t x, std::int32_t y);
-
-void SetPoint(int index, std::int32_t x, std::int32_t y);     // journaled
-void AppendPoint(std::int32_t x, std::int32_t y);             // journaled; caller keeps count < 6000
-void AddClickedPoint(std::int32_t x, std::int32_t y);         // journaled; refuses x < 0 and a full drawing
-// Inserts after `index` (-1 ... count - 1); current point := index. Refused with the
-// point-limit notice when the drawing is full. Returns whether the point was inserted.
-bool InsertPointAfter(int index, std::int32_t x, std::int32_t y);
-void DeletePoint(int index);                                  // journaled
-ModelPoint IntermediatePoint(int index);
-void MirrorHorizontally();                                    // journaled
-// Refused with the point-limit notice when the drawing holds more than 3000 points.
-void MirrorDuplicate(int percentage);                         // journaled
-void TranslateDrawing(std::int32_t dx, std::int32_t dy);
-void CenterDrawing();
-void ClearDrawing();
 
 }  // namespace vf

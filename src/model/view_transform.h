@@ -1,4 +1,4 @@
-// Window pixels <-> model units, the zoom ladder and the main window's scroll bars.
+// Window pixels <-> model units, the zoom ladder and the extent of the scroll bars.
 #pragma once
 
 #include <array>
@@ -21,6 +21,9 @@ void ResetView();
 
 constexpr std::array<float, 11> kZoomLadder = {0.01f, 0.05f, 0.1f, 0.25f, 0.5f, 0.75f,
                                                1.0f,  1.5f,  2.0f, 4.0f,  8.0f};
+// The ladder value one step up (direction > 0) or down from `zoom`, stopping at the ends; a
+// zoom off the ladder stays.
+float SteppedZoom(float zoom, int direction);
 
 struct WindowPoint {
     int x = 0;
@@ -28,21 +31,21 @@ struct WindowPoint {
     friend bool operator==(const WindowPoint&, const WindowPoint&) = default;
 };
 
-// Truncates toward zero: (px / zoom - offsetX) * 1000, (py / zoom - offsetY) * -1000.
+// Truncates toward zero: (px / zoom - offsetX) * 1000, (py / zoom - offsetY) * -1000,
+// saturating at the int range.
+ModelPoint ModelFromWindow(const ViewTransform& view, int px, int py);
+// Rounds with nint, saturating at the int range.
+WindowPoint WindowFromModel(const ViewTransform& view, std::int32_t x, std::int32_t y);
+// The same through the view of the main window.
 ModelPoint ModelFromWindow(int px, int py);
-// Rounds halves away from zero.
 WindowPoint WindowFromModel(std::int32_t x, std::int32_t y);
-// Rounds halves away from zero: +0.5 for positive values, -0.5 for zero or negative ones.
-int RoundHalfAway(double value);
 
-// One step along the ladder; updates status bar part 5 and repaints.
-void ZoomIn();
-void ZoomOut();
-void ShowZoomText();
-
-// Scroll ranges and positions from the client size and both drawings.
-void UpdateScrollRanges();
-// A scroll event of the main window's bar (platform::ScrollCode, thumb position).
-void OnScroll(int bar, int code, int thumbPosition);
+// Scroll bar ranges, window pixels: the client area, widened to hold both drawings.
+struct ScrollExtent {
+    int verticalMinimum = 0, verticalMaximum = 0;
+    int horizontalMinimum = 0, horizontalMaximum = 0;
+};
+ScrollExtent ScrollExtentOf(int clientWidth, int clientHeight, const Drawing& first,
+                            const Drawing& second);
 
 }  // namespace vf

@@ -161,7 +161,10 @@ void SetDialogTitle(DialogHandle dialog, std::string_view title);
 void SetDlgItemText(DialogHandle dialog, int control, std::string_view text);
 std::string GetDlgItemText(DialogHandle dialog, int control);
 void SetDlgItemInt(DialogHandle dialog, int control, int value);
-// Signed conversion of the control's text; an empty or non-numeric text gives 0 and *ok false.
+// The control's text read as a signed decimal int: leading white space, an optional sign,
+// then the digits; whatever follows the digits is ignored ("12abc" and "8 mm" read 12 and 8).
+// A text without leading digits ("", "abc", "-"), or a value outside the int range, gives 0
+// and *ok false (never a clipped value); else *ok is true.
 int GetDlgItemInt(DialogHandle dialog, int control, bool* ok = nullptr);
 void CheckDlgButton(DialogHandle dialog, int control, bool checked);
 bool IsDlgButtonChecked(DialogHandle dialog, int control);
@@ -212,6 +215,8 @@ void WriteStoredValue(std::string_view name, std::string_view value);
 std::string SystemLanguageName();
 // Per-user data folder of the program (created when missing), without trailing '/'.
 std::string UserDataFolder();
+// The user's home folder ("/" when the system names none).
+std::string HomeFolder();
 // Decodes a picture file's bytes (BMP, DIB, JPEG, GIF, PNG) into RGB pixels; false when
 // the bytes are not a picture the platform can read.
 bool DecodePicture(const std::vector<unsigned char>& bytes, vf::RgbImage& image);

@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "base/numeric.h"
 #include "model/drawing_store.h"
 #include "model/view_transform.h"
 #include "render/surface.h"
@@ -14,7 +15,7 @@
 namespace vf {
 
 // Rows at the top (toolbar) and at the bottom (status bar) that the scan never reads.
-constexpr int kScanMargin = 33;
+constexpr int kScanMargin = kBarMargin;
 // Model units; a point is joined only when it lies strictly closer than this.
 constexpr std::int64_t kJoinDistance = 10000;
 

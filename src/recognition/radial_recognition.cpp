@@ -1,20 +1,16 @@
 #include "recognition/radial_recognition.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
+
+#include "base/numeric.h"
 
 namespace vf {
 namespace {
 
-constexpr double kTwoPi = 6.283185307;
-
-// Truncation toward zero; a value with no integer (NaN, out of range) becomes INT_MIN,
-// which every band test then refuses, as the processor's own conversion does.
-long long TruncToInt(double value) {
-    if (!(value > -2147483649.0 && value < 2147483648.0)) return INT_MIN;
-    return static_cast<long long>(value);
-}
+// A value with no integer (NaN, out of range) becomes INT_MIN, which every band test then
+// refuses, as the processor's own conversion does.
+long long TruncToInt(double value) { return TruncOrIntMin(value); }
 
 struct Ray {
     const Surface* surface = nullptr;

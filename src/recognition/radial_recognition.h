@@ -4,13 +4,14 @@
 
 #include <vector>
 
+#include "base/numeric.h"
 #include "model/view_transform.h"
 #include "render/surface.h"
 
 namespace vf {
 
 // Rows under the toolbar and above the status bar that bound the slanted walks.
-constexpr int kRayTopRow = 33;
+constexpr int kRayTopRow = kBarMargin;
 constexpr int kRayBottomMargin = 21;
 
 struct RaySetup {

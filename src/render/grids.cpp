@@ -4,9 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "app/app_state.h"
-#include "model/view_transform.h"
-#include "settings/settings_store.h"
+#include "base/numeric.h"
+#include "resources/command_ids.h"
 
 namespace vf {
 namespace {
@@ -25,7 +24,8 @@ std::int64_t FirstStepFrom(std::int64_t origin, std::int64_t step, std::int64_t 
 
 }  // namespace
 
-void PaintSquareGrid(Surface& surface, int gridChoice, int width, int height) {
+void PaintSquareGrid(Surface& surface, const ViewTransform& view, int gridChoice, int width,
+                     int height) {
     int base = 0;
     switch (gridChoice) {
         case cmd::kGrid100: base = 100; break;
@@ -33,10 +33,10 @@ void PaintSquareGrid(Surface& surface, int gridChoice, int width, int height) {
         case cmd::kGrid50: base = 50; break;
         default: return;
     }
-    const int step = static_cast<int>(View().zoom * static_cast<float>(base));
+    const int step = static_cast<int>(view.zoom * static_cast<float>(base));
     if (step < 10) return;
     SelectPen(surface, {PenStyle::Dot, 1, kGridRed});
-    const WindowPoint origin = WindowFromModel(0, 0);
+    const WindowPoint origin = WindowFromModel(view, 0, 0);
     const std::int64_t ox = origin.x;
     const std::int64_t oy = origin.y;
     for (std::int64_t x = ox + FirstStepFrom(ox, step, 0) * step; x < width; x += step) {
@@ -52,26 +52,23 @@ void PaintSquareGrid(Surface& surface, int gridChoice, int width, int height) {
     }
 }
 
-void PaintRadialGrid(Surface& surface, bool shown) {
-    if (!shown) return;
-    MainWindowState& m = Main();
-    if (m.radialRayCount == 0) m.radialRayCount = ReadSettingInt("VALEURGR", 36);
-    if (m.radialGridPenColour == kNoColour) m.radialGridPenColour = m.radialGridColour;
-    SelectPen(surface, {PenStyle::Solid, 1, m.radialGridPenColour});
+void PaintRadialGrid(Surface& surface, const RadialGridScene& grid) {
+    SelectPen(surface, {PenStyle::Solid, 1, grid.colour});
     // Hand-edited settings must not stall the paint or overflow the pixel arithmetic: far
     // more rays than pixels around the origin, and an origin a million pixels away, already
     // look the same as anything beyond.
     constexpr int kMostRays = 3600;
     constexpr int kFarthest = 1000000;
-    const int cx = std::clamp(m.radialGridX, -kFarthest, kFarthest);
-    const int cy = std::clamp(m.radialGridY, -kFarthest, kFarthest);
+    const int cx = std::clamp(grid.originX, -kFarthest, kFarthest);
+    const int cy = std::clamp(grid.originY, -kFarthest, kFarthest);
     const double x = cx;
     const double y = cy;
-    const double reach = 2.0 * m.clientHeight;
-    const int rays = std::min(m.radialRayCount, kMostRays);
-    const auto toPixel = [](double v) { return static_cast<int>(std::trunc(v + 0.5)); };
+    const double reach = 2.0 * grid.clientHeight;
+    const int rays = std::min(grid.rayCount, kMostRays);
+    // Within the clamped reach every value has an integer.
+    const auto toPixel = [](double v) { return static_cast<int>(TruncHalfUpOrIntMin(v)); };
     for (int i = 0; i < rays; ++i) {
-        const double a = i * (6.283185307 / rays);
+        const double a = i * (kTwoPi / rays);
         const double c = std::cos(a);
         const double s = std::sin(a);
         Segment(surface, toPixel(x + 15 * c), toPixel(y + 15 * s), toPixel(x + reach * c),
@@ -81,27 +78,20 @@ void PaintRadialGrid(Surface& surface, bool shown) {
     Segment(surface, cx, cy - 10, cx, cy + 10);
 }
 
-void PaintAxisLines(Surface& surface) {
-    const MainWindowState& m = Main();
-    const int width = m.clientWidth;
-    const int height = m.clientHeight;
+void PaintAxisLines(Surface& surface, const ViewTransform& view, int width, int height,
+                    std::int32_t chordEnd) {
     SelectPen(surface, {PenStyle::DashDot, 1, kAxisBlue});
-    const int ox = RoundHalfAway(View().offsetX * static_cast<double>(View().zoom));
-    const int oy = RoundHalfAway(View().offsetY * static_cast<double>(View().zoom));
+    const int ox = NintSaturating(view.offsetX * static_cast<double>(view.zoom));
+    const int oy = NintSaturating(view.offsetY * static_cast<double>(view.zoom));
     if (ox >= 0 && ox <= width) Segment(surface, ox, 0, ox, height);
     if (oy >= 0 && oy <= height) Segment(surface, 0, oy, width, oy);
-    if (m.chordEnd != 0) {
-        const int cx = WindowFromModel(m.chordEnd, 0).x;
+    if (chordEnd != 0) {
+        const int cx = WindowFromModel(view, chordEnd, 0).x;
         if (cx >= 0 && cx <= width) Segment(surface, cx, 0, cx, height);
     }
 }
 
-void PaintReticule(Surface& surface) {
-    const MainWindowState& m = Main();
-    const int w = m.clientWidth;
-    const int h = m.clientHeight;
-    const int x = m.reticuleX;
-    const int y = m.reticuleY;
+void PaintReticule(Surface& surface, int x, int y, int w, int h) {
     Segment(surface, x - w, y, x - 5, y);
     Segment(surface, x + 5, y, x + w, y);
     Segment(surface, x, y - h, x, y - 5);

@@ -1,8 +1,11 @@
 // Construction aids painted under and over the drawings: the square grid, the radial grid,
 // the axis lines and the reticule. All positions are window pixels; every segment covers its
-// start and stops one pixel short of its end.
+// start and stops one pixel short of its end. The painters change nothing but the surface.
 #pragma once
 
+#include <cstdint>
+
+#include "model/view_transform.h"
 #include "render/surface.h"
 
 namespace vf {
@@ -13,19 +16,25 @@ constexpr Colour kAxisBlue = Rgb(0, 0, 255);
 // Lines every trunc(zoom x step) pixels right of and above and below the model origin, for the
 // grid choices 110 (step 100), 111 (20) and 112 (50); nothing for another choice or when the
 // step falls under 10 pixels. Dotted red.
-void PaintSquareGrid(Surface& surface, int gridChoice, int width, int height);
+void PaintSquareGrid(Surface& surface, const ViewTransform& view, int gridChoice, int width,
+                     int height);
 
-// The fan of rays around the radial grid origin with a hole of radius 15, reaching twice the
-// client height, and a cross on the origin; nothing when not shown. Reads "VALEURGR" while the
-// in-memory ray count is 0. Solid, in the radial grid pen's colour.
-void PaintRadialGrid(Surface& surface, bool shown);
+struct RadialGridScene {
+    int originX = 0, originY = 0;  // window pixels
+    int rayCount = 0;              // at most 3600 are drawn
+    Colour colour = kBlack;
+    int clientHeight = 0;          // the rays reach twice this far
+};
+// The fan of rays around the origin with a hole of radius 15, and a cross on the origin.
+void PaintRadialGrid(Surface& surface, const RadialGridScene& grid);
 
-// The model's y and x axes and a vertical line at the chord end when these lie inside the
-// client area. Dash-dot blue.
-void PaintAxisLines(Surface& surface);
+// The model's y and x axes and a vertical line at `chordEnd` (model x; none when 0) when these
+// lie inside the client area. Dash-dot blue.
+void PaintAxisLines(Surface& surface, const ViewTransform& view, int width, int height,
+                    std::int32_t chordEnd);
 
-// A client-wide cross through the reticule position with a gap of 5 pixels on each side of it,
-// drawn with the pen currently selected on the surface.
-void PaintReticule(Surface& surface);
+// A client-wide cross through (x, y) with a gap of 5 pixels on each side of it, drawn with
+// the pen currently selected on the surface.
+void PaintReticule(Surface& surface, int x, int y, int width, int height);
 
 }  // namespace vf

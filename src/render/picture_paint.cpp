@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "app/app_state.h"
-#include "model/view_transform.h"
-#include "recognition/picture.h"
 #include "render/surface.h"
 
 namespace vf {
@@ -19,31 +16,25 @@ int TruncatedSize(double size) {
 
 }  // namespace
 
-void PaintPicture(Surface& surface) {
-    const std::optional<MonoBitmap>& picture = Picture().displayed;
-    if (!picture) return;
-    const MainWindowState& m = Main();
-    const int top = TopMargin();
-    View().offsetX = 1;
-    View().offsetY = top;
-
-    int width = picture->width;
-    int height = picture->height;
-    if (m.fitMode && width > 0 && height > 0) {
-        const int freeHeight = m.clientHeight - top - BottomMargin();
+void PaintPicture(Surface& surface, const MonoBitmap& picture, const PictureArea& area) {
+    const int top = area.topMargin;
+    int width = picture.width;
+    int height = picture.height;
+    if (area.fit && width > 0 && height > 0) {
+        const int freeHeight = area.clientHeight - top - area.bottomMargin;
         // The fitting height leaves the top margin once more below the picture.
         const int fitHeight = freeHeight - top;
         const double p = static_cast<double>(width) / height;
-        const double q = static_cast<double>(m.clientWidth) / fitHeight;
+        const double q = static_cast<double>(area.clientWidth) / fitHeight;
         if (p > q) {
-            width = m.clientWidth;
-            height = TruncatedSize(m.clientWidth / p);
+            width = area.clientWidth;
+            height = TruncatedSize(area.clientWidth / p);
         } else {
             height = fitHeight;
             width = TruncatedSize(fitHeight * p);
         }
     }
-    StretchAndBlit(surface, *picture, 1, top, width, height);
+    StretchAndBlit(surface, picture, 1, top, width, height);
 }
 
 }  // namespace vf

@@ -1,13 +1,20 @@
 // The picture step of the paint: the displayed picture behind the grids and drawings.
 #pragma once
 
+#include "model/picture.h"
+
 namespace vf {
 
 struct Surface;
 
-// With a picture displayed: pins the model origin to (1, top margin), then ANDs the picture
-// onto the surface with its top-left corner there, at its own size, or in "Zoom BMP" mode
-// fitted to the free area keeping its proportion (sizes truncated). Nothing without one.
-void PaintPicture(Surface& surface);
+struct PictureArea {
+    int clientWidth = 0, clientHeight = 0;
+    int topMargin = 0, bottomMargin = 0;  // rows under the toolbar and above the status bar
+    bool fit = false;                      // "Zoom BMP"
+};
+
+// ANDs the picture onto the surface with its top-left corner at (1, top margin), at its own
+// size, or when fitted in the free area keeping its proportion (sizes truncated).
+void PaintPicture(Surface& surface, const MonoBitmap& picture, const PictureArea& area);
 
 }  // namespace vf

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <span>
 
-#include "recognition/picture.h"
+#include "model/picture.h"
 
 namespace vf {
 namespace {

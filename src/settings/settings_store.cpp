@@ -1,9 +1,8 @@
 #include "settings/settings_store.h"
 
-#include <cctype>
-#include <climits>
 #include <string>
 
+#include "base/c_locale.h"
 #include "platform/platform.h"
 
 namespace vf {
@@ -22,30 +21,27 @@ void WriteSetting(std::string_view name, std::string_view text) {
     platform::WriteStoredValue(name, text);
 }
 
-int ParseInt(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    long long value = 0;
-    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
-    }
-    if (negative) value = -value;
-    if (value > INT_MAX) value = INT_MAX;
-    if (value < INT_MIN) value = INT_MIN;
-    return static_cast<int>(value);
-}
-
 int ReadSettingInt(std::string_view name, int defaultValue) {
     return ParseInt(ReadSetting(name, std::to_string(defaultValue)));
 }
 
 void WriteSettingInt(std::string_view name, long value) { WriteSetting(name, std::to_string(value)); }
+
+std::string ReadSetting(const Setting& setting) {
+    return ReadSetting(setting.name, setting.defaultText);
+}
+
+std::string ReadSetting(const Setting& setting, std::string_view suppliedDefault) {
+    return ReadSetting(setting.name, suppliedDefault);
+}
+
+void WriteSetting(const Setting& setting, std::string_view text) {
+    WriteSetting(setting.name, text);
+}
+
+int ReadSettingInt(const Setting& setting) { return ParseInt(ReadSetting(setting)); }
+
+void WriteSettingInt(const Setting& setting, long value) { WriteSettingInt(setting.name, value); }
 
 std::uint32_t ColourFromText(std::string_view text) {
     // Colours are written as "%ld" of 0x00BBGGRR; the conversion keeps the low 32 bits.

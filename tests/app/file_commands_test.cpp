@@ -6,6 +6,8 @@
 #include "model/view_transform.h"
 #include "resources/command_ids.h"
 #include "shell_fixture.h"
+#include "app/document.h"
+#include "app/preferences.h"
 
 namespace vf {
 namespace {
@@ -37,7 +39,7 @@ const DialogCase kDialogCases[] = {
 TEST_F(FileCommandsTest, DialogsShowTheirTitlesFiltersAndTheDefaultFolder) {
     WriteSetting("REP_INSTALL", "/data/profiles");
     for (int language : {1, 2}) {
-        Main().language = language;
+        SetLanguage(language);
         for (const DialogCase& c : kDialogCases) {
             SCOPED_TRACE(c.command);
             p.fileDialogs.clear();
@@ -71,50 +73,50 @@ TEST_F(FileCommandsTest, DefaultFolderIsTheHomeFolderUntilOneIsSet) {
 
 TEST_F(FileCommandsTest, CancelledOpenOnlyRecomputesTheScrollRanges) {
     GivePoints(1, {{-50000, 900000}});
-    Main().labels[0] = "root.dat";
+    SetLabel(1, "root.dat");
     p.scrollRange[platform::kHorizontalBar] = {7, 7};
     p.scrollRange[platform::kVerticalBar] = {7, 7};
     p.fileAnswers.push_back(std::nullopt);
     OnCommand(cmd::kOpenDat);
     EXPECT_EQ(p.scrollRange[platform::kHorizontalBar], (std::pair{-50, 1000}));
     EXPECT_EQ(p.scrollRange[platform::kVerticalBar], (std::pair{0, 900}));
-    EXPECT_EQ(Main().labels[0], "root.dat");
+    EXPECT_EQ(Doc().labels[0], "root.dat");
     EXPECT_EQ(DrawingNumber(1).count, 1);
     EXPECT_EQ(p.invalidations, 0);
 }
 
 TEST_F(FileCommandsTest, OpenedFileNamesTheActiveDrawing) {
     GivePoints(1, {{1000, 1000}});
-    Main().labels[0] = "root.dat";
+    SetLabel(1, "root.dat");
     Store().active = 2;
     p.scrollRange[platform::kHorizontalBar] = {7, 7};
     const std::string path =
         WriteFile("naca2412.dat", "NACA 2412\n1.0 0.0\n0.5 0.1\n0.0 0.0\n0.5 -0.1\n1.0 0.0\n");
     p.fileAnswers.push_back(path);
     OnCommand(cmd::kOpenDat);
-    EXPECT_EQ(Main().labels[1], "naca2412.dat");
-    EXPECT_EQ(Main().labels[0], "root.dat");
+    EXPECT_EQ(Doc().labels[1], "naca2412.dat");
+    EXPECT_EQ(Doc().labels[0], "root.dat");
     EXPECT_EQ(p.title, "naca2412.dat");
     EXPECT_EQ(p.statusTexts[0], "naca2412.dat");
     EXPECT_EQ(DrawingNumber(2).count, 5) << "Drawing #2 receives the file";
     EXPECT_EQ(DrawingNumber(1).count, 1) << "Drawing #1 is untouched";
     EXPECT_EQ(p.invalidations, 1);
     EXPECT_EQ(p.scrollRange[platform::kHorizontalBar], (std::pair{0, 1000}));
-    EXPECT_EQ(Main().fileDialog.fileName, path) << "kept for the next dialog";
+    EXPECT_EQ(SharedFileDialog().fileName, path) << "kept for the next dialog";
 }
 
 TEST_F(FileCommandsTest, SavingNamesTheDrawingAndClearsModified) {
     GivePoints(1, {{100000, 0}, {0, 5000}, {0, -5000}});
-    Main().modified = true;
+    SetModified(true);
     p.fileAnswers.push_back(std::nullopt);
     OnCommand(cmd::kGenerateDat);
-    EXPECT_TRUE(Main().modified) << "a cancelled save changes nothing";
+    EXPECT_TRUE(Doc().modified) << "a cancelled save changes nothing";
     EXPECT_EQ(p.title, "Drawing #1");
 
     p.fileAnswers.push_back(p.dataFolder + "/wing");
     OnCommand(cmd::kGenerateDat);
-    EXPECT_FALSE(Main().modified);
-    EXPECT_EQ(Main().labels[0], "wing.dat") << "the dialog added the default extension";
+    EXPECT_FALSE(Doc().modified);
+    EXPECT_EQ(Doc().labels[0], "wing.dat") << "the dialog added the default extension";
     EXPECT_TRUE(std::filesystem::exists(p.dataFolder + "/wing.DAT"));
     EXPECT_EQ(p.title, "wing.dat");
     EXPECT_EQ(p.statusTexts[0], "wing.dat");
@@ -125,7 +127,7 @@ TEST_F(FileCommandsTest, LongFileTitlesAreShortenedToALabel) {
     const std::string name = std::string(300, 'w') + ".dat";
     p.fileAnswers.push_back(p.dataFolder + "/" + name);
     OnCommand(cmd::kOpenVfm);
-    EXPECT_EQ(Main().labels[0], name.substr(0, 255));
+    EXPECT_EQ(Doc().labels[0], name.substr(0, 255));
 }
 
 }  // namespace

@@ -1,13 +1,17 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
 #include "app/main_window.h"
 #include "model/drawing_store.h"
-#include "model/journal.h"
+#include "app/journal.h"
 #include "model/view_transform.h"
 #include "render/surface.h"
 #include "support/scripted_platform.h"
+#include "app/document.h"
+#include "app/frame.h"
+#include "app/view_toggles.h"
+#include "app/interaction.h"
+#include "app/preferences.h"
 
 namespace vf {
 namespace {
@@ -23,8 +27,7 @@ protected:
         ProgramTest::SetUp();
         p.statusBarCreated = true;
         p.toolbarCreated = true;
-        Main().clientWidth = 800;
-        Main().clientHeight = 600;
+        SetClientSize(800, 600);
         Resize(WindowSurface(), 800, 600);
         View().offsetX = 10;
         View().offsetY = 300;
@@ -60,7 +63,7 @@ TEST_F(GesturesTest, ClickAwayFromPointsAppends) {
     Click(90, 250);
     EXPECT_EQ(Points(), (std::vector<ModelPoint>{ModelAt(50, 200), ModelAt(90, 250)}));
     EXPECT_EQ(Store().currentPoint, 1);
-    EXPECT_TRUE(Main().modified);
+    EXPECT_TRUE(Doc().modified);
     EXPECT_EQ(Snapshots(), 2);
     EXPECT_GT(p.invalidations, 0);
     EXPECT_EQ(p.cursor, platform::kCursorCrossHair);
@@ -86,12 +89,12 @@ TEST_F(GesturesTest, PressAndReleaseNearAPointMovesIt) {
     EXPECT_EQ(ActiveDrawing().count, 8);
     EXPECT_EQ(Store().currentPoint, 5);
     EXPECT_EQ(Snapshots(), 1);
-    EXPECT_TRUE(Main().modified);
+    EXPECT_TRUE(Doc().modified);
 
     OnLeftDown(301, 301, false, false);
     OnLeftUp(500, 100, false, false);
     EXPECT_EQ(ActiveDrawing().points[5], ModelAt(500, 100)) << "dragged to the release";
-    EXPECT_EQ(Main().dragPoint, -1);
+    EXPECT_EQ(Gesture().dragPoint, -1);
 }
 
 TEST_F(GesturesTest, ShiftAtTheReleaseInsertsAfterTheGrabbedPoint) {
@@ -135,13 +138,13 @@ TEST_F(GesturesTest, ReleaseAfterTheDrawingShrankWritesNothing) {
     ActiveDrawing().count = 3;
     OnLeftUp(300, 300, false, false);
     EXPECT_EQ(ActiveDrawing().count, 3);
-    EXPECT_EQ(Main().dragPoint, -1);
+    EXPECT_EQ(Gesture().dragPoint, -1);
 }
 
 TEST_F(GesturesTest, InsertModeInsertsAfterTheCurrentPointInClickOrder) {
     Give({{100, 300}, {140, 300}, {180, 300}, {220, 300}});
     OnKeyUp(Key::Insert);
-    EXPECT_TRUE(Main().insertMode);
+    EXPECT_TRUE(Gesture().insertMode);
     EXPECT_EQ(p.statusTexts[4], "INS");
     Store().currentPoint = 2;
     Click(150, 100);
@@ -154,16 +157,16 @@ TEST_F(GesturesTest, InsertModeInsertsAfterTheCurrentPointInClickOrder) {
     EXPECT_EQ(Points(), expected);
     EXPECT_EQ(Store().currentPoint, 5);
     EXPECT_EQ(Snapshots(), 0);
-    EXPECT_FALSE(Main().modified);
+    EXPECT_FALSE(Doc().modified);
 
     OnKeyUp(Key::Insert);
-    EXPECT_FALSE(Main().insertMode);
+    EXPECT_FALSE(Gesture().insertMode);
     EXPECT_EQ(p.statusTexts[4], "RFP");
 }
 
 TEST_F(GesturesTest, InsertModeWithAStaleCurrentPointStaysInsideTheDrawing) {
     Give({{100, 300}, {140, 300}});
-    Main().insertMode = true;
+    SetInsertMode(true);
     Store().currentPoint = 9;
     Click(150, 100);
     EXPECT_EQ(ActiveDrawing().count, 3);
@@ -185,13 +188,13 @@ TEST_F(GesturesTest, PopupMenuOverAPoint) {
                                               ModelAt(200, 250), ModelAt(300, 300)};
     EXPECT_EQ(Points(), expected);
     EXPECT_EQ(Store().currentPoint, 0);
-    EXPECT_EQ(Main().pointUnderPointer, 0);
+    EXPECT_EQ(Gesture().pointUnderPointer, 0);
     EXPECT_EQ(scripted::LastMessageBox().body,
               "Suppresssion of useless points is activated !");
     EXPECT_EQ(Snapshots(), 0);
-    EXPECT_FALSE(Main().modified);
+    EXPECT_FALSE(Doc().modified);
 
-    Main().suppressUseless = false;
+    SetSuppressUseless(false);
     p.messageBoxes.clear();
     p.popupAnswers = {3};
     OnRightUp(200, 250, false, false);  // point 2: between points 1 and 2
@@ -203,7 +206,7 @@ TEST_F(GesturesTest, PopupMenuOverAPoint) {
     OnRightUp(300, 300, false, false);
     EXPECT_EQ(ActiveDrawing().count, 4);
     EXPECT_EQ(ActiveDrawing().points[3], ModelAt(200, 250));
-    EXPECT_TRUE(Main().modified);
+    EXPECT_TRUE(Doc().modified);
     EXPECT_EQ(Snapshots(), 1);
 
     const int invalidations = p.invalidations;
@@ -211,11 +214,11 @@ TEST_F(GesturesTest, PopupMenuOverAPoint) {
     OnRightUp(100, 300, false, false);  // dismissed
     EXPECT_EQ(Points(), before);
     EXPECT_EQ(p.invalidations, invalidations);
-    EXPECT_EQ(Main().pointUnderPointer, 1);
+    EXPECT_EQ(Gesture().pointUnderPointer, 1);
 }
 
 TEST_F(GesturesTest, PopupMenuSpeaksTheInterfaceLanguage) {
-    Main().language = 1;
+    SetLanguage(1);
     Give({{100, 300}});
     OnRightUp(100, 300, false, false);
     ASSERT_EQ(p.popups.size(), 1u);
@@ -265,7 +268,7 @@ TEST_F(GesturesTest, DeleteKeyActsAsARightClickAtThePointer) {
 
 TEST_F(GesturesTest, ZoomModeClicks) {
     Give({{100, 300}});
-    Main().zoomMode = true;
+    SetZoomMode(true);
     EXPECT_EQ(CursorForClient(), platform::kCursorMagnifier);
     Click(100, 300);
     EXPECT_EQ(View().zoom, 1.5f);
@@ -280,7 +283,7 @@ TEST_F(GesturesTest, ZoomModeClicks) {
     EXPECT_EQ(View().zoom, 0.5f);
 
     OnKeyUp(Key::Escape);
-    EXPECT_FALSE(Main().zoomMode);
+    EXPECT_FALSE(Toggles().zoomMode);
     EXPECT_EQ(p.toolStates[cmd::kZoom], platform::ToolState::Enabled);
     EXPECT_EQ(p.cursor, platform::kCursorCrossHair);
     EXPECT_EQ(CursorForClient(), platform::kCursorCrossHair);
@@ -315,8 +318,7 @@ TEST_F(GesturesTest, ArrowKeys) {
     for (const Case& c : cases) {
         ActiveDrawing().points[0] = {5000, 5000};
         ActiveDrawing().count = 1;
-        Main().pictureOffsetX = 0;
-        Main().pictureOffsetY = 0;
+        SetPictureOffset(0, 0);
         p.pointer = {400, 300};
         p.pointerPlacements.clear();
         p.invalidations = 0;
@@ -329,8 +331,8 @@ TEST_F(GesturesTest, ArrowKeys) {
         EXPECT_EQ(p.pointerPlacements[0].x, c.pointer.x) << name;
         EXPECT_EQ(p.pointerPlacements[0].y, c.pointer.y) << name;
         EXPECT_EQ(ActiveDrawing().points[0], c.point) << name;
-        EXPECT_EQ(Main().pictureOffsetX, c.pictureX) << name;
-        EXPECT_EQ(Main().pictureOffsetY, c.pictureY) << name;
+        EXPECT_EQ(Doc().pictureOffsetX, c.pictureX) << name;
+        EXPECT_EQ(Doc().pictureOffsetY, c.pictureY) << name;
         EXPECT_EQ(p.invalidations, c.ctrl ? 1 : 0) << name;
     }
     EXPECT_EQ(Snapshots(), 0);
@@ -353,21 +355,21 @@ TEST_F(GesturesTest, SpaceAddsAPointAtThePointerWithoutTheModifiedFlag) {
     EXPECT_TRUE(OnKeyDown(Key::Space));
     EXPECT_EQ(Points(), (std::vector<ModelPoint>{ModelAt(50, 200)}));
     EXPECT_EQ(Snapshots(), 1);
-    EXPECT_FALSE(Main().modified);
+    EXPECT_FALSE(Doc().modified);
     EXPECT_EQ(p.invalidations, 1);
 }
 
 TEST_F(GesturesTest, F2TogglesTheCrossHairAndPlacesThePointerAgain) {
     p.pointer = {50, 60};
     EXPECT_TRUE(OnKeyDown(Key::F2));
-    EXPECT_TRUE(Main().crossHairShown);
+    EXPECT_TRUE(Toggles().crossHairShown);
     EXPECT_EQ(GetPixel(WindowSurface(), 0, 60), kBlack);
     EXPECT_EQ(p.presents, 1);
     ASSERT_EQ(p.pointerPlacements.size(), 1u);
     EXPECT_EQ(p.pointerPlacements[0].x, 50);
     EXPECT_EQ(p.pointerPlacements[0].y, 60);
     OnKeyDown(Key::F2);
-    EXPECT_FALSE(Main().crossHairShown);
+    EXPECT_FALSE(Toggles().crossHairShown);
     EXPECT_EQ(p.invalidations, 1);
 }
 
@@ -395,16 +397,16 @@ TEST_F(GesturesTest, PointerMovement) {
     EXPECT_EQ(Store().currentPoint, 0);
 
     p.shift = false;
-    Main().reticule = true;
+    SetReticule(true);
     p.invalidations = 0;
     OnPointerMove(420, 410);
-    EXPECT_EQ(Main().reticuleX, 420);
-    EXPECT_EQ(Main().reticuleY, 410);
+    EXPECT_EQ(Gesture().reticuleX, 420);
+    EXPECT_EQ(Gesture().reticuleY, 410);
     EXPECT_EQ(p.invalidations, 1);
 }
 
 TEST_F(GesturesTest, PointerOverARadialGridRayBeeps) {
-    Main().radialGridColour = Rgb(178, 178, 178);
+    SetRadialGridColour(Rgb(178, 178, 178));
     SetPixel(WindowSurface(), 400, 200, Rgb(178, 178, 178));
     SetPixel(WindowSurface(), 401, 200, Rgb(178, 178, 179));
     OnPointerMove(401, 200);
@@ -416,13 +418,13 @@ TEST_F(GesturesTest, PointerOverARadialGridRayBeeps) {
 TEST_F(GesturesTest, CtrlClickLooksUpThePointForTheDialog) {
     GiveRow();
     Click(220, 300, false, true);  // point 3
-    EXPECT_EQ(Main().pointUnderPointer, 3);
+    EXPECT_EQ(Gesture().pointUnderPointer, 3);
     EXPECT_EQ(ActiveDrawing().count, 8);
 
     // Away from points the click appends first, and the new point is the one looked up.
     Click(500, 100, false, true);
     EXPECT_EQ(ActiveDrawing().count, 9);
-    EXPECT_EQ(Main().pointUnderPointer, 8);
+    EXPECT_EQ(Gesture().pointUnderPointer, 8);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "app/messages.h"
 
-#include "app/app_state.h"
 #include "resources/command_ids.h"
 #include "resources/strings.h"
 #include "support/scripted_platform.h"
+#include "app/preferences.h"
 
 namespace vf {
 namespace {
@@ -11,25 +11,25 @@ namespace {
 using MessagesTest = ProgramTest;
 
 TEST_F(MessagesTest, TextsInBothLanguages) {
-    Main().language = 2;
+    SetLanguage(2);
     EXPECT_EQ(MessageText(2, "/home/me/naca.DAT"), "Creation failed : /home/me/naca.DAT");
     EXPECT_EQ(MessageText(9, "/x.bmp"), "Cannot open file") << "entry 9 shows no detail";
     EXPECT_EQ(MessageText(77), "err # 77");
-    Main().language = 1;
+    SetLanguage(1);
     EXPECT_EQ(MessageText(3, "/a"), "Impossible d'écrire : /a");
     EXPECT_EQ(MessageText(77), "err # 77");
-    Main().language = 0;
+    SetLanguage(0);
     EXPECT_EQ(MessageText(4), "Do you want to save ?");
 }
 
 TEST_F(MessagesTest, LongDetailsAreKeptWhole) {
-    Main().language = 1;
+    SetLanguage(1);
     const std::string path = "/" + std::string(259, 'p');
     EXPECT_EQ(MessageText(2, path), "Impossible de créer : " + path);
 }
 
 TEST_F(MessagesTest, EveryBoxHasTheExclamationIconAndAtLeastOkCancel) {
-    Main().language = 2;
+    SetLanguage(2);
     scripted::Platform().messageBoxAnswers = {platform::kIdCancel};
     EXPECT_EQ(ShowMessage(4, std::nullopt, platform::kMbYesNoCancel), platform::kIdCancel);
     const auto& box = scripted::LastMessageBox();
@@ -43,7 +43,7 @@ TEST_F(MessagesTest, EveryBoxHasTheExclamationIconAndAtLeastOkCancel) {
 }
 
 TEST_F(MessagesTest, PointLimitIsAlwaysFrench) {
-    Main().language = 2;
+    SetLanguage(2);
     EXPECT_EQ(ShowPointLimitMessage(), 0);
     EXPECT_EQ(scripted::LastMessageBox().body, "Pas plus de 6000 points");
     EXPECT_EQ(scripted::LastMessageBox().title, "Erreur");
@@ -51,7 +51,7 @@ TEST_F(MessagesTest, PointLimitIsAlwaysFrench) {
 
 TEST_F(MessagesTest, RelabelMenusByLanguage) {
     auto& p = scripted::Platform();
-    Main().language = 2;
+    SetLanguage(2);
     RelabelMenus();
     EXPECT_EQ((p.menuPositions[{-1, 0}]), "&File");
     EXPECT_EQ((p.menuPositions[{0, 0}]), "Open file");
@@ -63,14 +63,14 @@ TEST_F(MessagesTest, RelabelMenusByLanguage) {
     EXPECT_FALSE(p.menuItems[cmd::kShowToolbar].checked) << "relabelling clears the state";
 
     ResetProgram();
-    Main().language = 1;
+    SetLanguage(1);
     RelabelMenus();
     EXPECT_EQ(p.menuItems[cmd::kUndo].text, "Défaire");
     EXPECT_EQ((p.menuPositions[{0, 0}]), "Ouvrir le fichier") << "as built";
     EXPECT_EQ(p.menuItems[cmd::kResetCoordinates].text, "Remise à zéro des coordonnées");
 
     ResetProgram();
-    Main().language = 0;
+    SetLanguage(0);
     RelabelMenus();
     EXPECT_EQ(p.menuItems[cmd::kResetCoordinates].text, "&Remise à Zéro des coordonnées");
     EXPECT_TRUE(p.menuItems[cmd::kShowToolbar].checked) << "menu left as built";
@@ -79,7 +79,7 @@ TEST_F(MessagesTest, RelabelMenusByLanguage) {
 TEST_F(MessagesTest, RefusedMenuTextShowsTheBoxAndGoesOn) {
     auto& p = scripted::Platform();
     p.failMenuTexts = true;
-    Main().language = 2;
+    SetLanguage(2);
     RelabelMenus();
     ASSERT_EQ(p.messageBoxes.size(), res::MenuTexts().size() - 1) << "one per English entry";
     EXPECT_EQ(p.messageBoxes[0].body, "VOLIFORM");

@@ -1,8 +1,11 @@
-#include "recognition/picture.h"
+#include "model/picture.h"
 #include "render/surface.h"
 #include "resources/command_ids.h"
 #include "shell_fixture.h"
 #include "support/ppm_picture.h"
+#include "app/document.h"
+#include "app/view_toggles.h"
+#include "app/preferences.h"
 
 namespace vf {
 namespace {
@@ -20,7 +23,7 @@ class PictureCommandsTest : public ShellTest {
 
 TEST_F(PictureCommandsTest, PictureDialogStartsInTheDefaultFolder) {
     WriteSetting("REP_INSTALL", "/data/scans");
-    Main().language = 1;
+    SetLanguage(1);
     OnCommand(cmd::kOpenPicture);  // cancelled: nothing happens
     ASSERT_EQ(p.fileDialogs.size(), 1u);
     const platform::FileDialogRequest& r = p.fileDialogs[0].request;
@@ -38,9 +41,9 @@ TEST_F(PictureCommandsTest, PictureDialogStartsInTheDefaultFolder) {
         EXPECT_EQ(r.filters[i].description, filters[i].first);
         EXPECT_EQ(r.filters[i].pattern, filters[i].second);
     }
-    EXPECT_FALSE(Picture().displayed);
+    EXPECT_FALSE(Doc().picture);
     EXPECT_EQ(p.invalidations, 0);
-    Main().language = 2;
+    SetLanguage(2);
     OnCommand(cmd::kOpenPicture);
     EXPECT_EQ(p.fileDialogs[1].request.title, "Open a .BMP");
 }
@@ -49,21 +52,21 @@ TEST_F(PictureCommandsTest, OpenedPictureEmptiesTheActiveDrawingOnly) {
     GivePoints(1, {{1000, 0}});
     GivePoints(2, {{1000, 0}, {2000, 0}});
     Store().active = 2;
-    Main().plainView = true;
-    Main().pictureOffsetX = 7;
+    SetPlainView(true);
+    SetPictureOffset(7, vf::Doc().pictureOffsetY);
     p.fileAnswers.push_back(PicturePath(30, 20));
     OnCommand(cmd::kOpenPicture);
-    ASSERT_TRUE(Picture().displayed);
-    EXPECT_EQ(Picture().displayed->width, 30);
+    ASSERT_TRUE(Doc().picture);
+    EXPECT_EQ(Doc().picture->width, 30);
     EXPECT_EQ(DrawingNumber(2).count, 0);
     EXPECT_EQ(DrawingNumber(1).count, 1);
-    EXPECT_EQ(Main().labels[1], "scan.bmp");
+    EXPECT_EQ(Doc().labels[1], "scan.bmp");
     EXPECT_EQ(p.title, "scan.bmp");
     EXPECT_EQ(p.statusTexts[0], "scan.bmp");
-    EXPECT_EQ(Main().pictureOffsetX, 0);
-    EXPECT_TRUE(Main().modified);
-    EXPECT_TRUE(Main().pictureLoaded);
-    EXPECT_FALSE(Main().plainView);
+    EXPECT_EQ(Doc().pictureOffsetX, 0);
+    EXPECT_TRUE(Doc().modified);
+    EXPECT_TRUE(Doc().pictureLoaded);
+    EXPECT_FALSE(Toggles().plainView);
     EXPECT_EQ(p.toolStates[cmd::kClosePicture], platform::ToolState::Enabled);
     EXPECT_GE(p.invalidations, 1);
     EXPECT_TRUE(p.messageBoxes.empty());
@@ -72,20 +75,20 @@ TEST_F(PictureCommandsTest, OpenedPictureEmptiesTheActiveDrawingOnly) {
 TEST_F(PictureCommandsTest, UnreadablePictureShowsMessage9AndKeepsTheDrawing) {
     p.fileAnswers.push_back(PicturePath(30, 20));
     OnCommand(cmd::kOpenPicture);
-    Main().modified = false;
+    SetModified(false);
     GivePoints(1, {{1000, 0}, {2000, 0}});
     for (const char* content : {"", "not a picture at all\n", "P6\n30 20\n255\n\x01\x02"}) {
         p.messageBoxes.clear();
         p.fileAnswers.push_back(WriteFile("bad.png", content));
         OnCommand(cmd::kOpenPicture);
-        EXPECT_FALSE(Picture().displayed) << "the former picture is no longer shown";
+        EXPECT_FALSE(Doc().picture) << "the former picture is no longer shown";
         ASSERT_EQ(p.messageBoxes.size(), 1u);
         EXPECT_EQ(p.messageBoxes[0].body, "Cannot open file") << "no path shown";
         EXPECT_EQ(p.messageBoxes[0].style & 0xF0, platform::kMbIconExclamation);
         EXPECT_EQ(DrawingNumber(1).count, 2);
-        EXPECT_EQ(Main().labels[0], "scan.bmp");
-        EXPECT_FALSE(Main().modified);
-        EXPECT_TRUE(Main().pictureLoaded) << "set once, never cleared";
+        EXPECT_EQ(Doc().labels[0], "scan.bmp");
+        EXPECT_FALSE(Doc().modified);
+        EXPECT_TRUE(Doc().pictureLoaded) << "set once, never cleared";
     }
 }
 
@@ -96,11 +99,11 @@ TEST_F(PictureCommandsTest, ClosingThePictureClearsModifiedSoExitAsksNothing) {
 
     p.fileAnswers.push_back(PicturePath(8, 8));
     OnCommand(cmd::kOpenPicture);
-    ASSERT_TRUE(Main().modified);
+    ASSERT_TRUE(Doc().modified);
     OnCommand(cmd::kClosePicture);
-    EXPECT_FALSE(Picture().displayed);
-    EXPECT_FALSE(Main().modified);
-    EXPECT_TRUE(Main().pictureLoaded);
+    EXPECT_FALSE(Doc().picture);
+    EXPECT_FALSE(Doc().modified);
+    EXPECT_TRUE(Doc().pictureLoaded);
     EXPECT_EQ(p.toolStates[cmd::kClosePicture], platform::ToolState::Indeterminate);
 
     OnClose();

@@ -5,7 +5,6 @@
 #include <fstream>
 #include <string>
 
-#include "app/app_state.h"
 #include "app/main_window.h"
 #include "model/drawing_store.h"
 #include "settings/settings_store.h"

@@ -1,10 +1,12 @@
-#include "app/app_state.h"
 #include "app/main_window.h"
 #include "model/view_transform.h"
 #include "resources/command_ids.h"
 #include "resources/dialogs.h"
 #include "settings/settings_store.h"
 #include "support/scripted_platform.h"
+#include "app/document.h"
+#include "app/preferences.h"
+#include "app/file_commands.h"
 
 namespace vf {
 namespace {
@@ -36,8 +38,8 @@ TEST_F(StartUpTest, LanguageFromLocaleAndSetting) {
         p.systemLanguage = c.systemLanguage;
         if (c.stored) WriteSetting("Langue", c.stored);
         StartUp();
-        EXPECT_EQ(Main().language, c.language) << c.systemLanguage << " " << (c.stored ? c.stored : "-");
-        EXPECT_EQ(Main().labels[0], c.label1);
+        EXPECT_EQ(Prefs().language, c.language) << c.systemLanguage << " " << (c.stored ? c.stored : "-");
+        EXPECT_EQ(Doc().labels[0], c.label1);
     }
 }
 
@@ -78,17 +80,17 @@ TEST_F(StartUpTest, UntickingTheTipBoxUnchecksTheMenuItemAtOnce) {
 
 TEST_F(StartUpTest, CreationStateFromAnEmptyStore) {
     Start();
-    EXPECT_TRUE(Main().suppressUseless);
+    EXPECT_TRUE(Prefs().suppressUseless);
     EXPECT_EQ(p.toolStates[cmd::kSuppressUseless], platform::ToolState::EnabledPressed);
     EXPECT_EQ(p.statusTexts[5], "Zoom   100%");
-    EXPECT_EQ(Main().soundChoice, 1);
-    EXPECT_EQ(Main().radialGridColour, 11711154u);
-    EXPECT_EQ(Main().radialGridX, 20);
-    EXPECT_EQ(Main().radialGridY, 150);
+    EXPECT_EQ(Prefs().soundChoice, 1);
+    EXPECT_EQ(Prefs().radialGridColour, 11711154u);
+    EXPECT_EQ(Prefs().radialGridX, 20);
+    EXPECT_EQ(Prefs().radialGridY, 150);
     EXPECT_EQ(View().offsetX, 10);
     EXPECT_EQ(View().offsetY, -1);
     EXPECT_EQ(View().zoom, 1.0f);
-    EXPECT_EQ(Main().fileDialog.defaultExtension, "bmp");
+    EXPECT_EQ(SharedFileDialog().defaultExtension, "bmp");
     EXPECT_TRUE(p.menuItems[cmd::kTipsAtStartup].checked);
     EXPECT_TRUE(p.menuItems[cmd::kShowToolbar].checked);
     EXPECT_TRUE(p.menuItems[cmd::kShowStatusBar].checked);
@@ -104,12 +106,12 @@ TEST_F(StartUpTest, StoredSettingsTakeEffectAtCreation) {
     WriteSetting("couleur_gr", "255");
     WriteSetting("X_Grille", "-40");
     Start();
-    EXPECT_FALSE(Main().suppressUseless);
+    EXPECT_FALSE(Prefs().suppressUseless);
     EXPECT_FALSE(p.menuItems[cmd::kSuppressUseless].checked);
     EXPECT_EQ(p.toolStates[cmd::kSuppressUseless], platform::ToolState::Enabled);
-    EXPECT_EQ(Main().soundChoice, 6);
-    EXPECT_EQ(Main().radialGridColour, 255u);
-    EXPECT_EQ(Main().radialGridX, -40);
+    EXPECT_EQ(Prefs().soundChoice, 6);
+    EXPECT_EQ(Prefs().radialGridColour, 255u);
+    EXPECT_EQ(Prefs().radialGridX, -40);
 }
 
 TEST_F(StartUpTest, MissingToolbarOrStatusBarSkipsTheRest) {

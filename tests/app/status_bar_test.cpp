@@ -3,6 +3,8 @@
 #include "resources/command_ids.h"
 #include "resources/toolbar.h"
 #include "shell_fixture.h"
+#include "app/document.h"
+#include "app/preferences.h"
 
 namespace vf {
 namespace {
@@ -31,7 +33,7 @@ TEST_F(StatusBarTest, SizeChangeSetsThePartsAndTheirTips) {
     EXPECT_EQ(p.statusTips[5], "Name of the file being treated");
     EXPECT_EQ(p.statusTips.count(0) + p.statusTips.count(2) + p.statusTips.count(4), 0u);
 
-    Main().language = 1;
+    SetLanguage(1);
     OnSize(640, 480);
     EXPECT_EQ(p.statusParts, (std::vector{160, 288, 416, 448, 480, 544}));
     EXPECT_EQ(p.statusTips[1], "Coordonnées de la souris sur l'écran");
@@ -56,8 +58,8 @@ TEST_F(StatusBarTest, TooltipsInBothLanguagesAlsoFillPartZero) {
     };
     for (const Case& c : cases) {
         for (int language : {1, 2}) {
-            Main().language = language;
-            p.statusTexts[0] = Main().labels[0];
+            SetLanguage(language);
+            p.statusTexts[0] = Doc().labels[0];
             const char* expected = language == 1 ? c.french : c.english;
             EXPECT_EQ(OnTooltip(c.command), expected) << c.command;
             EXPECT_EQ(p.statusTexts[0], expected) << c.command;
@@ -67,7 +69,7 @@ TEST_F(StatusBarTest, TooltipsInBothLanguagesAlsoFillPartZero) {
 
 TEST_F(StatusBarTest, CommandWithoutAStringHasNoTooltip) {
     for (int language : {1, 2}) {
-        Main().language = language;
+        SetLanguage(language);
         EXPECT_EQ(OnTooltip(40068), std::nullopt);
         EXPECT_EQ(OnTooltip(9999), std::nullopt);
         EXPECT_EQ(p.statusTexts[0], "Drawing #1") << "part 0 keeps the label";

@@ -1,11 +1,14 @@
 #include <filesystem>
 #include <functional>
 
-#include "app/app_state.h"
-#include "model/journal.h"
+#include "app/journal.h"
 #include "model/view_transform.h"
 #include "resources/command_ids.h"
+#include "app/preferences.h"
 #include "shell_fixture.h"
+#include "app/document.h"
+#include "app/frame.h"
+#include "app/view_toggles.h"
 
 namespace vf {
 namespace {
@@ -14,11 +17,10 @@ using platform::ToolState;
 using ViewCommandsTest = ShellTest;
 
 TEST_F(ViewCommandsTest, EveryToggleOffAndOnAgain) {
-    using M = MainWindowState;
     struct Case {
         int command;
         bool inMenu;
-        bool M::*flag;        // null: none
+        std::function<bool()> flag;  // null: none
         const char* setting;  // null: none
         bool button;
         bool repaints;
@@ -26,30 +28,30 @@ TEST_F(ViewCommandsTest, EveryToggleOffAndOnAgain) {
     };
     auto& s = p;
     const Case cases[] = {
-        {cmd::kShowToolbar, true, &M::toolbarShown, nullptr, false, false,
+        {cmd::kShowToolbar, true, [] { return Frame().toolbarShown; }, nullptr, false, false,
          [&](bool on) {
              EXPECT_EQ(s.toolbarShown, on);
              EXPECT_EQ(TopMargin(), on ? 33 : 1);
          }},
-        {cmd::kShowStatusBar, true, &M::statusBarShown, nullptr, false, false,
+        {cmd::kShowStatusBar, true, [] { return Frame().statusBarShown; }, nullptr, false, false,
          [&](bool on) {
              EXPECT_EQ(s.statusBarShown, on);
              EXPECT_EQ(BottomMargin(), on ? 33 : 1);
          }},
         {cmd::kTipsAtStartup, true, nullptr, "Tips", false, false, nullptr},
-        {cmd::kSuppressUseless, true, &M::suppressUseless, "SUPPR", true, false, nullptr},
-        {cmd::kRadialGrid, true, &M::radialGridShown, nullptr, true, true,
+        {cmd::kSuppressUseless, true, [] { return Prefs().suppressUseless; }, "SUPPR", true, false, nullptr},
+        {cmd::kRadialGrid, true, [] { return Toggles().radialGridShown; }, nullptr, true, true,
          [&](bool on) { EXPECT_EQ(s.menuItems[cmd::kRadialGridOrigin].greyed, !on); }},
-        {cmd::kReticule, false, &M::reticule, nullptr, true, true, nullptr},
-        {cmd::kZoomBmp, false, &M::fitMode, nullptr, true, true, nullptr},
-        {cmd::kZoom, false, &M::zoomMode, nullptr, true, true,
+        {cmd::kReticule, false, [] { return Toggles().reticule; }, nullptr, true, true, nullptr},
+        {cmd::kZoomBmp, false, [] { return Toggles().fitMode; }, nullptr, true, true, nullptr},
+        {cmd::kZoom, false, [] { return Toggles().zoomMode; }, nullptr, true, true,
          [&](bool on) {
              EXPECT_EQ(s.cursor, on ? platform::kCursorMagnifier : platform::kCursorCrossHair);
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
-        bool on = c.inMenu ? p.menuItems[c.command].checked : Main().*c.flag;
+        bool on = c.inMenu ? p.menuItems[c.command].checked : c.flag();
         for (int step = 0; step < 2; ++step) {
             const int invalidations = p.invalidations;
             OnCommand(c.command);
@@ -58,7 +60,7 @@ TEST_F(ViewCommandsTest, EveryToggleOffAndOnAgain) {
                 EXPECT_EQ(p.menuItems[c.command].checked, on);
             }
             if (c.flag) {
-                EXPECT_EQ(Main().*c.flag, on);
+                EXPECT_EQ(c.flag(), on);
             }
             if (c.setting) {
                 EXPECT_EQ(ReadSetting(c.setting, "?"), on ? "1" : "0");
@@ -79,14 +81,14 @@ TEST_F(ViewCommandsTest, MenuTogglesFollowTheCheckMarkNotTheFlag) {
     // The check call's answer is the truth: a flag out of step with it is put right.
     p.menuItems[cmd::kShowToolbar].checked = false;
     OnCommand(cmd::kShowToolbar);
-    EXPECT_TRUE(Main().toolbarShown);
+    EXPECT_TRUE(Frame().toolbarShown);
     EXPECT_TRUE(p.toolbarShown);
     EXPECT_TRUE(p.menuItems[cmd::kShowToolbar].checked);
 }
 
 TEST_F(ViewCommandsTest, GridsAreExclusiveAndTheChosenButtonCannotBeClickedAgain) {
     OnCommand(cmd::kGrid20);
-    EXPECT_EQ(Main().gridChoice, cmd::kGrid20);
+    EXPECT_EQ(Toggles().gridChoice, cmd::kGrid20);
     EXPECT_FALSE(p.menuItems[cmd::kNoGrid].checked);
     EXPECT_TRUE(p.menuItems[cmd::kGrid20].checked);
     EXPECT_EQ(p.toolStates[cmd::kNoGrid], ToolState::Enabled);
@@ -99,7 +101,7 @@ TEST_F(ViewCommandsTest, GridsAreExclusiveAndTheChosenButtonCannotBeClickedAgain
 
     OnCommand(cmd::kGrid100);
     OnCommand(cmd::kGrid50);
-    EXPECT_EQ(Main().gridChoice, cmd::kGrid50);
+    EXPECT_EQ(Toggles().gridChoice, cmd::kGrid50);
     for (int grid : {cmd::kNoGrid, cmd::kGrid20, cmd::kGrid100}) {
         EXPECT_FALSE(p.menuItems[grid].checked) << grid;
         EXPECT_EQ(p.toolStates[grid], ToolState::Enabled) << grid;
@@ -109,7 +111,7 @@ TEST_F(ViewCommandsTest, GridsAreExclusiveAndTheChosenButtonCannotBeClickedAgain
 }
 
 TEST_F(ViewCommandsTest, EitherDrawingButtonSwitchesToTheOtherDrawing) {
-    Main().labels[1] = "tip.dat";
+    SetLabel(2, "tip.dat");
     Store().currentPoint = 4;
     OnCommand(cmd::kDrawing1);  // pressed while Drawing #1 is active
     EXPECT_EQ(ActiveDrawingNumber(), 2);
@@ -136,20 +138,20 @@ TEST_F(ViewCommandsTest, ResetEmptiesOnlyTheActiveDrawing) {
         Start(c.system);
         GivePoints(1, {{1000, 0}, {2000, 0}});
         GivePoints(2, {{5000, 5000}});
-        Main().labels[0] = "root.dat";
-        Main().labels[1] = "tip.dat";
-        Main().modified = true;
-        Main().datComment = "NACA 2412";
+        SetLabel(1, "root.dat");
+        SetLabel(2, "tip.dat");
+        SetModified(true);
+        SetDatComment("NACA 2412");
         Store().active = 2;
         OnCommand(cmd::kResetCoordinates);
-        EXPECT_EQ(Main().labels[1], c.label);
-        EXPECT_EQ(Main().labels[0], "root.dat");
+        EXPECT_EQ(Doc().labels[1], c.label);
+        EXPECT_EQ(Doc().labels[0], "root.dat");
         EXPECT_EQ(p.title, c.label);
         EXPECT_EQ(p.statusTexts[0], c.label);
         EXPECT_EQ(DrawingNumber(2).count, 0);
         EXPECT_EQ(DrawingNumber(1).count, 2);
-        EXPECT_FALSE(Main().modified);
-        EXPECT_EQ(Main().datComment, "");
+        EXPECT_FALSE(Doc().modified);
+        EXPECT_EQ(Doc().datComment, "");
         EXPECT_EQ(p.invalidations, 1);
     }
 }

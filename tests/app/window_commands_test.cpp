@@ -1,9 +1,11 @@
 #include <filesystem>
 
-#include "model/journal.h"
+#include "app/journal.h"
 #include "model/view_transform.h"
 #include "resources/command_ids.h"
 #include "shell_fixture.h"
+#include "app/document.h"
+#include "app/frame.h"
 
 namespace vf {
 namespace {
@@ -13,15 +15,15 @@ using WindowCommandsTest = ShellTest;
 TEST_F(WindowCommandsTest, SizeIsKeptAsSigned16BitValues) {
     GivePoints(1, {{2500000, 0}});
     OnSize(1200, 800);
-    EXPECT_EQ(Main().clientWidth, 1200);
-    EXPECT_EQ(Main().clientHeight, 800);
+    EXPECT_EQ(Frame().clientWidth, 1200);
+    EXPECT_EQ(Frame().clientHeight, 800);
     EXPECT_EQ(p.scrollRange[platform::kHorizontalBar], (std::pair{0, 2500}));
     EXPECT_EQ(p.scrollRange[platform::kVerticalBar], (std::pair{0, 800}));
     EXPECT_EQ(p.statusParts, (std::vector{300, 540, 780, 840, 900, 1020}));
 
     OnSize(70000, 40000);  // beyond the 16-bit halves of the size word
-    EXPECT_EQ(Main().clientWidth, 4464);
-    EXPECT_EQ(Main().clientHeight, -25536);
+    EXPECT_EQ(Frame().clientWidth, 4464);
+    EXPECT_EQ(Frame().clientHeight, -25536);
 }
 
 TEST_F(WindowCommandsTest, ExitPostsACloseRequest) {
@@ -45,7 +47,7 @@ TEST_F(WindowCommandsTest, CloseQuestionWithItsThreeAnswers) {
     };
     for (const Case& c : cases) {
         Start("English");
-        Main().modified = true;
+        SetModified(true);
         p.messageBoxAnswers.push_back(c.answer);
         if (c.saveDialog) p.fileAnswers.push_back(c.saveAs);
         OnClose();
@@ -64,11 +66,11 @@ TEST_F(WindowCommandsTest, AFailedSaveKeepsTheDrawingAndTheProgramOpen) {
 
     p.fileAnswers.push_back(unwritable);
     OnCommand(cmd::kGenerateDat);
-    Main().modified = true;
+    SetModified(true);
     OnCommand(cmd::kGenerateDat);  // cancelled: nothing happens
     p.fileAnswers.push_back(unwritable);
     OnCommand(cmd::kGenerateDat);
-    EXPECT_TRUE(Main().modified) << "the drawing was not saved";
+    EXPECT_TRUE(Doc().modified) << "the drawing was not saved";
     EXPECT_EQ(scripted::LastMessageBox().body, "Creation failed : /nonexistent-folder/wing.DAT");
 
     p.messageBoxAnswers.push_back(platform::kIdYes);
@@ -81,7 +83,7 @@ TEST_F(WindowCommandsTest, AFailedSaveKeepsTheDrawingAndTheProgramOpen) {
 TEST_F(WindowCommandsTest, CloseSaveDialogStartsFromTheLastChosenPath) {
     p.fileAnswers.push_back("/home/me/wings/naca2412.dat");
     OnCommand(cmd::kOpenKoo);
-    Main().modified = true;
+    SetModified(true);
     p.messageBoxAnswers.push_back(platform::kIdYes);
     OnClose();
     ASSERT_EQ(p.fileDialogs.size(), 2u);

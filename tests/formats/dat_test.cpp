@@ -5,10 +5,13 @@
 #include <random>
 #include <regex>
 
-#include "app/app_state.h"
 #include "formats/file_fixture.h"
 #include "formats/text_file.h"
 #include "model/view_transform.h"
+#include "app/document.h"
+#include "app/frame.h"
+#include "app/preferences.h"
+#include "app/file_readers.h"
 
 namespace vf {
 namespace {
@@ -36,7 +39,7 @@ TEST_F(DatWriteTest, CommentLineOnlyForDrawingOne) {
     for (const Case& c : cases) {
         ResetProgram();
         Store().active = c.drawing;
-        Main().datComment = c.comment;
+        SetDatComment(c.comment);
         Load(c.drawing, {{1000, 0}, {0, 0}});
         WriteDat(Path("wing.dat"));
         const std::string text = Read("wing.DAT");
@@ -102,7 +105,7 @@ TEST_F(DatWriteTest, DegenerateDrawings) {
     EXPECT_TRUE(scripted::Platform().messageBoxes.empty());
 
     // Every x equal: no chord to normalise by, so no point lines (and no division by 0).
-    Main().datComment = "vertical";
+    SetDatComment("vertical");
     Load(1, {{500, 0}, {500, 900}});
     WriteDat(Path("flat.dat"));
     EXPECT_EQ(Read("flat.DAT"), "vertical\n");
@@ -126,7 +129,7 @@ TEST_F(DatWriteTest, FailuresAreReportedAndTheDrawingStays) {
     EXPECT_EQ(scripted::LastMessageBox().style & platform::kMbIconExclamation,
               platform::kMbIconExclamation);
 
-    Main().language = 1;
+    SetLanguage(1);
     MakeFull("full.DAT");
     WriteDat(Path("full.dat"));
     EXPECT_EQ(scripted::LastMessageBox().body, "Impossible d'écrire : " + Path("full.DAT"));
@@ -161,7 +164,7 @@ TEST(DatParseTest, LineKinds) {
         const DatContent content = Parse(c.text, 1000);
         EXPECT_EQ(content.points, c.points) << c.what;
         EXPECT_EQ(content.comment, c.comment) << c.what;
-        EXPECT_FALSE(content.overLimit) << c.what;
+        EXPECT_FALSE(content.stop.AtPointLimit()) << c.what;
     }
     // s = 800 - 10 + 1.
     EXPECT_EQ(Parse("1.0 0.05\n", 791).points, (Points{{791000, 39550}}));
@@ -173,13 +176,13 @@ TEST(DatParseTest, StopsAtThePointLimit) {
     text += "late text\n";
     const DatContent content = Parse(text, 100);
     EXPECT_EQ(content.points.size(), static_cast<std::size_t>(kMaxPoints));
-    EXPECT_TRUE(content.overLimit);
+    EXPECT_TRUE(content.stop.AtPointLimit());
     EXPECT_EQ(content.comment, "head");
 }
 
 TEST_F(DatReadTest, ReadsTheActiveDrawingAndTheComment) {
-    Main().clientWidth = 800;
-    Main().datComment = "old comment";
+    SetClientSize(800, vf::Frame().clientHeight);
+    SetDatComment("old comment");
     Store().active = 2;
     Load(1, {{7, 7}});
     Load(2, {{1, 1}, {2, 2}});
@@ -187,16 +190,16 @@ TEST_F(DatReadTest, ReadsTheActiveDrawingAndTheComment) {
     ReadDat(Path("naca.dat"), 800);
     EXPECT_EQ(PointsOf(2), (Points{{791000, 39550}, {0, 0}})) << "naca.DAT asked, naca.dat found";
     EXPECT_EQ(PointsOf(1), (Points{{7, 7}}));
-    EXPECT_EQ(Main().datComment, "") << "emptied when reading starts";
+    EXPECT_EQ(Doc().datComment, "") << "emptied when reading starts";
     EXPECT_TRUE(scripted::Platform().messageBoxes.empty());
 }
 
 TEST_F(DatReadTest, MissingFileChangesNothing) {
     Load(1, {{1, 2}});
-    Main().datComment = "kept";
+    SetDatComment("kept");
     ReadDat(Path("vanished.dat"), 800);  // deleted between the dialog and the read
     EXPECT_EQ(PointsOf(1), (Points{{1, 2}}));
-    EXPECT_EQ(Main().datComment, "kept");
+    EXPECT_EQ(Doc().datComment, "kept");
     EXPECT_TRUE(scripted::Platform().messageBoxes.empty());
 }
 
@@ -204,7 +207,7 @@ TEST_F(DatReadTest, PointLimitKeepsTheFirstPointsAndSaysSo) {
     std::string text;
     for (int k = 0; k < kMaxPoints + 5; ++k) text += "0.001 0\n";
     Write("big.DAT", text);
-    Main().language = 2;
+    SetLanguage(2);
     ReadDat(Path("big.DAT"), 800);
     EXPECT_EQ(DrawingNumber(1).count, kMaxPoints);
     ASSERT_EQ(scripted::Platform().messageBoxes.size(), 1u);
@@ -227,13 +230,13 @@ TEST_F(DatReadTest, HostileFilesNeitherCrashNorHang) {
         ReadDat(Path("hostile.DAT"), 800);
         const Drawing& d = DrawingNumber(1);
         EXPECT_LE(d.count, kMaxPoints) << c.what;
-        EXPECT_LE(Main().datComment.size(), 127u) << c.what;
+        EXPECT_LE(Doc().datComment.size(), 127u) << c.what;
     }
     // The NUL cuts its line to the single number 0.5: a text line, then one point.
     Write("nul.DAT", nuls);
     ReadDat(Path("nul.DAT"), 1000);
     EXPECT_EQ(PointsOf(1), (Points{{247750, 247750}}));
-    EXPECT_EQ(Main().datComment, "0.5");
+    EXPECT_EQ(Doc().datComment, "0.5");
     // The long line is 82 567 reads of digits, all above 2.0; the point after it is read.
     Write("long.DAT", longLine);
     ReadDat(Path("long.DAT"), 1000);
@@ -251,7 +254,7 @@ TEST_F(DatReadTest, CommonAirfoilFiles) {
           "  0.50000 -0.05294\n"
           "  1.00000 -0.00126\n");
     ReadDat(Path("n0012.dat"), 800);
-    EXPECT_EQ(Main().datComment, "NACA 0012 AIRFOILS");
+    EXPECT_EQ(Doc().datComment, "NACA 0012 AIRFOILS");
     EXPECT_EQ(PointsOf(1), (Points{{791000, 996}, {395500, 41875}, {0, 0}, {395500, -41875},
                                  {791000, -996}}));
 
@@ -266,19 +269,19 @@ TEST_F(DatReadTest, CommonAirfoilFiles) {
           " 0.000000  0.000000\n"
           " 1.000000 -0.001300\n");
     ReadDat(Path("lednicer.dat"), 800);
-    EXPECT_EQ(Main().datComment, "NACA 2412");
+    EXPECT_EQ(Doc().datComment, "NACA 2412");
     EXPECT_EQ(DrawingNumber(1).count, 5) << "the count line is skipped";
 }
 
 TEST_F(DatReadTest, WriteThenReadGivesTheOutlineBack) {
-    Main().datComment = "round trip";
+    SetDatComment("round trip");
     View().offsetX = 10;
     Load(1, {{791000, 0}, {395500, 40000}, {0, 0}, {395500, -30000}});
     WriteDat(Path("trip.dat"));
     const Points written = PointsOf(1);
-    Main().datComment.clear();
+    SetDatComment("");
     ReadDat(Path("trip.dat"), 800);
-    EXPECT_EQ(Main().datComment, "round trip");
+    EXPECT_EQ(Doc().datComment, "round trip");
     const Points read = PointsOf(1);
     ASSERT_EQ(read.size(), written.size());
     for (std::size_t k = 0; k < read.size(); ++k) {
@@ -291,7 +294,7 @@ TEST_F(DatReadTest, WriteThenReadGivesTheOutlineBack) {
 // The files written must load in XFOIL as a labelled airfoil.
 TEST_F(DatReadTest, XfoilLoadsTheWrittenFile) {
     if (std::system("command -v xfoil >/dev/null 2>&1") != 0) GTEST_SKIP() << "xfoil not installed";
-    Main().datComment = "VOLIFORM NACA 0012";
+    SetDatComment("VOLIFORM NACA 0012");
     // A NACA 0012 outline from the trailing edge over the upper side and back.
     Points outline;
     const int half = 30;

@@ -1,8 +1,10 @@
-#include "app/app_state.h"
 #include "formats/dat.h"
 #include "formats/file_fixture.h"
 #include "formats/text_file.h"
 #include "model/view_transform.h"
+#include "app/document.h"
+#include "app/frame.h"
+#include "app/file_readers.h"
 
 namespace vf {
 namespace {
@@ -46,15 +48,14 @@ class PercentFileTest : public FileTest {
 protected:
     void SetUp() override {
         FileTest::SetUp();
-        Main().clientWidth = 800;
-        Main().clientHeight = 600;
+        SetClientSize(800, 600);
         View().offsetX = 10;
         View().offsetY = 77;
     }
 };
 
 TEST_F(PercentFileTest, KooWritesItsConversionAndCentres) {
-    Main().datComment = "untouched";
+    SetDatComment("untouched");
     Write("e387.koo", "Eppler 387\n100 0\n50 6\n0 0\n50 -2\n100 0\n");
     ReadPercentProfile(Path("e387.koo"), 800, "KOO");
     // s = 791; centred: smallest x to 0, middle of y (-15820 ... 47460) to 0.
@@ -65,7 +66,7 @@ TEST_F(PercentFileTest, KooWritesItsConversionAndCentres) {
     EXPECT_EQ(Read("e387C.DAT"),
               "1.00000 0.00000\n0.50000 0.06000\n0.00000 0.00000\n0.50000 -0.02000\n"
               "1.00000 0.00000\n");
-    EXPECT_EQ(Main().datComment, "untouched");
+    EXPECT_EQ(Doc().datComment, "untouched");
     EXPECT_TRUE(scripted::Platform().messageBoxes.empty());
 }
 

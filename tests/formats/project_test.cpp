@@ -1,9 +1,10 @@
 #include "formats/project.h"
 
-#include "app/app_state.h"
 #include "formats/file_fixture.h"
 #include "formats/text_file.h"
 #include "model/view_transform.h"
+#include "app/document.h"
+#include "app/file_readers.h"
 
 namespace vf {
 namespace {
@@ -20,8 +21,7 @@ class ProjectFileTest : public FileTest {};
 TEST_F(ProjectFileTest, WritesKeywordLines) {
     View().offsetX = 10;
     View().offsetY = 250;
-    Main().pictureOffsetX = -3;
-    Main().pictureOffsetY = 4;
+    SetPictureOffset(-3, 4);
     Load(1, {{0, 0}, {500000, -1}, {250000, 7}});
     WriteProject(Path("TEMP0003.Dat"));
     EXPECT_EQ(Read("TEMP0003.VFM"),
@@ -100,8 +100,7 @@ TEST_F(ProjectFileTest, ReadReplacesBothDrawingsAndTheOffsetsItSets) {
 TEST_F(ProjectFileTest, RoundTripAndPointLimit) {
     View().offsetX = -40;
     View().offsetY = 333;
-    Main().pictureOffsetX = 12;
-    Main().pictureOffsetY = -13;
+    SetPictureOffset(12, -13);
     Points first, second;
     for (int k = 0; k < kMaxPoints; ++k) {
         first.push_back({k * 1000 - 2147483647, -k});
@@ -116,8 +115,8 @@ TEST_F(ProjectFileTest, RoundTripAndPointLimit) {
     EXPECT_EQ(PointsOf(2), second);
     EXPECT_EQ(View().offsetX, -40);
     EXPECT_EQ(View().offsetY, 333);
-    EXPECT_EQ(Main().pictureOffsetX, 12);
-    EXPECT_EQ(Main().pictureOffsetY, -13);
+    EXPECT_EQ(Doc().pictureOffsetX, 12);
+    EXPECT_EQ(Doc().pictureOffsetY, -13);
     EXPECT_TRUE(scripted::Platform().messageBoxes.empty());
 
     // A 6001st point in one drawing: both keep what was read, the notice is shown.

@@ -9,6 +9,8 @@
 #include <random>
 
 #include "formats/file_fixture.h"
+#include "base/c_locale.h"
+#include "base/numeric.h"
 
 namespace vf {
 namespace {
@@ -150,12 +152,12 @@ TEST(NumberScanTest, IntegersWordsAndModelRange) {
     EXPECT_EQ(a, 5);
     EXPECT_STREQ(fraction, ".5");
 
-    EXPECT_EQ(TruncateToModel(-699999.9), -699999);
-    EXPECT_EQ(TruncateToModel(2147483647.9), 2147483647);
-    EXPECT_EQ(TruncateToModel(-2147483648.9), -2147483647 - 1);
-    EXPECT_EQ(TruncateToModel(2147483648.0), std::nullopt);
-    EXPECT_EQ(TruncateToModel(-INFINITY), std::nullopt);
-    EXPECT_EQ(TruncateToModel(NAN), std::nullopt);
+    EXPECT_EQ(TruncChecked(-699999.9), -699999);
+    EXPECT_EQ(TruncChecked(2147483647.9), 2147483647);
+    EXPECT_EQ(TruncChecked(-2147483648.9), -2147483647 - 1);
+    EXPECT_EQ(TruncChecked(2147483648.0), std::nullopt);
+    EXPECT_EQ(TruncChecked(-INFINITY), std::nullopt);
+    EXPECT_EQ(TruncChecked(NAN), std::nullopt);
 }
 
 TEST(NumberFormatTest, FixedMatchesPrintf) {

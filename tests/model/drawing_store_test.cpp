@@ -3,10 +3,11 @@
 #include <random>
 #include <vector>
 
-#include "app/app_state.h"
-#include "model/journal.h"
+#include "app/journal.h"
 #include "model/view_transform.h"
 #include "support/scripted_platform.h"
+#include "app/frame.h"
+#include "app/editing.h"
 
 namespace vf {
 namespace {
@@ -146,7 +147,7 @@ TEST_F(DrawingStoreTest, MirrorHorizontallyAndTranslate) {
 }
 
 TEST_F(DrawingStoreTest, CenterDrawing) {
-    Main().clientHeight = 601;
+    SetClientSize(vf::Frame().clientWidth, 601);
     View().offsetX = 77;
     Load({{100, 10}, {300, 30}, {200, -50}});
     const int snapshots = Journal().counter;

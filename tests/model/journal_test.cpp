@@ -1,14 +1,15 @@
-#include "model/journal.h"
+#include "app/journal.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
-#include "app/app_state.h"
 #include "formats/dat.h"
 #include "formats/file_fixture.h"
 #include "model/drawing_store.h"
 #include "model/view_transform.h"
+#include "app/editing.h"
+#include "app/file_readers.h"
 
 namespace vf {
 namespace {

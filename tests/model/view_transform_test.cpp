@@ -1,7 +1,8 @@
 #include "model/view_transform.h"
 
-#include "app/app_state.h"
 #include "support/scripted_platform.h"
+#include "app/frame.h"
+#include "app/view_scroll.h"
 
 namespace vf {
 namespace {
@@ -86,8 +87,7 @@ TEST_F(ViewTransformTest, ZoomTextAndRepaint) {
 
 TEST_F(ViewTransformTest, ScrollRangesFollowClientAndDrawings) {
     auto& p = scripted::Platform();
-    Main().clientWidth = 800;
-    Main().clientHeight = 600;
+    SetClientSize(800, 600);
     UpdateScrollRanges();
     EXPECT_EQ(p.scrollRange[platform::kHorizontalBar], (std::pair{0, 800}));
     EXPECT_EQ(p.scrollPos[platform::kHorizontalBar], 400);

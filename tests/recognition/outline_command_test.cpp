@@ -4,18 +4,20 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
 #include "app/main_window.h"
 #include "app/messages.h"
 #include "model/drawing_store.h"
-#include "model/journal.h"
+#include "app/journal.h"
 #include "model/view_transform.h"
 #include "recognition/outline_recognition.h"
-#include "recognition/picture.h"
-#include "recognition/recognition.h"
+#include "model/picture.h"
+#include "app/recognition_commands.h"
 #include "recognition/window_fixture.h"
 #include "render/surface.h"
 #include "support/scripted_platform.h"
+#include "app/document.h"
+#include "app/view_toggles.h"
+#include "app/preferences.h"
 
 namespace {
 
@@ -26,8 +28,8 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         Window(200, 150);
-        vf::Main().pictureLoaded = true;
-        vf::Picture().displayed = vf::MonoBitmap{1, 1, {0}};
+        vf::SetPictureLoaded(true);
+        vf::ShowPicture(vf::MonoBitmap{1, 1, {0}});
     }
     static void Black(int x, int y) { Paint(x, y); }
     static void Row(int y, int fromX, int toX) {
@@ -38,7 +40,7 @@ protected:
 };
 
 TEST_F(OutlineCommandTest, TracesTheBlackLineMarksItAndReports) {
-    vf::Main().language = 2;  // the reports stay French
+    vf::SetLanguage(2);  // the reports stay French
     vf::DrawingNumber(2).count = 3;
     Row(60, 100, 104);
     Black(100, 61);
@@ -60,13 +62,13 @@ TEST_F(OutlineCommandTest, TracesTheBlackLineMarksItAndReports) {
     EXPECT_EQ(vf::GetPixel(vf::WindowSurface(), 100, 61), vf::kMarkColour);
     EXPECT_EQ(vf::GetPixel(vf::WindowSurface(), 104, 60), vf::kMarkColour);
     EXPECT_EQ(vf::GetPixel(vf::WindowSurface(), 90, 60), vf::Rgb(1, 1, 1));
-    EXPECT_TRUE(vf::Main().modified);
-    EXPECT_FALSE(vf::Main().plainView);
+    EXPECT_TRUE(vf::Doc().modified);
+    EXPECT_FALSE(vf::Toggles().plainView);
     EXPECT_EQ(vf::Journal().counter, 0);  // cannot be undone
 }
 
 TEST_F(OutlineCommandTest, RefusedWithoutAPictureEverLoaded) {
-    vf::Main().pictureLoaded = false;
+    vf::SetPictureLoaded(false);
     vf::ActiveDrawing().count = 4;
     Black(50, 50);
 
@@ -75,14 +77,14 @@ TEST_F(OutlineCommandTest, RefusedWithoutAPictureEverLoaded) {
     EXPECT_EQ(scripted::LastMessageBox().body, vf::MessageText(12));
     EXPECT_EQ(scripted::Platform().messageBoxes.size(), 1u);
     EXPECT_EQ(vf::ActiveDrawing().count, 4);
-    EXPECT_FALSE(vf::Main().modified);
+    EXPECT_FALSE(vf::Doc().modified);
     EXPECT_TRUE(scripted::Platform().cursors.empty());
     EXPECT_EQ(scripted::Platform().invalidations, 0);
     EXPECT_EQ(vf::GetPixel(vf::WindowSurface(), 50, 50), vf::kBlack);
 }
 
 TEST_F(OutlineCommandTest, ClosedPictureLeavesTheDrawingEmptySilently) {
-    vf::Picture().displayed.reset();
+    vf::ShowPicture(std::nullopt);
     vf::ActiveDrawing().count = 4;
     Black(50, 50);
 
@@ -91,8 +93,8 @@ TEST_F(OutlineCommandTest, ClosedPictureLeavesTheDrawingEmptySilently) {
     EXPECT_EQ(vf::ActiveDrawing().count, 0);
     EXPECT_TRUE(scripted::Platform().messageBoxes.empty());
     EXPECT_TRUE(scripted::Platform().beeps.empty());
-    EXPECT_TRUE(vf::Main().modified);
-    EXPECT_FALSE(vf::Main().plainView);
+    EXPECT_TRUE(vf::Doc().modified);
+    EXPECT_FALSE(vf::Toggles().plainView);
 }
 
 TEST_F(OutlineCommandTest, ReadsOnlyTheBandBetweenTheMargins) {
@@ -147,7 +149,7 @@ TEST_F(OutlineCommandTest, SixThousandPixelsAreTracedOneMoreIsRefused) {
             EXPECT_EQ(p.messageBoxes[1].title, "Nombre de points > 6000");
             EXPECT_EQ(p.messageBoxes[1].body, Count(6001));
             EXPECT_TRUE(p.beeps.empty());
-            EXPECT_TRUE(vf::Main().modified);
+            EXPECT_TRUE(vf::Doc().modified);
             // Every pixel found is marked, beyond the limit too.
             EXPECT_EQ(vf::GetPixel(vf::WindowSurface(), 1005, 60), vf::kMarkColour);
         }

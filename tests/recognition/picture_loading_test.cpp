@@ -1,4 +1,4 @@
-#include "recognition/picture_loading.h"
+#include "formats/picture_file.h"
 
 #include <sys/stat.h>
 

@@ -6,15 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
 #include "app/main_window.h"
 #include "model/drawing_store.h"
 #include "model/view_transform.h"
 #include "recognition/radial_recognition.h"
-#include "recognition/recognition.h"
+#include "app/recognition_commands.h"
 #include "render/surface.h"
 #include "recognition/window_fixture.h"
 #include "support/scripted_platform.h"
+#include "app/document.h"
+#include "app/view_toggles.h"
+#include "app/preferences.h"
 
 namespace {
 
@@ -25,8 +27,7 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         Window(400, 300);
-        vf::Main().radialGridX = 200;
-        vf::Main().radialGridY = 150;
+        vf::SetRadialGridOrigin(200, 150);
     }
     // A closed 1-pixel circle around the origin.
     static void Circle(int radius) {
@@ -37,7 +38,7 @@ protected:
         }
     }
     static void Trace(int rays) {
-        vf::Main().radialRayCount = rays;
+        vf::SetRadialRayCount(rays);
         vf::RecognizeAlongRays();
     }
 };
@@ -107,7 +108,7 @@ TEST_F(RadialTest, OutlineColourIsBlackOrTheActiveLineColour) {
 }
 
 TEST_F(RadialTest, OriginOnTheLeftEdgeHasNoLeftRay) {
-    vf::Main().radialGridX = 0;
+    vf::SetRadialGridOrigin(0, vf::Prefs().radialGridY);
     Paint(50, 150);
     Paint(0, 100);
     Paint(0, 200);
@@ -138,7 +139,7 @@ TEST_F(RadialTest, RayCountComesFromTheSettingWhileTheWorkingCopyIsZero) {
         vf::ActiveDrawing().count = 2;
         Trace(c.working);
         EXPECT_EQ(vf::ActiveDrawing().count, c.count) << c.working << " " << (c.stored ? c.stored : "-");
-        EXPECT_EQ(vf::Main().radialRayCount, c.workingAfter);
+        EXPECT_EQ(vf::Prefs().radialRayCount, c.workingAfter);
         EXPECT_EQ(scripted::Platform().beeps.size(), 1u);
     }
 }
@@ -182,8 +183,7 @@ TEST_F(RadialTest, OddGeometryNeitherFailsNorHangs) {
         SetUp();
         Window(c.width, c.height);
         vf::Fill(vf::WindowSurface(), vf::kBlack);
-        vf::Main().radialGridX = c.originX;
-        vf::Main().radialGridY = c.originY;
+        vf::SetRadialGridOrigin(c.originX, c.originY);
         Trace(c.rays);
         EXPECT_LE(vf::ActiveDrawing().count, c.rays + 1) << c.originX << "," << c.originY;
     }
@@ -209,23 +209,23 @@ class RadialCommandTest : public RadialTest {};
 
 TEST_F(RadialCommandTest, FirstPressClearsTheViewSecondTraces) {
     Circle(80);
-    vf::Main().radialGridShown = true;
+    vf::SetRadialGridShown(true);
     vf::ActiveDrawing().count = 3;
 
     vf::RadialRecognitionCommand();
     auto& p = scripted::Platform();
-    EXPECT_FALSE(vf::Main().radialGridShown);
-    EXPECT_TRUE(vf::Main().plainView);
+    EXPECT_FALSE(vf::Toggles().radialGridShown);
+    EXPECT_TRUE(vf::Toggles().plainView);
     EXPECT_EQ(p.invalidations, 1);
     EXPECT_EQ(vf::ActiveDrawing().count, 3);
     EXPECT_TRUE(p.beeps.empty());
     EXPECT_TRUE(p.cursors.empty());
-    EXPECT_FALSE(vf::Main().modified);
+    EXPECT_FALSE(vf::Doc().modified);
 
     vf::RadialRecognitionCommand();
-    EXPECT_TRUE(vf::Main().radialGridShown);
-    EXPECT_FALSE(vf::Main().plainView);
-    EXPECT_TRUE(vf::Main().modified);
+    EXPECT_TRUE(vf::Toggles().radialGridShown);
+    EXPECT_FALSE(vf::Toggles().plainView);
+    EXPECT_TRUE(vf::Doc().modified);
     EXPECT_EQ(p.invalidations, 2);
     EXPECT_EQ(p.cursors, std::vector<int>{platform::kCursorRecognition});
     EXPECT_EQ(p.beeps.size(), 1u);

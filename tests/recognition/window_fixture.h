@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/app_state.h"
 #include "app/main_window.h"
 #include "model/drawing_store.h"
 #include "model/view_transform.h"
 #include "render/surface.h"
 #include "support/scripted_platform.h"
+#include "app/frame.h"
 
 class WindowTest : public ProgramTest {
 protected:
@@ -21,8 +21,7 @@ protected:
     }
     // A white client area of width x height pixels.
     static void Window(int width, int height) {
-        vf::Main().clientWidth = static_cast<std::int16_t>(width);
-        vf::Main().clientHeight = static_cast<std::int16_t>(height);
+        vf::SetClientSize(width, height);
         vf::Resize(vf::WindowSurface(), width, height);
     }
     static void Paint(int x, int y, vf::Colour colour = vf::kBlack) {

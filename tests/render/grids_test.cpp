@@ -2,6 +2,11 @@
 
 #include "app/main_window.h"
 #include "render/render_fixture.h"
+#include "app/frame.h"
+#include "app/interaction.h"
+#include "app/preferences.h"
+#include "app/paint.h"
+#include "resources/command_ids.h"
 
 namespace vf {
 namespace {
@@ -19,7 +24,7 @@ TEST_F(GridsTest, TwentyStepGridAtZoomOne) {
     SetClient(800, 600);
     View().offsetX = 10;
     View().offsetY = 300;
-    PaintSquareGrid(surface, cmd::kGrid20, 800, 600);
+    PaintSquareGrid(surface, View(), cmd::kGrid20, 800, 600);
     // A dotted line across the surface holds half its pixels; a crossing line adds one.
     EXPECT_EQ(Columns(kGridRed, 100), Range(30, 790, 20)) << "none at or left of the origin";
     EXPECT_EQ(Rows(kGridRed, 200), Without(Range(0, 580, 20), 300)) << "none on the origin";
@@ -50,7 +55,7 @@ TEST_F(GridsTest, StepFollowsTheZoomAndVanishesUnderTenPixels) {
         // The model origin at window (10, 300) whatever the zoom.
         View().offsetX = static_cast<int>(10 / c.zoom + 0.5f);
         View().offsetY = static_cast<int>(300 / c.zoom + 0.5f);
-        PaintSquareGrid(surface, c.choice, 800, 600);
+        PaintSquareGrid(surface, View(), c.choice, 800, 600);
         if (c.step == 0) {
             EXPECT_EQ(Count(kGridRed), 0) << c.zoom << " " << c.choice;
             continue;
@@ -65,19 +70,18 @@ TEST_F(GridsTest, OriginFarOutsideTheWindowKeepsTheLinePositions) {
     SetClient(800, 600);
     View().offsetX = -1000005;
     View().offsetY = 1000005;
-    PaintSquareGrid(surface, cmd::kGrid20, 800, 600);
+    PaintSquareGrid(surface, View(), cmd::kGrid20, 800, 600);
     EXPECT_EQ(Columns(kGridRed, 100), Range(15, 795, 20));
     EXPECT_EQ(Rows(kGridRed, 200), Range(5, 585, 20));
 }
 
 TEST_F(GridsTest, FourRayRadialGrid) {
     // Wider than the client so that the far ends of the rays right and down are seen.
-    Main().clientWidth = 800;
-    Main().clientHeight = 500;
+    SetClientSize(800, 500);
     Resize(surface, 1100, 1200);
     scripted::Platform().stored["VALEURGR"] = "4";
-    PaintRadialGrid(surface, true);
-    EXPECT_EQ(Main().radialRayCount, 4);
+    PaintRadialGrid(surface, PrepareRadialGrid());
+    EXPECT_EQ(Prefs().radialRayCount, 4);
     struct Expect {
         int x, y;
         Colour colour;
@@ -101,39 +105,39 @@ TEST_F(GridsTest, FourRayRadialGrid) {
 }
 
 TEST_F(GridsTest, RadialGridHiddenOrWithoutRays) {
-    Main().radialGridY = 50;
-    PaintRadialGrid(surface, false);
+    SetRadialGridOrigin(vf::Prefs().radialGridX, 50);
+    EXPECT_FALSE(PrepareForPaint().radialGrid) << "hidden: not painted";
     EXPECT_EQ(Count(kWhite), 200 * 150);
     for (const char* rays : {"0", "-3"}) {
         Fill(surface, kWhite);
-        Main().radialRayCount = 0;
+        SetRadialRayCount(0);
         scripted::Platform().stored["VALEURGR"] = rays;
-        PaintRadialGrid(surface, true);
+        PaintRadialGrid(surface, PrepareRadialGrid());
         EXPECT_EQ(Count(kGrey), 39) << "the origin cross alone, with " << rays << " rays";
     }
 }
 
 TEST_F(GridsTest, HandEditedRadialSettingsStillPaint) {
     scripted::Platform().stored["VALEURGR"] = "2147483647";
-    Main().radialGridY = 50;
-    PaintRadialGrid(surface, true);
+    SetRadialGridOrigin(vf::Prefs().radialGridX, 50);
+    PaintRadialGrid(surface, PrepareRadialGrid());
     EXPECT_EQ(At(36, 50), kGrey);
     EXPECT_EQ(At(20, 66), kGrey);
-    Main().radialGridX = 2147483647;
-    Main().radialRayCount = 4;
+    SetRadialGridOrigin(2147483647, vf::Prefs().radialGridY);
+    SetRadialRayCount(4);
     Fill(surface, kWhite);
-    PaintRadialGrid(surface, true);
+    PaintRadialGrid(surface, PrepareRadialGrid());
     EXPECT_EQ(Count(kGrey), 0) << "the origin far to the right";
 }
 
 TEST_F(GridsTest, RadialGridPenKeepsTheColourOfItsFirstPaint) {
-    Main().radialGridY = 50;
-    Main().radialGridColour = kGreen;
-    Main().radialRayCount = 1;
-    PaintRadialGrid(surface, true);
-    Main().radialGridColour = kBlue;  // chosen later in the parameters
+    SetRadialGridOrigin(vf::Prefs().radialGridX, 50);
+    SetRadialGridColour(kGreen);
+    SetRadialRayCount(1);
+    PaintRadialGrid(surface, PrepareRadialGrid());
+    SetRadialGridColour(kBlue);  // chosen later in the parameters
     Fill(surface, kWhite);
-    PaintRadialGrid(surface, true);
+    PaintRadialGrid(surface, PrepareRadialGrid());
     EXPECT_EQ(At(35, 50), kGreen);
     EXPECT_EQ(Count(kBlue), 0);
 }
@@ -142,10 +146,10 @@ TEST_F(GridsTest, RadialGridPenIsMadeWithTheWindow) {
     StoreColour("Couleur_GR", kGreen);
     StartUp();
     OnCreate();
-    Main().radialGridY = 50;
-    Main().radialRayCount = 1;
-    Main().radialGridColour = kBlue;  // chosen in the parameters before the grid is first shown
-    PaintRadialGrid(surface, true);
+    SetRadialGridOrigin(vf::Prefs().radialGridX, 50);
+    SetRadialRayCount(1);
+    SetRadialGridColour(kBlue);  // chosen in the parameters before the grid is first shown
+    PaintRadialGrid(surface, PrepareRadialGrid());
     EXPECT_EQ(At(35, 50), kGreen);
     EXPECT_EQ(Count(kBlue), 0);
 }
@@ -172,8 +176,7 @@ TEST_F(GridsTest, AxisLines) {
         View().offsetX = c.offsetX;
         View().offsetY = c.offsetY;
         View().zoom = c.zoom;
-        Main().chordEnd = c.chordEnd;
-        PaintAxisLines(surface);
+        PaintAxisLines(surface, View(), Frame().clientWidth, Frame().clientHeight, c.chordEnd);
         EXPECT_EQ(Columns(kAxisBlue, 50), c.columns) << c.name;
         EXPECT_EQ(Rows(kAxisBlue, 50), c.rows) << c.name;
     }
@@ -181,10 +184,10 @@ TEST_F(GridsTest, AxisLines) {
 
 TEST_F(GridsTest, ReticuleCrossesTheWindowWithAGapAroundThePointer) {
     SetClient(800, 600);
-    Main().reticuleX = 300;
-    Main().reticuleY = 200;
+    SetReticulePosition(300, 200);
     SelectPen(surface, Pen{});
-    PaintReticule(surface);
+    PaintReticule(surface, Gesture().reticuleX, Gesture().reticuleY, Frame().clientWidth,
+                      Frame().clientHeight);
     // Segments from -500 to 295 and from 305 to 1100 at y = 200, and the same vertically.
     for (int x : {0, 294, 305, 799}) EXPECT_EQ(At(x, 200), kBlack) << x;
     for (int x = 295; x < 305; ++x) EXPECT_EQ(At(x, 200), kWhite) << x;

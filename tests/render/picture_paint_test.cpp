@@ -1,10 +1,13 @@
 #include "render/picture_paint.h"
 
-#include "app/app_state.h"
 #include "model/view_transform.h"
-#include "recognition/picture.h"
+#include "model/picture.h"
 #include "render/surface.h"
 #include "support/scripted_platform.h"
+#include "app/document.h"
+#include "app/frame.h"
+#include "app/view_toggles.h"
+#include "app/paint.h"
 
 namespace vf {
 namespace {
@@ -13,15 +16,18 @@ class PicturePaintTest : public ProgramTest {
   protected:
     Surface surface;
 
+    // The paint's picture step: the origin pinned, then the picture painted.
+    void PaintShownPicture() {
+        if (const auto area = PreparePicture()) PaintPicture(surface, *Doc().picture, *area);
+    }
+
     void Window(int width, int height) {
-        Main().clientWidth = static_cast<std::int16_t>(width);
-        Main().clientHeight = static_cast<std::int16_t>(height);
+        SetClientSize(width, height);
         Resize(surface, width, height);
     }
     static void Show(int width, int height, bool black) {
-        Picture().displayed =
-            MonoBitmap{width, height,
-                       std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height, black)};
+        ShowPicture(MonoBitmap{width, height,
+                       std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height, black)});
     }
     // The smallest rectangle holding every black pixel: left, top, right, bottom (exclusive).
     std::array<int, 4> BlackBox() const {
@@ -45,14 +51,14 @@ TEST_F(PicturePaintTest, PictureSitsUnderTheToolbarAndPinsTheOrigin) {
         View().offsetX = 250;
         View().offsetY = -1;
         Fill(surface, kWhite);
-        PaintPicture(surface);
+        PaintShownPicture();
         EXPECT_EQ(BlackBox(), (std::array{1, 33, 201, 133})) << zoom;
         EXPECT_EQ(View().offsetX, 1);
         EXPECT_EQ(View().offsetY, 33);
     }
-    Main().toolbarShown = false;
+    SetToolbarShown(false);
     Fill(surface, kWhite);
-    PaintPicture(surface);
+    PaintShownPicture();
     EXPECT_EQ(BlackBox(), (std::array{1, 1, 201, 101}));
     EXPECT_EQ(View().offsetY, 1);
 }
@@ -74,11 +80,11 @@ TEST_F(PicturePaintTest, ZoomBmpFitsThePictureKeepingItsProportion) {
     for (const Case& c : cases) {
         ResetProgram();
         Window(c.windowWidth, c.windowHeight);
-        Main().fitMode = true;
-        Main().toolbarShown = c.toolbar;
-        Main().statusBarShown = c.statusBar;
+        SetFitMode(true);
+        SetToolbarShown(c.toolbar);
+        SetStatusBarShown(c.statusBar);
         Show(c.pictureWidth, c.pictureHeight, true);
-        PaintPicture(surface);
+        PaintShownPicture();
         EXPECT_EQ(BlackBox(), c.box) << c.pictureWidth << " x " << c.pictureHeight;
     }
 }
@@ -86,8 +92,8 @@ TEST_F(PicturePaintTest, ZoomBmpFitsThePictureKeepingItsProportion) {
 TEST_F(PicturePaintTest, PictureIsAndedOntoWhatIsThere) {
     Window(40, 60);
     Fill(surface, Rgb(255, 0, 0));
-    Picture().displayed = MonoBitmap{2, 1, {1, 0}};
-    PaintPicture(surface);
+    ShowPicture(MonoBitmap{2, 1, {1, 0}});
+    PaintShownPicture();
     EXPECT_EQ(GetPixel(surface, 1, 33), kBlack);
     EXPECT_EQ(GetPixel(surface, 2, 33), Rgb(255, 0, 0)) << "white leaves the colour as it was";
     EXPECT_EQ(GetPixel(surface, 0, 33), Rgb(255, 0, 0));
@@ -96,18 +102,18 @@ TEST_F(PicturePaintTest, PictureIsAndedOntoWhatIsThere) {
 TEST_F(PicturePaintTest, NothingWithoutAPictureAndNoFaultInATinyWindow) {
     Window(300, 200);
     View().offsetX = 42;
-    PaintPicture(surface);
+    PaintShownPicture();
     EXPECT_EQ(View().offsetX, 42);
     EXPECT_EQ(BlackBox(), (std::array{300, 200, 0, 0}));
 
     // The free area is gone: the fit must neither divide by zero nor overflow.
-    Main().fitMode = true;
+    SetFitMode(true);
     for (int height : {0, 40, 99}) {
         Window(300, height);
         Show(1, 60000, true);
-        PaintPicture(surface);
+        PaintShownPicture();
         Show(60000, 1, true);
-        PaintPicture(surface);
+        PaintShownPicture();
     }
 }
 

@@ -1,7 +1,12 @@
-#include "render/readout.h"
+#include "app/readout.h"
 
 #include "app/main_window.h"
 #include "render/render_fixture.h"
+#include "app/frame.h"
+#include "app/view_toggles.h"
+#include "app/interaction.h"
+#include "app/preferences.h"
+#include "app/paint.h"
 
 namespace vf {
 namespace {
@@ -71,7 +76,7 @@ TEST_F(ReadoutTest, PositionRelativeToTheChordOnlyOnceThereIsAChordEnd) {
     ShowReadout({50000, -20000}, -1);
     EXPECT_EQ(Part(2), "before");
 
-    Main().chordEndCopy = 200000.0f;
+    SetChordEnd(200000.0f);
     ShowReadout({50000, -20000}, -1);
     EXPECT_EQ(Part(2), "\tx : 0.25000    y : -0.10000");
     ShowReadout({200000, 0}, -1);
@@ -85,7 +90,7 @@ TEST_F(ReadoutTest, PointUnderThePointerAndInsertMode) {
     EXPECT_EQ(Part(4), "RFP");
     ShowReadout({90000, 0}, -1);
     EXPECT_EQ(Part(3), std::string(26, ' '));
-    Main().insertMode = true;
+    SetInsertMode(true);
     ShowReadout({90000, 0}, -1);
     EXPECT_EQ(Part(4), "INS");
 }
@@ -98,7 +103,7 @@ TEST_F(ReadoutTest, SoundChoicePlaysOverAPointOnly) {
         {-1, {}},
     };
     for (const auto& [choice, sounds] : cases) {
-        Main().soundChoice = choice;
+        SetSoundChoice(choice);
         scripted::Platform().beeps.clear();
         ShowReadout({0, 0}, -1);
         EXPECT_TRUE(scripted::Platform().beeps.empty()) << "away from points, choice " << choice;
@@ -134,16 +139,16 @@ TEST_F(CrossHairTest, DrawnThroughThePointerThenRemovedByARepaint) {
     EXPECT_EQ(Black(), 200 + 98 - 1);
     EXPECT_EQ(scripted::Platform().presents, 1) << "shown at once, without a paint";
     EXPECT_EQ(scripted::Platform().invalidations, 0);
-    EXPECT_TRUE(Main().crossHairShown);
+    EXPECT_TRUE(Toggles().crossHairShown);
 
     ToggleCrossHair();
     EXPECT_EQ(scripted::Platform().invalidations, 1);
-    EXPECT_FALSE(Main().crossHairShown);
+    EXPECT_FALSE(Toggles().crossHairShown);
 }
 
 TEST_F(CrossHairTest, WithoutToolbarAndStatusBarItSpansTheHeight) {
-    Main().toolbarShown = false;
-    Main().statusBarShown = false;
+    SetToolbarShown(false);
+    SetStatusBarShown(false);
     ToggleCrossHair();
     EXPECT_EQ(GetPixel(WindowSurface(), 50, 0), kBlack);
     EXPECT_EQ(GetPixel(WindowSurface(), 50, 149), kBlack);

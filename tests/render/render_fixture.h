@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
 #include "model/drawing_store.h"
 #include "model/view_transform.h"
 #include "render/surface.h"
 #include "support/scripted_platform.h"
+#include "app/frame.h"
 
 namespace vf {
 
@@ -30,8 +30,7 @@ protected:
     }
 
     void SetClient(int width, int height) {
-        Main().clientWidth = static_cast<std::int16_t>(width);
-        Main().clientHeight = static_cast<std::int16_t>(height);
+        SetClientSize(width, height);
         Resize(surface, width, height);
     }
 

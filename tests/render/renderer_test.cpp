@@ -1,8 +1,12 @@
-#include "render/renderer.h"
+#include "app/paint.h"
+#include "model/thinning.h"
 
 #include "app/main_window.h"
 #include "render/grids.h"
 #include "render/render_fixture.h"
+#include "app/view_toggles.h"
+#include "app/interaction.h"
+#include "app/preferences.h"
 
 namespace vf {
 namespace {
@@ -15,7 +19,7 @@ using RendererTest = RenderTest;
 TEST_F(RendererTest, OnePointIsOneEndCrossWithoutLine) {
     StoreDrawingColours();
     SetDrawing(1, {ModelAt(30, 100)});
-    PaintDrawings(surface);
+    PaintDrawings(surface, PrepareDrawings());
     for (int k = -5; k < 5; ++k) {
         EXPECT_EQ(At(30, 100 + k), kRed) << k;
         EXPECT_EQ(At(30 + k, 100), kRed) << k;
@@ -30,7 +34,7 @@ TEST_F(RendererTest, OnePointIsOneEndCrossWithoutLine) {
 TEST_F(RendererTest, TwoPointsAreOneSegmentBetweenAPointCrossAndAnEndCross) {
     StoreDrawingColours();
     SetDrawing(1, {ModelAt(30, 100), ModelAt(60, 100)});
-    PaintDrawings(surface);
+    PaintDrawings(surface, PrepareDrawings());
     // The segment is drawn after the start cross and before the end cross.
     EXPECT_EQ(At(29, 100), kGreen);
     EXPECT_EQ(At(30, 99), kGreen);
@@ -47,7 +51,7 @@ TEST_F(RendererTest, AbsentColoursTakeTheOneReadBeforeThemInThePaintsOrder) {
     // Read as end 1, end 2, point 1, point 2, line 1, line 2: all after end 2 follow it.
     StoreColour("Couleur_Croix_Fin2", kOrange);
     SetDrawing(1, {ModelAt(30, 100), ModelAt(60, 100)});
-    PaintDrawings(surface);
+    PaintDrawings(surface, PrepareDrawings());
     EXPECT_EQ(At(29, 100), kOrange) << "point cross";
     EXPECT_EQ(At(45, 100), kOrange) << "line";
     EXPECT_EQ(At(60, 95), kBlack) << "end cross, first of the order";
@@ -56,7 +60,7 @@ TEST_F(RendererTest, AbsentColoursTakeTheOneReadBeforeThemInThePaintsOrder) {
 TEST_F(RendererTest, CrossSizeComesFromTheSettings) {
     scripted::Platform().stored["Taille_Croix"] = "2";
     SetDrawing(1, {ModelAt(30, 100)});
-    PaintDrawings(surface);
+    PaintDrawings(surface, PrepareDrawings());
     EXPECT_EQ(At(30, 98), kBlack);
     EXPECT_EQ(At(30, 97), kWhite);
     EXPECT_EQ(Count(kBlack), 7);
@@ -65,18 +69,18 @@ TEST_F(RendererTest, CrossSizeComesFromTheSettings) {
 TEST_F(RendererTest, HandEditedCrossSizeSpansTheWindow) {
     scripted::Platform().stored["Taille_Croix"] = "2147483647";
     SetDrawing(1, {ModelAt(30, 100)});
-    PaintDrawings(surface);
+    PaintDrawings(surface, PrepareDrawings());
     EXPECT_EQ(CountInColumn(30, kBlack), 150);
     EXPECT_EQ(CountInRow(100, kBlack), 200);
 }
 
 TEST_F(RendererTest, CurrentPointIndexIsMarkedThickInBothDrawings) {
     StoreDrawingColours();
-    Main().suppressUseless = false;  // keep the aligned points
+    SetSuppressUseless(false);  // keep the aligned points
     SetDrawing(1, {ModelAt(20, 50), ModelAt(40, 50), ModelAt(60, 50), ModelAt(80, 50), ModelAt(100, 50)});
     SetDrawing(2, {ModelAt(20, 120), ModelAt(40, 120), ModelAt(60, 120), ModelAt(80, 120), ModelAt(100, 120)});
     Store().currentPoint = 3;
-    PaintDrawings(surface);
+    PaintDrawings(surface, PrepareDrawings());
     // The 3-pixel pen widens each arm by one pixel on every side.
     EXPECT_EQ(At(79, 44), kRed);
     EXPECT_EQ(At(81, 55), kRed);
@@ -94,9 +98,9 @@ TEST_F(RendererTest, CurrentPointIndexIsMarkedThickInBothDrawings) {
 
 TEST_F(RendererTest, PlainViewDrawsOnlyThePolylines) {
     StoreDrawingColours();
-    Main().plainView = true;
+    SetPlainView(true);
     SetDrawing(1, {ModelAt(30, 100), ModelAt(60, 100)});
-    PaintDrawings(surface);
+    PaintDrawings(surface, PrepareDrawings());
     EXPECT_EQ(Count(kBlue), 30);
     EXPECT_EQ(Count(kWhite), 200 * 150 - 30);
 }
@@ -130,7 +134,7 @@ TEST_F(RendererTest, ThinDrawings) {
          {{0, 0}, {3, 0}, {4, 1}}},
     };
     for (const ThinningCase& c : cases) {
-        Main().suppressUseless = c.suppress;
+        SetSuppressUseless(c.suppress);
         SetDrawing(1, c.points);
         SetDrawing(2, c.points);
         Store().currentPoint = 2;
@@ -142,15 +146,15 @@ TEST_F(RendererTest, ThinDrawings) {
 }
 
 TEST_F(RendererTest, ThinningRunsBeforeEachDrawingIsPainted) {
-    Main().suppressUseless = false;
+    SetSuppressUseless(false);
     const std::vector<ModelPoint> triple = {{0, 0}, {5, 5}, {5, 5}, {5, 5}, {9, 0}};
     SetDrawing(1, triple);
-    PaintDrawings(surface);
+    PaintDrawings(surface, PrepareDrawings());
     EXPECT_EQ(DrawingNumber(1).count, 4);
 
     SetDrawing(1, triple);
     SetDrawing(2, {ModelAt(50, 50)});
-    PaintDrawings(surface);
+    PaintDrawings(surface, PrepareDrawings());
     EXPECT_EQ(DrawingNumber(1).count, 3) << "a second pass before Drawing #2";
 }
 
@@ -179,34 +183,33 @@ TEST_F(RendererTest, SameSlope) {
 TEST_F(RendererTest, ChordEndIsTheLargestXOfTheLastPaintWithPoints) {
     SetDrawing(1, {{0, 0}, {50000, 0}, {20000, 1000}});
     SetDrawing(2, {{80000, 5000}, {10000, 0}});
-    PaintDrawings(surface);
-    EXPECT_EQ(ChordEnd(), 80000);
-    EXPECT_EQ(ChordEndCopy(), 80000.0f);
+    PaintDrawings(surface, PrepareDrawings());
+    EXPECT_EQ(LastPaint().chordEnd, 80000);
+    EXPECT_EQ(LastPaint().chordEndCopy, 80000.0f);
 
     // A drawing that shrinks gives a shorter chord at once.
     SetDrawing(2, {{10000, 0}});
-    PaintDrawings(surface);
-    EXPECT_EQ(ChordEnd(), 50000);
-    EXPECT_EQ(ChordEndCopy(), 50000.0f);
+    PaintDrawings(surface, PrepareDrawings());
+    EXPECT_EQ(LastPaint().chordEnd, 50000);
+    EXPECT_EQ(LastPaint().chordEndCopy, 50000.0f);
 
     SetDrawing(1, {});
     SetDrawing(2, {});
-    PaintDrawings(surface);
-    EXPECT_EQ(ChordEnd(), 50000) << "no points: kept";
+    PaintDrawings(surface, PrepareDrawings());
+    EXPECT_EQ(LastPaint().chordEnd, 50000) << "no points: kept";
 
     SetDrawing(1, {{-3000, 0}, {0, 0}});
-    PaintDrawings(surface);
-    EXPECT_EQ(ChordEnd(), 0);
+    PaintDrawings(surface, PrepareDrawings());
+    EXPECT_EQ(LastPaint().chordEnd, 0);
 }
 
 TEST_F(RendererTest, ReticulePenIsTheLastDrawingsPen) {
     StoreDrawingColours();
-    Main().reticule = true;
-    Main().reticuleX = 150;
-    Main().reticuleY = 20;
+    SetReticule(true);
+    SetReticulePosition(150, 20);
     const auto reticuleColour = [&] {
         Fill(surface, kWhite);
-        PaintDrawings(surface);
+        PaintDrawings(surface, PrepareDrawings());
         return At(150 - 10, 20);
     };
     EXPECT_EQ(reticuleColour(), kBlack) << "no points: the thin black pen";
@@ -221,7 +224,7 @@ TEST_F(RendererTest, ReticulePenIsTheLastDrawingsPen) {
     EXPECT_EQ(reticuleColour(), kOrange) << "the last point is current: the thin end pen";
     EXPECT_EQ(At(140, 21), kWhite);
 
-    Main().plainView = true;
+    SetPlainView(true);
     Store().currentPoint = -1;
     EXPECT_EQ(reticuleColour(), kTeal) << "drawn in plain view too";
 }
@@ -230,12 +233,11 @@ class PaintEventTest : public RenderTest {};
 
 TEST_F(PaintEventTest, GridsUnderDrawingsAndReticuleOverThem) {
     StoreDrawingColours();
-    Main().gridChoice = cmd::kGrid20;
+    SetGridChoice(cmd::kGrid20);
     SetDrawing(1, {ModelAt(20, 72), ModelAt(60, 72)});
     Store().currentPoint = 1;  // the reticule takes the end colour
-    Main().reticule = true;
-    Main().reticuleX = 40;
-    Main().reticuleY = 80;
+    SetReticule(true);
+    SetReticulePosition(40, 80);
     OnPaint(surface);
     // The grid's column x = 30 is dotted 3 on, 3 off from the top: on at y = 72 and 73.
     EXPECT_EQ(At(30, 73), kGridRed);
@@ -253,9 +255,9 @@ TEST_F(PaintEventTest, FirstPlainPaintPlacesTheOriginOnTheMiddleLine) {
 }
 
 TEST_F(PaintEventTest, PlainViewLeavesOutGridsAxesAndCrosses) {
-    Main().plainView = true;
-    Main().gridChoice = cmd::kGrid20;
-    Main().radialGridShown = true;
+    SetPlainView(true);
+    SetGridChoice(cmd::kGrid20);
+    SetRadialGridShown(true);
     View().offsetY = -1;
     OnPaint(surface);
     EXPECT_EQ(View().offsetY, -1) << "the origin waits for a paint that is not plain";

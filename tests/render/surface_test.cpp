@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "recognition/picture.h"
+#include "model/picture.h"
 
 namespace vf {
 namespace {

@@ -1,6 +1,7 @@
 #include "settings/settings_store.h"
 
 #include "support/scripted_platform.h"
+#include "base/c_locale.h"
 
 namespace vf {
 namespace {

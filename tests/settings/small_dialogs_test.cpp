@@ -1,10 +1,11 @@
-#include "settings/dialogs.h"
+#include "app/small_dialogs.h"
 
-#include "app/app_state.h"
 #include "resources/dialogs.h"
 #include "resources/tips.h"
 #include "settings/settings_store.h"
 #include "support/scripted_platform.h"
+#include "app/document.h"
+#include "app/preferences.h"
 
 namespace vf {
 namespace {
@@ -33,7 +34,7 @@ protected:
 };
 
 TEST_F(TipDialogTest, FirstStartShowsTipZeroAndStoresTheNext) {
-    Main().language = 2;
+    SetLanguage(2);
     const auto shown = Run(0);
     EXPECT_EQ(shown, std::vector<std::string>{res::Tips()[0].english});
     EXPECT_EQ(ReadSetting("NumTip", ""), "1");
@@ -42,7 +43,7 @@ TEST_F(TipDialogTest, FirstStartShowsTipZeroAndStoresTheNext) {
 }
 
 TEST_F(TipDialogTest, TipsCycleAfterTheLast) {
-    Main().language = 1;
+    SetLanguage(1);
     WriteSetting("NumTip", "17");
     const auto shown = Run(1);
     EXPECT_EQ(shown, (std::vector<std::string>{res::Tips()[17].french, res::Tips()[0].french}));
@@ -51,16 +52,16 @@ TEST_F(TipDialogTest, TipsCycleAfterTheLast) {
 }
 
 TEST_F(TipDialogTest, UntickingStoresTipsOff) {
-    Main().language = 2;
+    SetLanguage(2);
     Run(0, true);
     EXPECT_EQ(ReadSetting("Tips", ""), "0");
 }
 
 TEST_F(TipDialogTest, StoredIndexOutOfRangeShowsAnEmptyTipOnce) {
-    Main().language = 2;
+    SetLanguage(2);
     for (const char* stored : {"18", "-5", "99999", "rubbish"}) {
         ResetProgram();
-        Main().language = 2;
+        SetLanguage(2);
         WriteSetting("NumTip", stored);
         const auto shown = Run(1);
         // "rubbish" reads as 0, a valid index.
@@ -71,7 +72,7 @@ TEST_F(TipDialogTest, StoredIndexOutOfRangeShowsAnEmptyTipOnce) {
 }
 
 TEST_F(TipDialogTest, OtherLanguageKeepsFrenchTextsAndAnEmptyTip) {
-    Main().language = 0;
+    SetLanguage(0);
     const auto shown = Run(1);
     EXPECT_EQ(shown, (std::vector<std::string>{"", ""}));
     EXPECT_EQ(ReadSetting("NumTip", ""), "2") << "the index still advances";
@@ -80,7 +81,7 @@ TEST_F(TipDialogTest, OtherLanguageKeepsFrenchTextsAndAnEmptyTip) {
 
 TEST_F(ProgramTest, AboutBoxTitleFollowsTheLanguage) {
     for (int language : {1, 2, 0}) {
-        Main().language = language;
+        SetLanguage(language);
         scripted::Platform().dialogScripts.push_back([](ScriptedDialog& d) {
             d.Close(platform::kEscapeKey);
             EXPECT_FALSE(d.ended) << "Escape does nothing";
@@ -93,15 +94,15 @@ TEST_F(ProgramTest, AboutBoxTitleFollowsTheLanguage) {
 }
 
 TEST_F(ProgramTest, DatCommentsKeepLineBreaksAndTheirCapacity) {
-    Main().language = 2;
-    Main().datComment = "old";
+    SetLanguage(2);
+    SetDatComment("old");
     scripted::Platform().dialogScripts.push_back([](ScriptedDialog& d) {
         EXPECT_EQ(d.Text(res::kCommentEdit), "old");
         d.SetText(res::kCommentEdit, "NACA 0012\nroot");
         d.Click(res::kIdOk);
     });
     DatCommentsDialog();
-    EXPECT_EQ(Main().datComment, "NACA 0012\nroot");
+    EXPECT_EQ(Doc().datComment, "NACA 0012\nroot");
     EXPECT_EQ(scripted::Platform().dialogTitles.back(), "DAT comments");
 
     scripted::Platform().dialogScripts.push_back([](ScriptedDialog& d) {
@@ -109,7 +110,7 @@ TEST_F(ProgramTest, DatCommentsKeepLineBreaksAndTheirCapacity) {
         d.Click(res::kIdOk);
     });
     DatCommentsDialog();
-    EXPECT_EQ(Main().datComment.size(), 255u);
+    EXPECT_EQ(Doc().datComment.size(), 255u);
 
     // An accented letter across the limit is left out whole, not cut into a broken byte.
     scripted::Platform().dialogScripts.push_back([](ScriptedDialog& d) {
@@ -117,7 +118,7 @@ TEST_F(ProgramTest, DatCommentsKeepLineBreaksAndTheirCapacity) {
         d.Click(res::kIdOk);
     });
     DatCommentsDialog();
-    EXPECT_EQ(Main().datComment, std::string(254, 'c'));
+    EXPECT_EQ(Doc().datComment, std::string(254, 'c'));
 }
 
 }  // namespace

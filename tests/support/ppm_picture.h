@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "recognition/picture.h"
+#include "model/picture.h"
 
 namespace scripted {
 

@@ -4,14 +4,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/app_state.h"
-#include "model/drawing_store.h"
-#include "model/journal.h"
-#include "model/view_transform.h"
-#include "recognition/picture.h"
+#include "app/program_state.h"
+#include "model/picture.h"
 #include "resources/menu.h"
 
 namespace scripted {
@@ -165,11 +164,7 @@ void ScriptedDialog::Close(int code) {
 
 void ResetProgram() {
     scripted::Reset();
-    vf::ResetStore();
-    vf::ResetView();
-    vf::ResetMainWindowState();
-    vf::Journal() = {};
-    vf::Picture() = {};
+    vf::ResetProgramState();
 }
 
 // ---- The seam ---------------------------------------------------------------------------
@@ -347,58 +342,112 @@ void EndDialog(DialogHandle dialog, int result) {
     D(dialog).result = result;
 }
 void SetDialogTitle(DialogHandle dialog, std::string_view title) { D(dialog).title = title; }
-void SetDlgItemText(DialogHandle dialog, int control, std::string_view text) {
-    D(dialog).controls[control].text = text;
+namespace {
+
+// The dialog's control, or nullptr when its template has none. The real dialogs ignore
+// calls on controls that they lack, or that are of another kind, and so do these.
+scripted::ControlState* Find(DialogHandle dialog, int control) {
+    auto& controls = D(dialog).controls;
+    auto it = controls.find(control);
+    return it == controls.end() ? nullptr : &it->second;
 }
-std::string GetDlgItemText(DialogHandle dialog, int control) { return D(dialog).Text(control); }
+
+scripted::ControlState* Find(DialogHandle dialog, int control, bool (*accepts)(ControlKind)) {
+    scripted::ControlState* c = Find(dialog, control);
+    return c && accepts(c->kind) ? c : nullptr;
+}
+
+bool HoldsText(ControlKind kind) {
+    return kind != ControlKind::ListBox && kind != ControlKind::HorizontalScrollBar &&
+           kind != ControlKind::VerticalScrollBar && kind != ControlKind::Icon;
+}
+bool Checkable(ControlKind kind) {
+    return kind == ControlKind::CheckBox || kind == ControlKind::RadioButton;
+}
+bool IsListBox(ControlKind kind) { return kind == ControlKind::ListBox; }
+bool IsScrollBar(ControlKind kind) {
+    return kind == ControlKind::HorizontalScrollBar || kind == ControlKind::VerticalScrollBar;
+}
+
+}  // namespace
+
+void SetDlgItemText(DialogHandle dialog, int control, std::string_view text) {
+    scripted::ControlState* c = Find(dialog, control, HoldsText);
+    if (!c) return;
+    // One form of line break, as the Qt controls keep it.
+    c->text.clear();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        c->text += text[i];
+    }
+}
+std::string GetDlgItemText(DialogHandle dialog, int control) {
+    const scripted::ControlState* c = Find(dialog, control, HoldsText);
+    return c ? c->text : std::string();
+}
 void SetDlgItemInt(DialogHandle dialog, int control, int value) {
-    D(dialog).controls[control].text = std::to_string(value);
+    SetDlgItemText(dialog, control, std::to_string(value));
 }
 int GetDlgItemInt(DialogHandle dialog, int control, bool* ok) {
-    const std::string text = D(dialog).Text(control);
+    // As the Qt platform reads it: the leading decimal integer, within the int range.
+    const std::string text = GetDlgItemText(dialog, control);
+    errno = 0;
     char* end = nullptr;
-    long value = std::strtol(text.c_str(), &end, 10);
-    bool valid = !text.empty() && end != text.c_str();
+    const long value = std::strtol(text.c_str(), &end, 10);
+    const bool valid = end != text.c_str() && errno == 0 && value >= INT_MIN && value <= INT_MAX;
     if (ok) *ok = valid;
     return valid ? static_cast<int>(value) : 0;
 }
 void CheckDlgButton(DialogHandle dialog, int control, bool checked) {
-    D(dialog).controls[control].checked = checked;
+    if (scripted::ControlState* c = Find(dialog, control, Checkable)) c->checked = checked;
 }
-bool IsDlgButtonChecked(DialogHandle dialog, int control) { return D(dialog).Checked(control); }
+bool IsDlgButtonChecked(DialogHandle dialog, int control) {
+    const scripted::ControlState* c = Find(dialog, control, Checkable);
+    return c && c->checked;
+}
 void CheckRadioButton(DialogHandle dialog, int first, int last, int checked) {
-    for (int id = first; id <= last; ++id) {
-        auto it = D(dialog).controls.find(id);
-        if (it != D(dialog).controls.end()) it->second.checked = (id == checked);
+    for (auto& [id, c] : D(dialog).controls) {
+        if (id >= first && id <= last && Checkable(c.kind)) c.checked = (id == checked);
     }
 }
 void EnableDlgItem(DialogHandle dialog, int control, bool enabled) {
-    D(dialog).controls[control].enabled = enabled;
+    if (scripted::ControlState* c = Find(dialog, control)) c->enabled = enabled;
 }
 void SetDlgItemFocus(DialogHandle dialog, int control) { D(dialog).focus = control; }
 void ListBoxReset(DialogHandle dialog, int control) {
-    auto& c = D(dialog).controls[control];
-    c.lines.clear();
-    c.selection = -1;
+    scripted::ControlState* c = Find(dialog, control, IsListBox);
+    if (!c) return;
+    c->lines.clear();
+    c->selection = -1;
 }
 int ListBoxAddString(DialogHandle dialog, int control, std::string_view text) {
-    auto& c = D(dialog).controls[control];
-    c.lines.emplace_back(text);
-    return static_cast<int>(c.lines.size()) - 1;
+    scripted::ControlState* c = Find(dialog, control, IsListBox);
+    if (!c) return -1;
+    c->lines.emplace_back(text);
+    return static_cast<int>(c->lines.size()) - 1;
 }
 int ListBoxGetSelection(DialogHandle dialog, int control) {
-    return D(dialog).controls[control].selection;
+    const scripted::ControlState* c = Find(dialog, control, IsListBox);
+    return c ? c->selection : -1;
 }
 void ListBoxSetSelection(DialogHandle dialog, int control, int index) {
-    D(dialog).controls[control].selection = index;
+    scripted::ControlState* c = Find(dialog, control, IsListBox);
+    if (!c) return;
+    // An index out of the lines leaves no selection.
+    c->selection = index >= 0 && index < static_cast<int>(c->lines.size()) ? index : -1;
 }
 void SetDlgScrollRange(DialogHandle dialog, int control, int minimum, int maximum) {
-    auto& c = D(dialog).controls[control];
-    c.scrollMin = minimum;
-    c.scrollMax = maximum;
+    scripted::ControlState* c = Find(dialog, control, IsScrollBar);
+    if (!c) return;
+    c->scrollMin = minimum;
+    c->scrollMax = maximum;
+    c->scrollPos = std::clamp(c->scrollPos, std::min(minimum, maximum), std::max(minimum, maximum));
 }
 void SetDlgScrollPos(DialogHandle dialog, int control, int position) {
-    D(dialog).controls[control].scrollPos = position;
+    scripted::ControlState* c = Find(dialog, control, IsScrollBar);
+    if (!c) return;
+    c->scrollPos =
+        std::clamp(position, std::min(c->scrollMin, c->scrollMax), std::max(c->scrollMin, c->scrollMax));
 }
 vf::Surface& DialogSurface(DialogHandle dialog) { return D(dialog).surface; }
 void InvalidateDialog(DialogHandle dialog) { ++D(dialog).invalidations; }
@@ -443,6 +492,10 @@ void WriteStoredValue(std::string_view name, std::string_view value) {
 
 std::string SystemLanguageName() { return Platform().systemLanguage; }
 std::string UserDataFolder() { return Platform().dataFolder; }
+std::string HomeFolder() {
+    const char* home = std::getenv("HOME");
+    return home && *home ? home : "/";
+}
 
 bool DecodePicture(const std::vector<unsigned char>& bytes, vf::RgbImage& image) {
     auto& decoder = Platform().decoder;

@@ -48,7 +48,7 @@ struct ControlState {
     bool enabled = true;
     std::vector<std::string> lines;  // list boxes
     int selection = -1;
-    int scrollMin = 0, scrollMax = 0, scrollPos = 0;
+    int scrollMin = 0, scrollMax = 100, scrollPos = 0;  // a new scroll bar's range, as on Qt
 };
 
 struct ScriptedDialog {
@@ -74,6 +74,10 @@ struct ScriptedDialog {
     void Close(int code = platform::kCloseBox);  // the close box, or kEscapeKey
 
     std::string Text(int control) const;
+    // The dialog behind a handle that RunModalDialog gave its procedure.
+    static ScriptedDialog& Of(platform::DialogHandle handle) {
+        return *reinterpret_cast<ScriptedDialog*>(handle);
+    }
     bool Checked(int control) const;
     ControlState& Control(int control);
 };

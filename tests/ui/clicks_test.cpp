@@ -6,6 +6,7 @@
 
 #include "render/surface.h"
 #include "ui/ui_support.h"
+#include "app/document.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ TEST(ClicksTest, ThreeClicksGiveThreeCrossesOnTheSurface) {
     EXPECT_EQ(at(250, 170), kLine);
     EXPECT_EQ(at(350, 170), kLine);
 
-    vf::Main().modified = false;
+    vf::SetModified(false);
     EXPECT_TRUE(ui::CloseProgram(window));
 }
 

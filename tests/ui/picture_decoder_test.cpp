@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "recognition/picture.h"
+#include "model/picture.h"
 
 namespace {
 

@@ -16,6 +16,10 @@
 #include "resources/command_ids.h"
 #include "resources/toolbar.h"
 #include "ui/ui_support.h"
+#include "app/document.h"
+#include "app/frame.h"
+#include "app/view_toggles.h"
+#include "app/interaction.h"
 
 namespace {
 
@@ -29,7 +33,7 @@ protected:
     }
     void TearDown() override {
         if (window) {
-            vf::Main().modified = false;
+            vf::SetModified(false);
             EXPECT_TRUE(ui::CloseProgram(window));
         }
     }
@@ -59,8 +63,8 @@ TEST_F(ProgramTest, StartsWithTheProgramTitleThenShowsTheActiveLabel) {
 TEST_F(ProgramTest, ClientSizeReachesTheSystemAndLaysOutBars) {
     window = ui::StartProgram();
     const QSize client = window->client->size();
-    EXPECT_EQ(vf::Main().clientWidth, client.width());
-    EXPECT_EQ(vf::Main().clientHeight, client.height());
+    EXPECT_EQ(vf::Frame().clientWidth, client.width());
+    EXPECT_EQ(vf::Frame().clientHeight, client.height());
     // Toolbar over the top, status bar over the bottom, scroll bars outside the client.
     EXPECT_EQ(Toolbar()->geometry(), QRect(0, 0, client.width(), 33));
     EXPECT_EQ(StatusBar()->geometry().bottom(), client.height() - 1);
@@ -115,7 +119,7 @@ TEST_F(ProgramTest, TipOfTheDayAtTheFirstActivationWhenTipsAreOn) {
 
 TEST_F(ProgramTest, ClosingAsksWhenModifiedAndCancelKeepsTheWindow) {
     window = ui::StartProgram();
-    vf::Main().modified = true;
+    vf::SetModified(true);
     QString question;
     ui::AnswerMessageBox(QMessageBox::Cancel, &question);
     window->close();
@@ -135,10 +139,10 @@ TEST_F(ProgramTest, ToolbarButtonsSendCommandsAndShowOnlyTheStateTheSystemSets) 
     ASSERT_NE(zoom, nullptr);
     EXPECT_FALSE(zoom->isChecked());
     QTest::mouseClick(zoom, Qt::LeftButton);
-    EXPECT_TRUE(vf::Main().zoomMode);
+    EXPECT_TRUE(vf::Toggles().zoomMode);
     EXPECT_TRUE(zoom->isChecked());
     QTest::mouseClick(zoom, Qt::LeftButton);
-    EXPECT_FALSE(vf::Main().zoomMode);
+    EXPECT_FALSE(vf::Toggles().zoomMode);
     EXPECT_FALSE(zoom->isChecked());
 
     // A plain button never stays pressed after a click (this command does nothing yet).
@@ -267,7 +271,7 @@ TEST_F(ProgramTest, PointerAndKeysReachTheSystem) {
 
     // Insert toggles on release; the status bar follows.
     QTest::keyClick(client, Qt::Key_Insert);
-    EXPECT_TRUE(vf::Main().insertMode);
+    EXPECT_TRUE(vf::Gesture().insertMode);
     EXPECT_EQ(StatusBar()->Text(4), "INS");
 
     // Placing the pointer reports a move (the readout of part 1 follows it).
@@ -289,7 +293,7 @@ TEST_F(ProgramTest, MenuEntriesKeepTheCheckMarksTheSystemSets) {
     toolbar->trigger();
     EXPECT_FALSE(toolbar->isChecked());
     EXPECT_FALSE(Toolbar()->isVisible());
-    EXPECT_FALSE(vf::Main().toolbarShown);
+    EXPECT_FALSE(vf::Frame().toolbarShown);
     toolbar->trigger();
     EXPECT_TRUE(toolbar->isChecked());
     EXPECT_TRUE(Toolbar()->isVisible());

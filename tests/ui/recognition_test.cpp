@@ -10,6 +10,9 @@
 #include "render/surface.h"
 #include "resources/command_ids.h"
 #include "ui/ui_support.h"
+#include "app/document.h"
+#include "app/frame.h"
+#include "app/view_toggles.h"
 
 namespace {
 
@@ -32,11 +35,11 @@ TEST(RecognitionProgramTest, TracesTheOutlineOfTheShownPicture) {
     settings.Write("Langue", "2");
     settings.Write("SUPPR", "0");  // the repaint keeps every traced point
     QPointer<platform::qt::MainWindow> window = ui::StartProgram();
-    ASSERT_GE(vf::Main().clientHeight, 33 + 120 + 33);
+    ASSERT_GE(vf::Frame().clientHeight, 33 + 120 + 33);
 
     const vf::MonoBitmap picture = EllipsePicture();
-    vf::Picture().displayed = picture;
-    vf::Main().pictureLoaded = true;
+    vf::ShowPicture(picture);
+    vf::SetPictureLoaded(true);
     platform::InvalidateClient();
     // The picture sits at (1, 33) and pins the model origin to its top-left pixel.
     const vf::Surface& surface = vf::WindowSurface();
@@ -63,10 +66,10 @@ TEST(RecognitionProgramTest, TracesTheOutlineOfTheShownPicture) {
     const vf::Drawing& drawing = vf::ActiveDrawing();
     const std::vector<vf::ModelPoint> traced(drawing.points.begin(), drawing.points.begin() + drawing.count);
     EXPECT_EQ(traced, expected);
-    EXPECT_TRUE(vf::Main().modified);
-    EXPECT_FALSE(vf::Main().plainView);
+    EXPECT_TRUE(vf::Doc().modified);
+    EXPECT_FALSE(vf::Toggles().plainView);
 
-    vf::Main().modified = false;
+    vf::SetModified(false);
     EXPECT_TRUE(ui::CloseProgram(window));
 }
 

@@ -28,14 +28,15 @@
 #include <functional>
 #include <string>
 
-#include "app/app_state.h"
 #include "app/main_window.h"
+#include "app/program_state.h"
 #include "model/drawing_store.h"
-#include "model/journal.h"
+#include "app/journal.h"
 #include "model/view_transform.h"
 #include "platform/platform.h"
 #include "platform/qt/main_window.h"
-#include "recognition/picture.h"
+#include "model/picture.h"
+#include "app/program_state.h"
 
 namespace ui {
 
@@ -67,11 +68,7 @@ private:
 
 // The system's program-wide state back to its start values, as at a fresh start.
 inline void ResetSystemState() {
-    vf::ResetStore();
-    vf::ResetView();
-    vf::ResetMainWindowState();
-    vf::Journal() = {};
-    vf::Picture() = {};
+    vf::ResetProgramState();
 }
 
 // Starts the program as main() does: StartUp, the main window (which runs the creation

@@ -14,6 +14,7 @@
 #include "render/surface.h"
 #include "resources/command_ids.h"
 #include "ui/ui_support.h"
+#include "app/document.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ TEST(WorkflowTest, PictureOpenedWithCtrlOIsShownAtItsPlaceAndClosedWithoutAQuest
     ui::AnswerFileDialog(path, &title);
     QTest::keyClick(window->client, Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(title, "Open a .BMP");
-    ASSERT_TRUE(vf::Picture().displayed.has_value());
+    ASSERT_TRUE(vf::Doc().picture.has_value());
     EXPECT_EQ(vf::ActiveDrawing().count, 0) << "opening a picture empties the drawing";
     EXPECT_EQ(window->windowTitle(), "scan.png");
 
@@ -93,7 +94,7 @@ TEST(WorkflowTest, AirfoilOpenedEditedUndoneAndSaved) {
     ui::AnswerFileDialog(source);
     vf::OnCommand(cmd::kOpenDat);
     ASSERT_EQ(vf::ActiveDrawing().count, 5);
-    EXPECT_EQ(vf::Main().datComment, "WEDGE 10");
+    EXPECT_EQ(vf::Doc().datComment, "WEDGE 10");
     EXPECT_EQ(window->windowTitle(), "wedge.dat");
 
     // A new point, then Ctrl+Z: back to the last snapshot before the file, then the file's
@@ -109,7 +110,7 @@ TEST(WorkflowTest, AirfoilOpenedEditedUndoneAndSaved) {
     vf::OnCommand(cmd::kOpenDat);
     ui::AnswerFileDialog(folder.filePath("saved"));
     vf::OnCommand(cmd::kGenerateDat);
-    EXPECT_FALSE(vf::Main().modified);
+    EXPECT_FALSE(vf::Doc().modified);
     const QString saved = folder.filePath("saved.DAT");
     const std::string text = Read(saved);
     ASSERT_FALSE(text.empty()) << saved.toStdString();
@@ -131,7 +132,7 @@ TEST(WorkflowTest, AirfoilOpenedEditedUndoneAndSaved) {
         EXPECT_TRUE(output.contains("Number of input coordinate points:")) << output.toStdString();
     }
 
-    vf::Main().modified = false;
+    vf::SetModified(false);
     EXPECT_TRUE(ui::CloseProgram(window));
 }
 

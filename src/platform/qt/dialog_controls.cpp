@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 
 #include <cerrno>
 #include <climits>
@@ -39,6 +40,14 @@ void SetChecked(Control& control, bool checked) {
     if (exclusive && !checked) control.group->setExclusive(true);
 }
 
+// The text as set: toPlainText() would turn no-break spaces into plain ones.
+QString PlainText(const QPlainTextEdit& edit) {
+    QString text = edit.document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return text;
+}
+
 }  // namespace
 
 void SetDlgItemText(DialogHandle dialog, int control, std::string_view text) {
@@ -66,7 +75,7 @@ std::string GetDlgItemText(DialogHandle dialog, int control) {
     if (!c) return {};
     if (qobject_cast<QLabel*>(c->widget)) return qt::ToUtf8(c->text);
     if (auto* line = qobject_cast<QLineEdit*>(c->widget)) return qt::ToUtf8(line->text());
-    if (auto* edit = qobject_cast<QPlainTextEdit*>(c->widget)) return qt::ToUtf8(edit->toPlainText());
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(c->widget)) return qt::ToUtf8(PlainText(*edit));
     if (auto* button = qobject_cast<QAbstractButton*>(c->widget)) return qt::ToUtf8(button->text());
     if (auto* group = qobject_cast<QGroupBox*>(c->widget)) return qt::ToUtf8(group->title());
     return {};

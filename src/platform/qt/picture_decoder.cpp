@@ -7,7 +7,7 @@
 #include <new>
 
 #include "platform/platform.h"
-#include "recognition/picture.h"
+#include "model/picture.h"
 
 namespace platform {
 namespace {

@@ -1,10 +1,9 @@
 // Dialog 153: places the radial grid origin; every change shows on the grid at once.
-#include <algorithm>
-#include <climits>
-
-#include "app/app_state.h"
+#include "app/language.h"
+#include "app/preferences.h"
+#include "app/recognition_commands.h"
+#include "base/numeric.h"
 #include "platform/platform.h"
-#include "recognition/recognition.h"
 #include "resources/radial_origin_dialog.h"
 #include "settings/settings_store.h"
 
@@ -25,14 +24,9 @@ int StepFor(int code) {
     }
 }
 
-// Typed values may sit at the ends of the int range; a step never wraps around.
-int Stepped(int value, int step) {
-    return static_cast<int>(std::clamp<long long>(static_cast<long long>(value) + step, INT_MIN, INT_MAX));
-}
-
 void ReadFields(platform::DialogHandle dialog) {
-    Main().radialGridX = platform::GetDlgItemInt(dialog, res::kRadialOriginXEdit);
-    Main().radialGridY = platform::GetDlgItemInt(dialog, res::kRadialOriginYEdit);
+    SetRadialGridOrigin(platform::GetDlgItemInt(dialog, res::kRadialOriginXEdit),
+                        platform::GetDlgItemInt(dialog, res::kRadialOriginYEdit));
 }
 
 void Open(platform::DialogHandle dialog) {
@@ -41,8 +35,8 @@ void Open(platform::DialogHandle dialog) {
         platform::SetDlgScrollRange(dialog, bar, 0, kStepsRange);
         platform::SetDlgScrollPos(dialog, bar, kStepsPosition);
     }
-    platform::SetDlgItemInt(dialog, res::kRadialOriginXEdit, Main().radialGridX);
-    platform::SetDlgItemInt(dialog, res::kRadialOriginYEdit, Main().radialGridY);
+    platform::SetDlgItemInt(dialog, res::kRadialOriginXEdit, Prefs().radialGridX);
+    platform::SetDlgItemInt(dialog, res::kRadialOriginYEdit, Prefs().radialGridY);
     platform::SetDlgItemFocus(dialog, res::kRadialOriginXEdit);
 }
 
@@ -51,8 +45,12 @@ void Step(platform::DialogHandle dialog, int bar, int code) {
     if (step == 0) return;
     const bool horizontal = bar == res::kRadialOriginXSteps;
     if (!horizontal && bar != res::kRadialOriginYSteps) return;
-    int& value = horizontal ? Main().radialGridX : Main().radialGridY;
-    value = Stepped(value, step);
+    // Typed values may sit at the ends of the int range; a step never wraps around.
+    int x = Prefs().radialGridX;
+    int y = Prefs().radialGridY;
+    int& value = horizontal ? x : y;
+    value = AddSaturating(value, step);
+    SetRadialGridOrigin(x, y);
     platform::SetDlgItemInt(dialog, horizontal ? res::kRadialOriginXEdit : res::kRadialOriginYEdit,
                             value);
     platform::InvalidateClient();
@@ -76,8 +74,8 @@ void Procedure(platform::DialogHandle dialog, const platform::DialogEvent& event
         case Kind::Command:
             if (event.control == res::kRadialOriginOk) {
                 ReadFields(dialog);
-                WriteSettingInt("X_Grille", Main().radialGridX);
-                WriteSettingInt("Y_Grille", Main().radialGridY);
+                WriteSettingInt(settings::kRadialGridX, Prefs().radialGridX);
+                WriteSettingInt(settings::kRadialGridY, Prefs().radialGridY);
                 platform::EndDialog(dialog, 1);
             }
             break;

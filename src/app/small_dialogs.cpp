@@ -1,11 +1,13 @@
 // The tip of the day, the About box and the DAT comments dialog.
 #include <string>
 
-#include "app/app_state.h"
+#include "app/document.h"
+#include "app/language.h"
+#include "app/small_dialogs.h"
+#include "base/utf8.h"
 #include "platform/platform.h"
 #include "resources/dialogs.h"
 #include "resources/tips.h"
-#include "settings/dialogs.h"
 #include "settings/settings_store.h"
 
 namespace vf {
@@ -17,7 +19,7 @@ void ShowTip(platform::DialogHandle dialog, int& n) {
     const auto tips = res::Tips();
     const int count = static_cast<int>(tips.size());
     const bool inTable = n >= 0 && n < count;
-    const int language = Main().language;
+    const int language = Prefs().language;
     if (language == 1 || language == 2) {
         const char* text = !inTable ? "" : language == 1 ? tips[n].french : tips[n].english;
         platform::SetDlgItemText(dialog, res::kTipEdit, text);
@@ -33,9 +35,9 @@ void TipOfTheDayDialog() {
                                                     const platform::DialogEvent& e) {
         switch (e.kind) {
             case platform::DialogEventKind::Open:
-                platform::CheckDlgButton(d, res::kTipShowAtStartup, ReadSettingInt("Tips", 1) != 0);
-                n = ReadSettingInt("NumTip", 0);
-                if (Main().language == 2) {
+                platform::CheckDlgButton(d, res::kTipShowAtStartup, ReadSettingInt(settings::kTips) != 0);
+                n = ReadSettingInt(settings::kTipNumber);
+                if (Prefs().language == 2) {
                     platform::SetDialogTitle(d, "Tip of the day");
                     platform::SetDlgItemText(d, res::kTipHeading, "Did you know...");
                     platform::SetDlgItemText(d, res::kTipShowAtStartup, "Show tips at startup");
@@ -47,8 +49,8 @@ void TipOfTheDayDialog() {
                 if (e.control == res::kTipNext) {
                     ShowTip(d, n);
                 } else if (e.control == res::kIdOk) {
-                    WriteSettingInt("Tips", platform::IsDlgButtonChecked(d, res::kTipShowAtStartup));
-                    WriteSettingInt("NumTip", n);
+                    WriteSettingInt(settings::kTips, platform::IsDlgButtonChecked(d, res::kTipShowAtStartup));
+                    WriteSettingInt(settings::kTipNumber, n);
                     platform::EndDialog(d, 1);
                 }
                 break;
@@ -76,10 +78,10 @@ void DatCommentsDialog() {
                                                        const platform::DialogEvent& e) {
         if (e.kind == platform::DialogEventKind::Open) {
             platform::SetDialogTitle(d, Tr("Commentaires DAT", "DAT comments"));
-            platform::SetDlgItemText(d, res::kCommentEdit, Main().datComment);
+            platform::SetDlgItemText(d, res::kCommentEdit, Doc().datComment);
         } else if (e.kind == platform::DialogEventKind::Command && e.control == res::kIdOk) {
-            Main().datComment = Utf8Prefix(platform::GetDlgItemText(d, res::kCommentEdit),
-                                           kCommentCapacity);
+            SetDatComment(Utf8Prefix(platform::GetDlgItemText(d, res::kCommentEdit),
+                                     kCommentCapacity));
             platform::EndDialog(d, 1);
         }
     });

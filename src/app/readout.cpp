@@ -1,18 +1,22 @@
-#include "render/readout.h"
+#include "app/readout.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-#include "app/app_state.h"
+#include "app/frame.h"
+#include "app/interaction.h"
 #include "app/main_window.h"
+#include "app/paint.h"
+#include "app/preferences.h"
+#include "app/view_toggles.h"
+#include "base/numeric.h"
 #include "platform/platform.h"
 #include "render/surface.h"
 
 namespace vf {
 namespace {
 
-constexpr double kDegreesPerRadian = 57.29577951471995;
 constexpr std::size_t kTextCapacity = 100;
 
 // Direction angle in degrees of (dx, dy) of length `length`, counter-clockwise with model y up.
@@ -66,7 +70,6 @@ void PlayPointSound(int soundChoice) {
 }
 
 void ShowReadout(ModelPoint pointer, int index) {
-    const MainWindowState& m = Main();
     char text[kTextCapacity];
     platform::SetStatusText(0, "");
     LengthAndAngle(pointer);
@@ -75,9 +78,10 @@ void ShowReadout(ModelPoint pointer, int index) {
                   pointer.y / 1000, static_cast<unsigned>(ActiveDrawing().count));
     platform::SetStatusText(1, text);
 
-    if (m.chordEndCopy != 0.0f) {
-        const float x = static_cast<float>(pointer.x) / m.chordEndCopy;
-        const float y = static_cast<float>(pointer.y) / m.chordEndCopy;
+    const float chordEnd = LastPaint().chordEndCopy;
+    if (chordEnd != 0.0f) {
+        const float x = static_cast<float>(pointer.x) / chordEnd;
+        const float y = static_cast<float>(pointer.y) / chordEnd;
         std::snprintf(text, sizeof text, "\tx : %01.5f    y : %01.5f", x, y);
         platform::SetStatusText(2, text);
     }
@@ -85,17 +89,17 @@ void ShowReadout(ModelPoint pointer, int index) {
     if (index >= 0) {
         std::snprintf(text, sizeof text, "\tPt %-5i", index + 1);
         platform::SetStatusText(3, text);
-        PlayPointSound(m.soundChoice);
+        PlayPointSound(Prefs().soundChoice);
     } else {
         platform::SetStatusText(3, std::string(26, ' '));
     }
 
-    platform::SetStatusText(4, m.insertMode ? "INS" : "RFP");
+    platform::SetStatusText(4, Gesture().insertMode ? "INS" : "RFP");
 }
 
 void ToggleCrossHair() {
-    MainWindowState& m = Main();
-    if (!m.crossHairShown) {
+    const WindowFrame& m = Frame();
+    if (!Toggles().crossHairShown) {
         const platform::Point p = platform::GetPointerPos();
         Surface& s = WindowSurface();
         const int top = m.toolbarShown ? 32 : 0;
@@ -109,7 +113,7 @@ void ToggleCrossHair() {
     } else {
         platform::InvalidateClient();
     }
-    m.crossHairShown = !m.crossHairShown;
+    SetCrossHairShown(!Toggles().crossHairShown);
 }
 
 }  // namespace vf

@@ -1,4 +1,4 @@
-// The small dialogs of the settings subsystem.
+// The tip of the day, the About box and the DAT comments dialog.
 #pragma once
 
 namespace vf {

@@ -1,47 +1,48 @@
 // Command 40060 around the pure ray walk: flags, cursor, settings, the active drawing.
 #include <algorithm>
 
-#include "app/app_state.h"
+#include "app/count_report.h"
+#include "app/document.h"
+#include "app/editing.h"
+#include "app/frame.h"
 #include "app/main_window.h"
+#include "app/paint.h"
+#include "app/preferences.h"
+#include "app/recognition_commands.h"
+#include "app/view_toggles.h"
 #include "model/drawing_store.h"
 #include "model/view_transform.h"
-#include "recognition/count_report.h"
 #include "recognition/radial_recognition.h"
-#include "recognition/recognition.h"
-#include "render/renderer.h"
-#include "settings/settings_store.h"
 
 namespace vf {
 
 void RadialRecognitionCommand() {
-    MainWindowState& main = Main();
-    main.plainView = true;
-    if (main.radialGridShown) {
+    SetPlainView(true);
+    if (Toggles().radialGridShown) {
         // First press: a plain view to trace on; the flag stays up until a recognition ends.
-        main.radialGridShown = false;
+        SetRadialGridShown(false);
         platform::InvalidateClient();
         return;
     }
     platform::SetCursor(platform::kCursorRecognition);
     RecognizeAlongRays();
-    main.modified = true;
-    main.radialGridShown = true;
+    SetModified(true);
+    SetRadialGridShown(true);
     platform::InvalidateClient();
-    main.plainView = false;
+    SetPlainView(false);
 }
 
 void RecognizeAlongRays() {
-    MainWindowState& main = Main();
-    if (main.radialRayCount == 0) main.radialRayCount = ReadSettingInt("VALEURGR", 36);
+    const int rayCount = RadialRayCount();
     ClearDrawing();
     RaySetup setup;
-    setup.width = main.clientWidth;
-    setup.height = main.clientHeight;
-    setup.originX = main.radialGridX;
-    setup.originY = main.radialGridY;
+    setup.width = Frame().clientWidth;
+    setup.height = Frame().clientHeight;
+    setup.originX = Prefs().radialGridX;
+    setup.originY = Prefs().radialGridY;
     // A hand-edited count beyond a drawing's capacity would walk for ever without adding
     // anything a drawing could hold.
-    setup.rayCount = std::min(main.radialRayCount, kMaxPoints);
+    setup.rayCount = std::min(rayCount, kMaxPoints);
     // The line colour as the repaint paints it.
     setup.lineColour = ReadDrawingColours()[ActiveDrawingNumber() - 1].line;
     for (const WindowPoint& p : TraceRays(WindowSurface(), setup)) {
@@ -53,11 +54,10 @@ void RecognizeAlongRays() {
 
 bool AppendWindowPoint(int x, int y) {
     Drawing& drawing = ActiveDrawing();
-    if (drawing.count >= kMaxPoints) {
+    if (PushPoint(drawing, ModelFromWindow(x, y)) == EditResult::kFull) {
         ShowPointCount(kOverLimitTitle, drawing.count);
         return false;
     }
-    drawing.points[drawing.count++] = ModelFromWindow(x, y);
     return true;
 }
 

@@ -1,15 +1,18 @@
 // Command 114 around the pure scan and chaining: flags, cursor, marks, reports.
 #include <vector>
 
-#include "app/app_state.h"
+#include "app/count_report.h"
+#include "app/document.h"
+#include "app/editing.h"
+#include "app/file_readers.h"
+#include "app/frame.h"
 #include "app/main_window.h"
 #include "app/messages.h"
+#include "app/recognition_commands.h"
+#include "app/view_toggles.h"
 #include "model/drawing_store.h"
 #include "model/view_transform.h"
-#include "recognition/count_report.h"
 #include "recognition/outline_recognition.h"
-#include "recognition/picture.h"
-#include "recognition/recognition.h"
 
 namespace vf {
 
@@ -18,28 +21,27 @@ constexpr int kPictureNotLoaded = 12;
 }
 
 void AutomaticRecognitionCommand() {
-    MainWindowState& main = Main();
-    if (!main.pictureLoaded) {
+    if (!Doc().pictureLoaded) {
         ShowMessage(kPictureNotLoaded);
         return;
     }
     ClearDrawing();
     platform::SetCursor(platform::kCursorRecognition);
-    main.plainView = true;
+    SetPlainView(true);
     // No repaint is asked for before the scan: the reports below run an event loop that
     // would paint at once and wipe the marks that they are about. The repaint at the end
     // shows the result.
     RecognizeOutline();
-    main.modified = true;
+    SetModified(true);
     platform::InvalidateClient();
-    main.plainView = false;
+    SetPlainView(false);
 }
 
 void RecognizeOutline() {
-    if (!Picture().displayed) return;
+    if (!Doc().picture) return;
     Surface& surface = WindowSurface();
-    const int width = Main().clientWidth;
-    const int height = Main().clientHeight;
+    const int width = Frame().clientWidth;
+    const int height = Frame().clientHeight;
     const BandScan scan = ScanBand(surface, width, height);
     MarkBand(surface, width, height);
     platform::PresentSurface();
@@ -55,10 +57,7 @@ void RecognizeOutline() {
         ShowPointCount(kOverLimitTitle, scan.found);
         return;
     }
-    const std::vector<ModelPoint> outline = ChainOutline(buffer);
-    Drawing& drawing = ActiveDrawing();
-    for (std::size_t i = 0; i < outline.size(); ++i) drawing.points[i] = outline[i];
-    drawing.count = static_cast<std::int32_t>(outline.size());
+    AssignReadPoints(ActiveDrawing(), ChainOutline(buffer));
     platform::MessageBeep(platform::kMbIconExclamation);
 }
 

@@ -1,8 +1,7 @@
-// The displayed picture: a black-and-white bitmap and the decoded colour image it comes from.
+// Pictures: the decoded colour image of a file and the black-and-white bitmap shown from it.
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 namespace vf {
@@ -20,10 +19,5 @@ struct MonoBitmap {
     int height = 0;
     std::vector<std::uint8_t> black;  // row-major, 1 = black, 0 = white
 };
-
-struct PictureState {
-    std::optional<MonoBitmap> displayed;  // none: no picture shown
-};
-PictureState& Picture();
 
 }  // namespace vf

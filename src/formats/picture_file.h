@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "recognition/picture.h"
+#include "model/picture.h"
 
 namespace vf {
 

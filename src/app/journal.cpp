@@ -1,4 +1,4 @@
-#include "model/journal.h"
+#include "app/journal.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "formats/project.h"
+#include "app/file_readers.h"
 #include "platform/platform.h"
 
 namespace vf {

@@ -1,4 +1,4 @@
-#include "recognition/picture_loading.h"
+#include "formats/picture_file.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -8,11 +8,6 @@
 #include "platform/platform.h"
 
 namespace vf {
-
-PictureState& Picture() {
-    static PictureState state;
-    return state;
-}
 
 namespace {
 

@@ -1,0 +1,40 @@
+// The document: what the user is working on besides the points of the two drawings (which
+// the drawing store holds): their labels, the DAT comment, the modified flag and the
+// displayed picture with its offset pair. Read by everyone; written only through the
+// functions below.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/picture.h"
+
+namespace vf {
+
+struct Document {
+    std::string labels[2] = {"Drawing #1", "Drawing #2"};  // at most 255 bytes each
+    std::string datComment;                                // the comment line of DAT files
+    bool modified = false;                                 // closing asks to save
+    bool pictureLoaded = false;  // a picture was opened once since start
+    int pictureOffsetX = 0;      // the picture offset pair of the project file
+    int pictureOffsetY = 0;
+    std::optional<MonoBitmap> picture;  // none: no picture shown
+};
+
+const Document& Doc();
+void ResetDocument();
+
+void SetModified(bool modified);
+void SetDatComment(std::string_view comment);
+// Label of drawing `number` (1 or 2), cut to 255 bytes without splitting a character.
+void SetLabel(int number, std::string_view text);
+// The same for the active drawing.
+void SetActiveLabel(std::string_view text);
+// Label of the active drawing in the title bar and status bar part 0.
+void ShowActiveLabel();
+void SetPictureOffset(int x, int y);
+void ShowPicture(std::optional<MonoBitmap> picture);
+void SetPictureLoaded(bool loaded);
+
+}  // namespace vf

@@ -1,0 +1,105 @@
+#include "app/file_readers.h"
+
+#include "app/document.h"
+#include "app/editing.h"
+#include "app/frame.h"
+#include "app/messages.h"
+#include "formats/dat.h"
+#include "formats/project.h"
+#include "model/view_transform.h"
+
+namespace vf {
+namespace {
+
+constexpr int kNotCreated = 2;
+constexpr int kNotWritten = 3;
+
+ReadContext ContextFor(int clientWidth) {
+    ReadContext context = CurrentReadContext();
+    context.clientWidth = clientWidth;
+    return context;
+}
+
+}  // namespace
+
+void AssignReadPoints(Drawing& drawing, const std::vector<ModelPoint>& points) {
+    AssignPoints(drawing, points.data(), points.size());
+}
+
+bool ReportReadStop(const ParseStop& stop) {
+    if (!stop.AtPointLimit()) return false;
+    ShowPointLimitMessage();
+    return true;
+}
+
+bool ReportWrite(const WriteResult& result) {
+    switch (result.status) {
+        case WriteStatus::Written: return true;
+        case WriteStatus::NotCreated: ShowMessage(kNotCreated, result.path); return false;
+        case WriteStatus::NotWritten: ShowMessage(kNotWritten, result.path); return false;
+    }
+    return false;
+}
+
+bool WriteDat(const std::string& path) {
+    Drawing& drawing = ActiveDrawing();
+    if (drawing.count == 0) return true;
+    const std::vector<ModelPoint> outline = PrepareDatOutline(drawing);
+    // The comment belongs to the wing root: only Drawing #1 carries it.
+    const std::string* comment = ActiveDrawingNumber() == 1 ? &Doc().datComment : nullptr;
+    return ReportWrite(WriteDatFile(path, outline, comment));
+}
+
+void ReadDat(const std::string& path, int clientWidth) {
+    const auto read = ReadDatFile(path, ContextFor(clientWidth));
+    if (!read.opened) return;
+    AssignReadPoints(ActiveDrawing(), read.content.points);
+    SetDatComment(read.content.comment);
+    ReportReadStop(read.content.stop);
+}
+
+void ReadPercentProfile(const std::string& path, int clientWidth, const std::string& kind) {
+    const auto read = ReadPercentFile(path, ContextFor(clientWidth), kind);
+    if (!read.opened) return;
+    AssignReadPoints(ActiveDrawing(), read.content.points);
+    if (ReportReadStop(read.content.stop)) return;
+
+    const std::string conversion = ConversionPath(path, kind);
+    switch (WriteWholeFile(conversion, FormatDatPairs(read.content.pairs))) {
+        case WriteStatus::Written: break;
+        // Nothing of the copy exists: the drawing stays where it was read.
+        case WriteStatus::NotCreated: ShowMessage(kNotWritten, conversion); return;
+        // Only the copy is short: the drawing is centred all the same.
+        case WriteStatus::NotWritten: ShowMessage(kNotWritten, conversion); break;
+    }
+    CenterDrawing();
+}
+
+void WriteProject(const std::string& path) {
+    const Drawing& first = DrawingNumber(1);
+    const Drawing& second = DrawingNumber(2);
+    if (first.count == 0 && second.count == 0) return;
+    const ProjectHeader header{View().offsetX, View().offsetY, Doc().pictureOffsetX,
+                               Doc().pictureOffsetY};
+    // Kept between snapshots: a fresh buffer of this size costs more than the formatting.
+    static std::string text;
+    ReportWrite(WriteProjectFile(path, header, first, second, text));
+}
+
+void ReadProject(const std::string& path) {
+    const auto read = ReadProjectFile(path);
+    if (!read.opened) return;
+    const ProjectContent& content = read.content;
+    AssignReadPoints(DrawingNumber(1), content.points[0]);
+    AssignReadPoints(DrawingNumber(2), content.points[1]);
+    if (content.offsets) {
+        View().offsetX = content.offsets->first;
+        View().offsetY = content.offsets->second;
+    }
+    if (content.pictureOffset) {
+        SetPictureOffset(content.pictureOffset->first, content.pictureOffset->second);
+    }
+    ReportReadStop(content.stop);
+}
+
+}  // namespace vf

@@ -1,0 +1,69 @@
+#include "app/view_scroll.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/frame.h"
+#include "model/view_transform.h"
+#include "platform/platform.h"
+
+namespace vf {
+namespace {
+
+void StepZoom(int direction) {
+    View().zoom = SteppedZoom(View().zoom, direction);
+    ShowZoomText();
+    platform::InvalidateClient();
+}
+
+void SetBar(platform::ScrollBarId bar, int minimum, int maximum, int& remembered) {
+    platform::SetScrollRange(bar, minimum, maximum, false);
+    remembered = minimum + std::abs(maximum - minimum) / 2;
+    platform::SetScrollPos(bar, remembered, true);
+}
+
+}  // namespace
+
+void ShowZoomText() {
+    char text[32];
+    std::snprintf(text, sizeof text, "Zoom %5.0f%%", View().zoom * 100.0);
+    platform::SetStatusText(5, text);
+}
+
+void ZoomIn() { StepZoom(+1); }
+void ZoomOut() { StepZoom(-1); }
+
+void UpdateScrollRanges() {
+    const ScrollExtent e = ScrollExtentOf(Frame().clientWidth, Frame().clientHeight,
+                                          DrawingNumber(1), DrawingNumber(2));
+    SetBar(platform::kVerticalBar, e.verticalMinimum, e.verticalMaximum, View().verticalPosition);
+    SetBar(platform::kHorizontalBar, e.horizontalMinimum, e.horizontalMaximum,
+           View().horizontalPosition);
+}
+
+void OnScroll(int bar, int code, int thumbPosition) {
+    ViewTransform& v = View();
+    const auto id = bar == platform::kVerticalBar ? platform::kVerticalBar
+                                                  : platform::kHorizontalBar;
+    int& remembered = id == platform::kVerticalBar ? v.verticalPosition : v.horizontalPosition;
+    int& offset = id == platform::kVerticalBar ? v.offsetY : v.offsetX;
+    const auto [minimum, maximum] = platform::GetScrollRange(id);
+    const int page = (maximum - minimum) / 10;
+    switch (code) {
+        case platform::kLineUp: remembered -= 1; offset += 1; break;
+        case platform::kLineDown: remembered += 1; offset -= 1; break;
+        case platform::kPageUp: remembered -= page; offset += page; break;
+        case platform::kPageDown: remembered += page; offset -= page; break;
+        case platform::kThumbPosition:
+            offset += remembered - thumbPosition;
+            remembered = thumbPosition;
+            break;
+        default: break;
+    }
+    if (remembered != platform::GetScrollPos(id)) {
+        platform::SetScrollPos(id, remembered, true);
+        platform::InvalidateClient();
+    }
+}
+
+}  // namespace vf

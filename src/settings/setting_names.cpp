@@ -1,0 +1,18 @@
+#include "settings/setting_names.h"
+
+namespace vf {
+
+std::span<const Setting> AllSettings() {
+    using namespace settings;
+    static constexpr Setting kAll[] = {
+        kLanguage,     kSound,         kDefaultFolder, kTips,          kTipNumber,
+        kSuppressUseless, kCrossSize,  kPointColour1,  kPointColour2,  kEndColour1,
+        kEndColour2,   kLineColour1,   kLineColour2,   kRadialGridColour, kZoomBig,
+        kZoomSmall,    kMoveBig,       kMoveSmall,     kRayCount,      kArcPrecision,
+        kRadialGridX,  kRadialGridY,   kChamfer,       kReinforcement, kCoupleMode,
+        kCoupleThickness, kCouplePercentage, kSegmentLength, kArcRadius, kArcPoints,
+    };
+    return kAll;
+}
+
+}  // namespace vf

@@ -1,0 +1,60 @@
+// Every setting the program stores: its value name, its default text and, where one is
+// given, the range of its values. Settings are read and written by these constants.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace vf {
+
+struct Setting {
+    std::string_view name;         // matched without regard to case
+    std::string_view defaultText;  // empty with `suppliedDefault`: the reader supplies it
+    int minimum = 0;               // minimum == maximum == 0: no range
+    int maximum = 0;
+    bool suppliedDefault = false;  // the language, the folder and the colour chain
+};
+
+namespace settings {
+
+// The system locale's language decides the default (1 French, 2 English).
+inline constexpr Setting kLanguage{"Langue", "", 0, 0, true};
+// Written as "Son" by the dialog that changes it; the store matches both spellings.
+inline constexpr Setting kSound{"SON", "1", 0, 6};
+// The user's home folder.
+inline constexpr Setting kDefaultFolder{"REP_INSTALL", "", 0, 0, true};
+inline constexpr Setting kTips{"Tips", "1", 0, 1};
+inline constexpr Setting kTipNumber{"NumTip", "0"};
+inline constexpr Setting kSuppressUseless{"SUPPR", "1", 0, 1};
+inline constexpr Setting kCrossSize{"Taille_Croix", "5", 1, 20};
+// The six mark and line colours take their defaults from the colour read before them.
+inline constexpr Setting kPointColour1{"Couleur_Croix_Point1", "", 0, 0, true};
+inline constexpr Setting kPointColour2{"Couleur_Croix_Point2", "", 0, 0, true};
+inline constexpr Setting kEndColour1{"Couleur_Croix_Fin1", "", 0, 0, true};
+inline constexpr Setting kEndColour2{"Couleur_Croix_Fin2", "", 0, 0, true};
+inline constexpr Setting kLineColour1{"Couleur_Trait1", "", 0, 0, true};
+inline constexpr Setting kLineColour2{"Couleur_Trait2", "", 0, 0, true};
+inline constexpr Setting kRadialGridColour{"Couleur_GR", "11711154"};
+inline constexpr Setting kZoomBig{"ZOOM_GRAND", "110", 1, 500};
+inline constexpr Setting kZoomSmall{"ZOOM_PETIT", "105", 1, 500};
+inline constexpr Setting kMoveBig{"DEP_GRAND", "10", 1, 100};
+inline constexpr Setting kMoveSmall{"DEP_PETIT", "1", 1, 100};
+inline constexpr Setting kRayCount{"VALEURGR", "36", 1, 100};
+inline constexpr Setting kArcPrecision{"VALEURPTS", "5", 1, 100};
+inline constexpr Setting kRadialGridX{"X_Grille", "20"};
+inline constexpr Setting kRadialGridY{"Y_Grille", "150"};
+inline constexpr Setting kChamfer{"CHANFREIN", "0", 0, 2};
+inline constexpr Setting kReinforcement{"TYPE_RENFORT", "0", 0, 2};
+inline constexpr Setting kCoupleMode{"COUPLE", "0", 0, 1};
+inline constexpr Setting kCoupleThickness{"COUPLE_EPAISSEUR", "10"};
+inline constexpr Setting kCouplePercentage{"COUPLE_EPAISSEURH", "80"};
+inline constexpr Setting kSegmentLength{"SEGMENT_LG", "40"};
+inline constexpr Setting kArcRadius{"ARC_RAYON", "40"};
+inline constexpr Setting kArcPoints{"ARC_NBPTS", "30"};
+
+}  // namespace settings
+
+// The table of all of them, in the order above.
+std::span<const Setting> AllSettings();
+
+}  // namespace vf

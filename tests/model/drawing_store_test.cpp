@@ -175,5 +175,79 @@ TEST_F(DrawingStoreTest, ActiveDrawingSelection) {
     EXPECT_EQ(ActiveDrawing().count, 0);
 }
 
+// One contract for every operation that takes an index: outside the points it is refused
+// and nothing changes; an insertion anchor is clamped to the drawing's ends. Nothing is
+// written past the count, even into the free slots behind it.
+TEST(DrawingIndexContract, OutOfRangeIndicesAreRefusedAndNothingIsWrittenPast) {
+    const ModelPoint kNew{77, 77};
+    const ModelPoint kSentinel{-5, -5};
+    struct Case {
+        const char* what;
+        int index;
+        EditResult (*operation)(Drawing&, int, ModelPoint);
+        EditResult result;
+        std::vector<ModelPoint> after;
+    };
+    const auto put = [](Drawing& d, int i, ModelPoint p) { return PutPoint(d, i, p); };
+    const auto remove = [](Drawing& d, int i, ModelPoint) { return RemovePoint(d, i); };
+    const auto insert = [](Drawing& d, int i, ModelPoint p) { return InsertPoint(d, i, p); };
+    const ModelPoint a{1, 1}, b{2, 2}, c{3, 3};
+    const Case cases[] = {
+        {"put at 0", 0, put, EditResult::kDone, {kNew, b, c}},
+        {"put at the last", 2, put, EditResult::kDone, {a, b, kNew}},
+        {"put at the count", 3, put, EditResult::kOutOfRange, {a, b, c}},
+        {"put at -1", -1, put, EditResult::kOutOfRange, {a, b, c}},
+        {"put far away", 5999, put, EditResult::kOutOfRange, {a, b, c}},
+        {"remove 0", 0, remove, EditResult::kDone, {b, c}},
+        {"remove the last", 2, remove, EditResult::kDone, {a, b}},
+        {"remove at the count", 3, remove, EditResult::kOutOfRange, {a, b, c}},
+        {"remove 5 of 3", 5, remove, EditResult::kOutOfRange, {a, b, c}},
+        {"remove -1", -1, remove, EditResult::kOutOfRange, {a, b, c}},
+        {"insert before all", -1, insert, EditResult::kDone, {kNew, a, b, c}},
+        {"insert after 1", 1, insert, EditResult::kDone, {a, b, kNew, c}},
+        {"insert after a stale anchor", 57, insert, EditResult::kDone, {a, b, c, kNew}},
+        {"insert after -9", -9, insert, EditResult::kDone, {kNew, a, b, c}},
+    };
+    for (const Case& t : cases) {
+        Drawing d;
+        d.points.fill(kSentinel);
+        d.points[0] = a;
+        d.points[1] = b;
+        d.points[2] = c;
+        d.count = 3;
+        EXPECT_EQ(t.operation(d, t.index, kNew), t.result) << t.what;
+        EXPECT_EQ(std::vector<ModelPoint>(d.points.begin(), d.points.begin() + d.count), t.after)
+            << t.what;
+        for (int k = d.count; k < 8; ++k) {
+            // A removal leaves its last point behind the count; nothing else is touched.
+            if (t.operation == remove && t.result == EditResult::kDone && k == d.count) continue;
+            EXPECT_EQ(d.points[k], kSentinel) << t.what << ", slot " << k;
+        }
+    }
+    Drawing empty;
+    EXPECT_EQ(RemovePoint(empty, 0), EditResult::kOutOfRange);
+    EXPECT_EQ(PutPoint(empty, 0, kNew), EditResult::kOutOfRange);
+    EXPECT_FALSE(PointBefore(empty, 0));
+    EXPECT_FALSE(PointBefore(empty, -1));
+
+    Drawing full;
+    full.count = kMaxPoints;
+    int anchor = 10;
+    EXPECT_EQ(InsertPoint(full, anchor, kNew), EditResult::kFull);
+    EXPECT_EQ(PushPoint(full, kNew), EditResult::kFull);
+    EXPECT_EQ(full.count, kMaxPoints);
+}
+
+TEST_F(DrawingStoreTest, EditsOutsideTheDrawingJournalNothing) {
+    Load({{1, 1}, {2, 2}, {3, 3}});
+    const int snapshots = Journal().counter;
+    DeletePoint(5);  // once a memmove of a negative size
+    SetPoint(3, 9, 9);
+    SetPoint(-1, 9, 9);
+    EXPECT_EQ(Points(), (std::vector<ModelPoint>{{1, 1}, {2, 2}, {3, 3}}));
+    EXPECT_EQ(Journal().counter, snapshots);
+    EXPECT_FALSE(IntermediatePoint(3));
+}
+
 }  // namespace
 }  // namespace vf

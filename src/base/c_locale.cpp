@@ -2,6 +2,7 @@
 
 #include <locale.h>
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cstdarg>
@@ -20,6 +21,25 @@ locale_t CLocale() {
     return locale;
 }
 
+// Blanks, one sign and decimal digits, clamped to the 64-bit range: the one integer reader
+// of "%d" and atoi alike. Returns how many characters it read, 0 (value 0) without digits.
+std::size_t ReadDecimal(std::string_view text, long long& value) {
+    std::size_t i = 0;
+    while (i < text.size() && IsSpace(text[i])) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    value = 0;
+    if (i == text.size() || text[i] < '0' || text[i] > '9') return 0;
+    constexpr long long kMax = std::numeric_limits<long long>::max();
+    long long magnitude = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        const int digit = text[i] - '0';
+        magnitude = magnitude > (kMax - digit) / 10 ? kMax : magnitude * 10 + digit;
+    }
+    value = negative ? -magnitude : magnitude;
+    return i;
+}
+
 }  // namespace
 
 // ---- Scanning -----------------------------------------------------------------------
@@ -35,20 +55,9 @@ int ScanInCLocale(const char* text, const char* format, ...) {
 }
 
 bool ScanInteger(const char*& text, long long& value) {
-    const char* p = text;
-    while (IsSpace(*p)) ++p;
-    bool negative = false;
-    if (*p == '+' || *p == '-') negative = *p++ == '-';
-    if (*p < '0' || *p > '9') return false;
-    constexpr long long kMax = std::numeric_limits<long long>::max();
-    long long magnitude = 0;
-    for (; *p >= '0' && *p <= '9'; ++p) {
-        const int digit = *p - '0';
-        magnitude = magnitude > (kMax - digit) / 10 ? kMax : magnitude * 10 + digit;
-    }
-    value = negative ? -magnitude : magnitude;
-    text = p;
-    return true;
+    const std::size_t read = ReadDecimal(text, value);
+    text += read;
+    return read > 0;
 }
 
 bool ScanWord(const char*& text, std::string_view& word) {
@@ -65,22 +74,9 @@ bool ScanWord(const char*& text, std::string_view& word) {
 int ScanTwoFloats(const char* text, float& a, float& b) { return ScanInCLocale(text, "%f %f", &a, &b); }
 
 int ParseInt(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && IsSpace(text[i])) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
     long long value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > static_cast<long long>(INT_MAX) + 1) value = static_cast<long long>(INT_MAX) + 1;
-    }
-    if (negative) value = -value;
-    if (value > INT_MAX) value = INT_MAX;
-    if (value < INT_MIN) value = INT_MIN;
-    return static_cast<int>(value);
+    ReadDecimal(text, value);
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
 // ---- Formatting ---------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "resources/dialogs.h"
 
+#include "version.h"
+
 namespace res {
 
 using platform::ControlKind;
@@ -27,7 +29,7 @@ const DialogTemplate& AboutDialog() {
         {
             {ControlKind::Icon, -1, "", 10, 6, 20, 20},
             {ControlKind::CentredStatic, -1, "VOLIFORM", 33, 2, 80, 10},
-            {ControlKind::CentredStatic, -1, "Version 2.22", 33, 14, 80, 10},
+            {ControlKind::CentredStatic, -1, vf::kProgramVersionLine, 33, 14, 80, 10},
             {ControlKind::DefaultButton, kIdOk, "OK", 38, 29, 50, 14},
         }};
     return dialog;

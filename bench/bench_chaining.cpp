@@ -8,18 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "app/document.h"
+#include "app/frame.h"
 #include "app/main_window.h"
+#include "app/recognition_commands.h"
 #include "model/drawing_store.h"
+#include "model/picture.h"
 #include "model/view_transform.h"
 #include "recognition/outline_recognition.h"
-#include "model/picture.h"
 #include "recognition/pixel_sets.h"
-#include "app/recognition_commands.h"
 #include "render/surface.h"
 #include "run_times.h"
 #include "support/scripted_platform.h"
-#include "app/document.h"
-#include "app/frame.h"
 
 namespace {
 
@@ -49,7 +49,9 @@ const Pixels& RandomPixels() {
     return pixels;
 }
 
-std::vector<vf::ModelPoint> Buffer(const Pixels& pixels) { return pixelsets::ToModel(pixels, 1000); }
+std::vector<vf::ModelPoint> Buffer(const Pixels& pixels) {
+    return pixelsets::ToModel(pixels, 1000);
+}
 
 template <auto Chain>
 void Chaining(benchmark::State& state, const Pixels& (*input)()) {
@@ -64,7 +66,9 @@ void Chaining(benchmark::State& state, const Pixels& (*input)()) {
 }
 
 void FastAirfoil(benchmark::State& s) { Chaining<vf::ChainOutline>(s, AirfoilPixels); }
-void ReferenceAirfoil(benchmark::State& s) { Chaining<vf::ChainOutlineReference>(s, AirfoilPixels); }
+void ReferenceAirfoil(benchmark::State& s) {
+    Chaining<vf::ChainOutlineReference>(s, AirfoilPixels);
+}
 void FastRandom(benchmark::State& s) { Chaining<vf::ChainOutline>(s, RandomPixels); }
 void ReferenceRandom(benchmark::State& s) { Chaining<vf::ChainOutlineReference>(s, RandomPixels); }
 

@@ -36,10 +36,13 @@ void SinglePassFar(benchmark::State& s) {
     Measure(s, [](const vf::Drawing& d) { return vf::FindNearestPointIn(d, kFar.x, kFar.y); });
 }
 void WalkNear(benchmark::State& s) {
-    Measure(s, [](const vf::Drawing& d) { return vf::FindNearestPointByTolerance(d, kNear.x, kNear.y); });
+    Measure(s, [](const vf::Drawing& d) {
+        return vf::FindNearestPointByTolerance(d, kNear.x, kNear.y);
+    });
 }
 void WalkFar(benchmark::State& s) {
-    Measure(s, [](const vf::Drawing& d) { return vf::FindNearestPointByTolerance(d, kFar.x, kFar.y); });
+    Measure(
+        s, [](const vf::Drawing& d) { return vf::FindNearestPointByTolerance(d, kFar.x, kFar.y); });
 }
 void PlainRead(benchmark::State& s) {
     Measure(s, [](const vf::Drawing& d) {
@@ -62,7 +65,8 @@ int main(int argc, char** argv) {
     auto get = [&](const char* name) { return t[name]; };
     std::printf("find-nearest near ratio %.1f\n", get("WalkNear") / get("SinglePassNear"));
     std::printf("find-nearest far ratio %.0f\n", get("WalkFar") / get("SinglePassFar"));
-    std::printf("find-nearest read-pass near ratio %.2f\n", get("SinglePassNear") / get("PlainRead"));
+    std::printf("find-nearest read-pass near ratio %.2f\n",
+                get("SinglePassNear") / get("PlainRead"));
     std::printf("find-nearest read-pass far ratio %.2f\n", get("SinglePassFar") / get("PlainRead"));
     return 0;
 }

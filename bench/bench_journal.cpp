@@ -11,13 +11,13 @@
 #include <sstream>
 #include <string>
 
+#include "app/editing.h"
+#include "app/journal.h"
 #include "formats/project.h"
 #include "model/drawing_store.h"
-#include "app/journal.h"
 #include "model/view_transform.h"
 #include "run_times.h"
 #include "support/scripted_platform.h"
-#include "app/editing.h"
 
 namespace {
 
@@ -26,7 +26,8 @@ void FillBothDrawings() {
     for (int number = 1; number <= 2; ++number) {
         vf::Drawing& d = vf::DrawingNumber(number);
         d.count = vf::kMaxPoints;
-        for (int k = 0; k < d.count; ++k) d.points[k] = {k * 1317 - 200000 * number, (k % 613) * -2711};
+        for (int k = 0; k < d.count; ++k)
+            d.points[k] = {k * 1317 - 200000 * number, (k % 613) * -2711};
     }
 }
 

@@ -4,16 +4,15 @@
 
 #include <cstdio>
 
+#include "app/frame.h"
 #include "app/main_window.h"
+#include "app/paint.h"
+#include "app/preferences.h"
 #include "model/drawing_store.h"
 #include "model/view_transform.h"
 #include "render/surface.h"
-#include "support/scripted_platform.h"
-#include "app/frame.h"
-#include "app/paint.h"
-#include "app/preferences.h"
-
 #include "run_times.h"
+#include "support/scripted_platform.h"
 
 namespace {
 
@@ -58,8 +57,14 @@ void SearchAlone(benchmark::State& state) {
     }
 }
 
-BENCHMARK(PointerMove)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
-BENCHMARK(SearchAlone)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(PointerMove)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(SearchAlone)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -5,22 +5,21 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/main_window.h"
-#include "model/drawing_store.h"
-#include "model/view_transform.h"
-#include "model/picture.h"
-#include "render/grids.h"
-#include "render/picture_paint.h"
-#include "app/paint.h"
-#include "render/surface.h"
-#include "support/scripted_platform.h"
-
 #include "app/document.h"
 #include "app/frame.h"
 #include "app/interaction.h"
+#include "app/main_window.h"
+#include "app/paint.h"
 #include "app/view_toggles.h"
+#include "model/drawing_store.h"
+#include "model/picture.h"
+#include "model/view_transform.h"
+#include "render/grids.h"
+#include "render/picture_paint.h"
+#include "render/surface.h"
 #include "resources/command_ids.h"
 #include "run_times.h"
+#include "support/scripted_platform.h"
 
 namespace {
 
@@ -55,7 +54,8 @@ void SetUpScene() {
     picture.black.resize(static_cast<std::size_t>(picture.width) * picture.height);
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x) {
-            picture.black[static_cast<std::size_t>(y) * picture.width + x] = (x / 7 + y / 5) % 9 == 0;
+            picture.black[static_cast<std::size_t>(y) * picture.width + x] =
+                (x / 7 + y / 5) % 9 == 0;
         }
     }
     vf::ShowPicture(std::move(picture));
@@ -123,11 +123,26 @@ void EraseAndPicture(benchmark::State& state) {
     }
 }
 
-BENCHMARK(FullRepaint)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
-BENCHMARK(SurfaceCopy)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
-BENCHMARK(DrawingsOnly)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
-BENCHMARK(GridsOnly)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
-BENCHMARK(EraseAndPicture)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(FullRepaint)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(SurfaceCopy)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(DrawingsOnly)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(GridsOnly)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(EraseAndPicture)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -11,7 +11,7 @@
 namespace bench {
 
 class TimeCollector : public benchmark::ConsoleReporter {
-public:
+  public:
     void ReportRuns(const std::vector<Run>& runs) override {
         // With repetitions the median comes last and wins: other work on the machine only
         // ever slows a run down.

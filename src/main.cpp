@@ -16,9 +16,8 @@ int main(int argc, char** argv) {
     // The platform's own dialogs (file chooser, colour chooser, box buttons) speak the
     // interface language too.
     QTranslator platformTexts;
-    if (vf::IsFrench() &&
-        platformTexts.load(QStringLiteral("qtbase_fr"),
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (vf::IsFrench() && platformTexts.load(QStringLiteral("qtbase_fr"),
+                                             QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(&platformTexts);
     }
     auto* window = new platform::qt::MainWindow();  // runs the creation event

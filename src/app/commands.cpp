@@ -25,9 +25,7 @@ void RunThenRepaint(int) {
     Action();
     platform::InvalidateClient();
 }
-void Exit() {
-    platform::PostCloseRequest();
-}
+void Exit() { platform::PostCloseRequest(); }
 
 constexpr CommandEntry kCommands[] = {
     {cmd::kCoordinatesList, nullptr},  // the coordinates list
@@ -75,9 +73,7 @@ constexpr CommandEntry kCommands[] = {
 
 }  // namespace
 
-std::span<const CommandEntry> CommandTable() {
-    return kCommands;
-}
+std::span<const CommandEntry> CommandTable() { return kCommands; }
 
 // Identifiers outside the table are the platform's to handle.
 void OnCommand(int command) {

@@ -16,8 +16,8 @@ struct Document {
     std::string labels[2] = {"Drawing #1", "Drawing #2"};  // at most 255 bytes each
     std::string datComment;                                // the comment line of DAT files
     bool modified = false;                                 // closing asks to save
-    bool pictureLoaded = false;  // a picture was opened once since start
-    int pictureOffsetX = 0;      // the picture offset pair of the project file
+    bool pictureLoaded = false;                            // a picture was opened once since start
+    int pictureOffsetX = 0;  // the picture offset pair of the project file
     int pictureOffsetY = 0;
     std::optional<MonoBitmap> picture;  // none: no picture shown
 };

@@ -11,7 +11,7 @@
 namespace vf {
 
 void SetPoint(int index, std::int32_t x, std::int32_t y);  // journaled
-void AppendPoint(std::int32_t x, std::int32_t y);          // journaled; a full drawing takes nothing
+void AppendPoint(std::int32_t x, std::int32_t y);  // journaled; a full drawing takes nothing
 // Journaled; refuses x < 0, and a full drawing with the point-limit notice.
 void AddClickedPoint(std::int32_t x, std::int32_t y);
 // Inserts after `index` (-1 ... count - 1); current point := index. Refused with the

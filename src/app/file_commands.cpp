@@ -13,15 +13,9 @@ namespace vf {
 namespace {
 
 // The readers that scale to the window take the client width as it was last reported.
-void OpenDat(const std::string& path) {
-    ReadDat(path, Frame().clientWidth);
-}
-void OpenVisuaero(const std::string& path) {
-    ReadPercentProfile(path, Frame().clientWidth, "DAT");
-}
-void OpenKoo(const std::string& path) {
-    ReadPercentProfile(path, Frame().clientWidth, "KOO");
-}
+void OpenDat(const std::string& path) { ReadDat(path, Frame().clientWidth); }
+void OpenVisuaero(const std::string& path) { ReadPercentProfile(path, Frame().clientWidth, "DAT"); }
+void OpenKoo(const std::string& path) { ReadPercentProfile(path, Frame().clientWidth, "KOO"); }
 
 using K = FileType::Kind;
 
@@ -57,9 +51,7 @@ void LabelFromChosenFile() {
 
 }  // namespace
 
-std::span<const FileType> FileTypes() {
-    return kFileTypes;
-}
+std::span<const FileType> FileTypes() { return kFileTypes; }
 
 const FileType* FindFileType(int command) {
     for (const FileType& type : kFileTypes) {

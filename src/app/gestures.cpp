@@ -4,6 +4,7 @@
 
 #include "app/document.h"
 #include "app/editing.h"
+#include "app/frame.h"
 #include "app/interaction.h"
 #include "app/language.h"
 #include "app/main_window.h"
@@ -13,7 +14,6 @@
 #include "app/readout.h"
 #include "app/view_scroll.h"
 #include "app/view_toggles.h"
-#include "app/frame.h"
 #include "model/drawing_store.h"
 #include "model/view_transform.h"
 #include "platform/platform.h"
@@ -35,7 +35,8 @@ void PointMenu(int k) {
     const std::vector<platform::PopupItem> items = {
         {kDeletePoint, Tr("&Supprimer le point", "&Delete the point")},
         {kShowCoordinates, Tr("&Afficher les coordonnées", "&Show coordinates")},
-        {kInsertIntermediate, Tr("&Insérer un point intermédiaire", "&Insert an intermediate point")},
+        {kInsertIntermediate,
+         Tr("&Insérer un point intermédiaire", "&Insert an intermediate point")},
     };
     switch (platform::TrackPopupMenu(items)) {
         case kDeletePoint:

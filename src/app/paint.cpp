@@ -26,9 +26,7 @@ CacheState& State() {
     return state;
 }
 
-bool Thin() {
-    return ThinDrawings(DrawingNumber(1), DrawingNumber(2), Prefs().suppressUseless);
-}
+bool Thin() { return ThinDrawings(DrawingNumber(1), DrawingNumber(2), Prefs().suppressUseless); }
 
 void ExtendChordEnd(const Drawing& d) {
     PaintCache& cache = State().cache;

@@ -40,7 +40,7 @@ struct PaintPlan {
     int width = 0, height = 0;  // client size
     const MonoBitmap* picture = nullptr;
     PictureArea pictureArea;
-    bool aids = false;  // grids and axis lines (not in plain view)
+    bool aids = false;       // grids and axis lines (not in plain view)
     ViewTransform gridView;  // the square grid is drawn before the origin is placed
     int gridChoice = 0;
     std::optional<RadialGridScene> radialGrid;

@@ -8,10 +8,10 @@
 namespace vf {
 
 struct Preferences {
-    int language = 2;              // "Langue": 1 French, any other value English
-    int soundChoice = 1;           // "SON"
-    bool suppressUseless = true;   // "SUPPR"
-    bool tipOfTheDay = false;      // show the tip at the first activation ("Tips")
+    int language = 2;                           // "Langue": 1 French, any other value English
+    int soundChoice = 1;                        // "SON"
+    bool suppressUseless = true;                // "SUPPR"
+    bool tipOfTheDay = false;                   // show the tip at the first activation ("Tips")
     std::uint32_t radialGridColour = 11711154;  // "Couleur_GR"
     int radialGridX = 20;                       // "X_Grille", window pixels
     int radialGridY = 150;                      // "Y_Grille"

@@ -1,10 +1,11 @@
 // Dialog 153: places the radial grid origin; every change shows on the grid at once.
+#include "resources/radial_origin_dialog.h"
+
 #include "app/language.h"
 #include "app/preferences.h"
 #include "app/recognition_commands.h"
 #include "base/numeric.h"
 #include "platform/platform.h"
-#include "resources/radial_origin_dialog.h"
 #include "settings/settings_store.h"
 
 namespace vf {
@@ -59,14 +60,11 @@ void Step(platform::DialogHandle dialog, int bar, int code) {
 void Procedure(platform::DialogHandle dialog, const platform::DialogEvent& event) {
     using Kind = platform::DialogEventKind;
     switch (event.kind) {
-        case Kind::Open:
-            Open(dialog);
-            break;
-        case Kind::ScrollStep:
-            Step(dialog, event.control, event.code);
-            break;
+        case Kind::Open: Open(dialog); break;
+        case Kind::ScrollStep: Step(dialog, event.control, event.code); break;
         case Kind::FocusLost:
-            if (event.control == res::kRadialOriginXEdit || event.control == res::kRadialOriginYEdit) {
+            if (event.control == res::kRadialOriginXEdit ||
+                event.control == res::kRadialOriginYEdit) {
                 ReadFields(dialog);
                 platform::InvalidateClient();
             }

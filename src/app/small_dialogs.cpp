@@ -1,9 +1,10 @@
 // The tip of the day, the About box and the DAT comments dialog.
+#include "app/small_dialogs.h"
+
 #include <string>
 
 #include "app/document.h"
 #include "app/language.h"
-#include "app/small_dialogs.h"
 #include "base/utf8.h"
 #include "platform/platform.h"
 #include "resources/dialogs.h"
@@ -31,32 +32,34 @@ void ShowTip(platform::DialogHandle dialog, int& n) {
 
 void TipOfTheDayDialog() {
     int n = 0;
-    platform::RunModalDialog(res::TipDialog(), [&n](platform::DialogHandle d,
-                                                    const platform::DialogEvent& e) {
-        switch (e.kind) {
-            case platform::DialogEventKind::Open:
-                platform::CheckDlgButton(d, res::kTipShowAtStartup, ReadSettingInt(settings::kTips) != 0);
-                n = ReadSettingInt(settings::kTipNumber);
-                if (Prefs().language == 2) {
-                    platform::SetDialogTitle(d, "Tip of the day");
-                    platform::SetDlgItemText(d, res::kTipHeading, "Did you know...");
-                    platform::SetDlgItemText(d, res::kTipShowAtStartup, "Show tips at startup");
-                    platform::SetDlgItemText(d, res::kTipNext, "NEXT");
-                }
-                ShowTip(d, n);
-                break;
-            case platform::DialogEventKind::Command:
-                if (e.control == res::kTipNext) {
+    platform::RunModalDialog(
+        res::TipDialog(), [&n](platform::DialogHandle d, const platform::DialogEvent& e) {
+            switch (e.kind) {
+                case platform::DialogEventKind::Open:
+                    platform::CheckDlgButton(d, res::kTipShowAtStartup,
+                                             ReadSettingInt(settings::kTips) != 0);
+                    n = ReadSettingInt(settings::kTipNumber);
+                    if (Prefs().language == 2) {
+                        platform::SetDialogTitle(d, "Tip of the day");
+                        platform::SetDlgItemText(d, res::kTipHeading, "Did you know...");
+                        platform::SetDlgItemText(d, res::kTipShowAtStartup, "Show tips at startup");
+                        platform::SetDlgItemText(d, res::kTipNext, "NEXT");
+                    }
                     ShowTip(d, n);
-                } else if (e.control == res::kIdOk) {
-                    WriteSettingInt(settings::kTips, platform::IsDlgButtonChecked(d, res::kTipShowAtStartup));
-                    WriteSettingInt(settings::kTipNumber, n);
-                    platform::EndDialog(d, 1);
-                }
-                break;
-            default: break;  // the close box and Escape do nothing
-        }
-    });
+                    break;
+                case platform::DialogEventKind::Command:
+                    if (e.control == res::kTipNext) {
+                        ShowTip(d, n);
+                    } else if (e.control == res::kIdOk) {
+                        WriteSettingInt(settings::kTips,
+                                        platform::IsDlgButtonChecked(d, res::kTipShowAtStartup));
+                        WriteSettingInt(settings::kTipNumber, n);
+                        platform::EndDialog(d, 1);
+                    }
+                    break;
+                default: break;  // the close box and Escape do nothing
+            }
+        });
 }
 
 void AboutDialog() {
@@ -74,17 +77,17 @@ void AboutDialog() {
 
 void DatCommentsDialog() {
     constexpr std::size_t kCommentCapacity = 255;
-    platform::RunModalDialog(res::CommentsDialog(), [](platform::DialogHandle d,
-                                                       const platform::DialogEvent& e) {
-        if (e.kind == platform::DialogEventKind::Open) {
-            platform::SetDialogTitle(d, Tr("Commentaires DAT", "DAT comments"));
-            platform::SetDlgItemText(d, res::kCommentEdit, Doc().datComment);
-        } else if (e.kind == platform::DialogEventKind::Command && e.control == res::kIdOk) {
-            SetDatComment(Utf8Prefix(platform::GetDlgItemText(d, res::kCommentEdit),
-                                     kCommentCapacity));
-            platform::EndDialog(d, 1);
-        }
-    });
+    platform::RunModalDialog(
+        res::CommentsDialog(), [](platform::DialogHandle d, const platform::DialogEvent& e) {
+            if (e.kind == platform::DialogEventKind::Open) {
+                platform::SetDialogTitle(d, Tr("Commentaires DAT", "DAT comments"));
+                platform::SetDlgItemText(d, res::kCommentEdit, Doc().datComment);
+            } else if (e.kind == platform::DialogEventKind::Command && e.control == res::kIdOk) {
+                SetDatComment(
+                    Utf8Prefix(platform::GetDlgItemText(d, res::kCommentEdit), kCommentCapacity));
+                platform::EndDialog(d, 1);
+            }
+        });
 }
 
 }  // namespace vf

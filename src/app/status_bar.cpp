@@ -4,8 +4,8 @@
 
 #include "app/frame.h"
 #include "app/language.h"
-#include "base/utf8.h"
 #include "app/main_window.h"
+#include "base/utf8.h"
 #include "platform/platform.h"
 #include "resources/tooltips.h"
 

@@ -31,15 +31,9 @@ struct Toggle {
     void (*follow)(bool on);  // what else follows the new state, null: nothing
 };
 
-void FollowToolbar(bool on) {
-    platform::ShowToolbar(on);
-}
-void FollowStatusBar(bool on) {
-    platform::ShowStatusBar(on);
-}
-void FollowRadialGrid(bool on) {
-    platform::EnableMenuItem(cmd::kRadialGridOrigin, on);
-}
+void FollowToolbar(bool on) { platform::ShowToolbar(on); }
+void FollowStatusBar(bool on) { platform::ShowStatusBar(on); }
+void FollowRadialGrid(bool on) { platform::EnableMenuItem(cmd::kRadialGridOrigin, on); }
 void FollowZoom(bool on) {
     platform::SetCursor(on ? platform::kCursorMagnifier : platform::kCursorCrossHair);
 }
@@ -53,8 +47,7 @@ bool FitMode() { return Toggles().fitMode; }
 bool ZoomMode() { return Toggles().zoomMode; }
 
 constexpr Toggle kToggles[] = {
-    {cmd::kShowToolbar, true, ToolbarShown, SetToolbarShown, nullptr, false, false,
-     FollowToolbar},
+    {cmd::kShowToolbar, true, ToolbarShown, SetToolbarShown, nullptr, false, false, FollowToolbar},
     {cmd::kShowStatusBar, true, StatusBarShown, SetStatusBarShown, nullptr, false, false,
      FollowStatusBar},
     {cmd::kTipsAtStartup, true, nullptr, nullptr, &settings::kTips, false, false, nullptr},

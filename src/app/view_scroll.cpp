@@ -43,17 +43,29 @@ void UpdateScrollRanges() {
 
 void OnScroll(int bar, int code, int thumbPosition) {
     ViewTransform& v = View();
-    const auto id = bar == platform::kVerticalBar ? platform::kVerticalBar
-                                                  : platform::kHorizontalBar;
+    const auto id =
+        bar == platform::kVerticalBar ? platform::kVerticalBar : platform::kHorizontalBar;
     int& remembered = id == platform::kVerticalBar ? v.verticalPosition : v.horizontalPosition;
     int& offset = id == platform::kVerticalBar ? v.offsetY : v.offsetX;
     const auto [minimum, maximum] = platform::GetScrollRange(id);
     const int page = (maximum - minimum) / 10;
     switch (code) {
-        case platform::kLineUp: remembered -= 1; offset += 1; break;
-        case platform::kLineDown: remembered += 1; offset -= 1; break;
-        case platform::kPageUp: remembered -= page; offset += page; break;
-        case platform::kPageDown: remembered += page; offset -= page; break;
+        case platform::kLineUp:
+            remembered -= 1;
+            offset += 1;
+            break;
+        case platform::kLineDown:
+            remembered += 1;
+            offset -= 1;
+            break;
+        case platform::kPageUp:
+            remembered -= page;
+            offset += page;
+            break;
+        case platform::kPageDown:
+            remembered += page;
+            offset -= page;
+            break;
         case platform::kThumbPosition:
             offset += remembered - thumbPosition;
             remembered = thumbPosition;

@@ -11,8 +11,8 @@ struct ViewToggles {
     bool radialGridShown = false;
     bool reticule = false;
     bool zoomMode = false;
-    bool fitMode = false;         // "Zoom BMP"
-    bool crossHairShown = false;  // F2
+    bool fitMode = false;           // "Zoom BMP"
+    bool crossHairShown = false;    // F2
     int gridChoice = cmd::kNoGrid;  // 105, 111, 112 or 110
 };
 

@@ -71,7 +71,9 @@ bool ScanWord(const char*& text, std::string_view& word) {
     return true;
 }
 
-int ScanTwoFloats(const char* text, float& a, float& b) { return ScanInCLocale(text, "%f %f", &a, &b); }
+int ScanTwoFloats(const char* text, float& a, float& b) {
+    return ScanInCLocale(text, "%f %f", &a, &b);
+}
 
 int ParseInt(std::string_view text) {
     long long value = 0;
@@ -85,7 +87,8 @@ void AppendFixed(std::string& out, double value, int width, int decimals) {
     char digits[400];  // the widest double in fixed notation, with its decimals
     const auto result =
         std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
-    const std::size_t length = result.ec == std::errc() ? static_cast<std::size_t>(result.ptr - digits) : 0;
+    const std::size_t length =
+        result.ec == std::errc() ? static_cast<std::size_t>(result.ptr - digits) : 0;
     if (static_cast<int>(length) < width) out.append(static_cast<std::size_t>(width) - length, ' ');
     out.append(digits, length);
 }

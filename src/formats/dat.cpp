@@ -77,7 +77,8 @@ std::vector<ModelPoint> PrepareDatOutline(Drawing& drawing) {
     std::int32_t xMax = drawing.points[0].x;
     for (int k = 1; k < n; ++k) xMax = std::max(xMax, drawing.points[k].x);
     const auto begin = drawing.points.begin();
-    const auto lead = std::find_if(begin, begin + n, [&](const ModelPoint& p) { return p.x == xMax; });
+    const auto lead =
+        std::find_if(begin, begin + n, [&](const ModelPoint& p) { return p.x == xMax; });
     std::rotate(begin, lead, begin + n);
 
     std::vector<ModelPoint> outline(begin, begin + n);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "base/c_locale.h"
@@ -52,7 +52,8 @@ void FormatProject(const ProjectHeader& header, const Drawing& first, const Draw
             any = true;
         }
     }
-    text.resize(kHeaderRoom + kPointLineRoom * static_cast<std::size_t>(first.count + second.count));
+    text.resize(kHeaderRoom +
+                kPointLineRoom * static_cast<std::size_t>(first.count + second.count));
     char* out = PutKeywordLine(text.data(), "OffsetZero", header.offsetX, header.offsetY);
     *out++ = ' ';
     out = std::to_chars(out, out + 20, largest - smallest).ptr;

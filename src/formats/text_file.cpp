@@ -49,7 +49,8 @@ std::string FindIgnoringExtensionCase(const std::string& path, const std::string
     if (path.empty() || ::stat(path.c_str(), &info) == 0) return path;
     const std::size_t fixed = path.size() - std::min(extensionLength, path.size());
     if (chosen.size() == path.size() && chosen.compare(0, fixed, path, 0, fixed) == 0 &&
-        EqualIgnoringCase(std::string_view(chosen).substr(fixed), std::string_view(path).substr(fixed)) &&
+        EqualIgnoringCase(std::string_view(chosen).substr(fixed),
+                          std::string_view(path).substr(fixed)) &&
         ::stat(chosen.c_str(), &info) == 0) {
         return chosen;
     }
@@ -58,7 +59,8 @@ std::string FindIgnoringExtensionCase(const std::string& path, const std::string
     const std::string folder = slash == std::string::npos ? std::string(".")
                                : slash == 0               ? std::string("/")
                                                           : path.substr(0, slash);
-    const std::string prefix = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    const std::string prefix =
+        slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
     const std::string_view name = std::string_view(path).substr(prefix.size());
     const std::size_t fixedLength = name.size() - std::min(extensionLength, name.size());
 

@@ -46,7 +46,7 @@ struct FileRead {
 // longer line is read as several lines), CR LF and LF both ending a line, the line cut at
 // a NUL byte and its trailing characters of code below 32 removed.
 class LineReader {
-public:
+  public:
     explicit LineReader(std::string_view text, std::size_t limit = 127);
     // Reads from an open file descriptor, which stays the caller's.
     explicit LineReader(int fd, std::size_t limit = 127);
@@ -58,7 +58,7 @@ public:
     // How many lines Next has given: the number of the last one, counting from 1.
     int LineNumber() const { return lineNumber_; }
 
-private:
+  private:
     bool Fill();
 
     std::vector<char> buffer_;
@@ -74,7 +74,7 @@ private:
 // A regular file opened for reading, closed when it goes out of scope. Anything else (a
 // missing file, a folder, a device or a pipe) counts as a file that cannot be opened.
 class InputFile {
-public:
+  public:
     explicit InputFile(const std::string& path);
     ~InputFile();
     InputFile(const InputFile&) = delete;
@@ -83,7 +83,7 @@ public:
     bool IsOpen() const { return fd_ >= 0; }
     int Descriptor() const { return fd_; }
 
-private:
+  private:
     int fd_ = -1;
 };
 

@@ -46,8 +46,8 @@ bool ThinDrawings(Drawing& first, Drawing& second, bool suppressUseless) {
     return first.count + second.count != before;
 }
 
-bool SameSlope(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
-               std::int32_t x2, std::int32_t y2) {
+bool SameSlope(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1, std::int32_t x2,
+               std::int32_t y2) {
     const auto slope = [](std::int64_t dx, std::int64_t dy) {
         return dx == 0 ? static_cast<double>(FLT_MAX)
                        : static_cast<double>(dy) / static_cast<double>(dx);

@@ -20,7 +20,7 @@ bool ThinDrawings(Drawing& first, Drawing& second, bool suppressUseless);
 // Whether the slope from point 0 to point 1 equals the slope from point 0 to point 2, each
 // the double quotient dy / dx; a zero dx counts as the largest float value (so up and down
 // are the same vertical direction).
-bool SameSlope(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
-               std::int32_t x2, std::int32_t y2);
+bool SameSlope(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1, std::int32_t x2,
+               std::int32_t y2);
 
 }  // namespace vf

@@ -41,7 +41,9 @@ WindowPoint WindowFromModel(const ViewTransform& v, std::int32_t x, std::int32_t
 }
 
 ModelPoint ModelFromWindow(int px, int py) { return ModelFromWindow(View(), px, py); }
-WindowPoint WindowFromModel(std::int32_t x, std::int32_t y) { return WindowFromModel(View(), x, y); }
+WindowPoint WindowFromModel(std::int32_t x, std::int32_t y) {
+    return WindowFromModel(View(), x, y);
+}
 
 ScrollExtent ScrollExtentOf(int clientWidth, int clientHeight, const Drawing& first,
                             const Drawing& second) {

@@ -12,7 +12,7 @@ struct ViewTransform {
     int offsetX = 10;  // window pixels at zoom 1; the model origin is at (offsetX, offsetY) * zoom
     int offsetY = -1;  // -1: origin not placed yet (the first plain repaint places it)
     float zoom = 1.0f;
-    int verticalPosition = 0;    // remembered scroll positions
+    int verticalPosition = 0;  // remembered scroll positions
     int horizontalPosition = 0;
 };
 

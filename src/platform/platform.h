@@ -192,8 +192,8 @@ struct Point {
     int x = 0;
     int y = 0;
 };
-Point GetPointerPos();                // client coordinates
-void SetPointerPos(int x, int y);     // client coordinates; produces a pointer-move event
+Point GetPointerPos();             // client coordinates
+void SetPointerPos(int x, int y);  // client coordinates; produces a pointer-move event
 bool IsShiftDown();
 bool IsCtrlDown();
 struct PopupItem {

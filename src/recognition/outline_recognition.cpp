@@ -65,7 +65,9 @@ struct CellGrid {
     std::vector<Entry> entries;  // grouped by cell
 };
 
-int CellColumn(const CellGrid& g, std::int64_t x) { return static_cast<int>((x - g.minX) / g.cell); }
+int CellColumn(const CellGrid& g, std::int64_t x) {
+    return static_cast<int>((x - g.minX) / g.cell);
+}
 int CellRow(const CellGrid& g, std::int64_t y) { return static_cast<int>((y - g.minY) / g.cell); }
 
 // A grid of every buffer point except `skip`, with about as many cells as a few per point.

@@ -15,11 +15,11 @@ constexpr int kRayTopRow = kBarMargin;
 constexpr int kRayBottomMargin = 21;
 
 struct RaySetup {
-    int width = 0;   // client size, window pixels
+    int width = 0;  // client size, window pixels
     int height = 0;
     int originX = 0;  // radial grid origin, window pixels
     int originY = 0;
-    int rayCount = 0;  // rays k = rayCount ... 0; none when 0 or less
+    int rayCount = 0;            // rays k = rayCount ... 0; none when 0 or less
     Colour lineColour = kBlack;  // the active drawing's line colour, an outline colour too
 };
 

@@ -18,7 +18,8 @@ void Cross(Surface& s, int x, int y, int t) {
 }
 
 // Draws one drawing; returns the pen it leaves for the reticule.
-Pen PaintDrawing(Surface& s, const Drawing& d, const DrawingPens& pens, const DrawingsScene& scene) {
+Pen PaintDrawing(Surface& s, const Drawing& d, const DrawingPens& pens,
+                 const DrawingsScene& scene) {
     const int current = scene.currentPoint;
     const WindowPoint first = WindowFromModel(scene.view, d.points[0].x, d.points[0].y);
     MoveTo(s, first.x, first.y);
@@ -30,8 +31,8 @@ Pen PaintDrawing(Surface& s, const Drawing& d, const DrawingPens& pens, const Dr
         if (scene.plainView) continue;
         // The current point is marked by index, so it shows in both drawings.
         SelectPen(s, current != -1 && current == i ? pens.thickEnd
-                     : i == d.count - 1           ? pens.end
-                                                  : pens.point);
+                     : i == d.count - 1            ? pens.end
+                                                   : pens.point);
         Cross(s, w.x, w.y, scene.crossSize);
     }
     return current == d.count - 1 ? pens.end : pens.line;

@@ -23,7 +23,7 @@ struct RadialGridScene {
     int originX = 0, originY = 0;  // window pixels
     int rayCount = 0;              // at most 3600 are drawn
     Colour colour = kBlack;
-    int clientHeight = 0;          // the rays reach twice this far
+    int clientHeight = 0;  // the rays reach twice this far
 };
 // The fan of rays around the origin with a hole of radius 15, and a cross on the origin.
 void PaintRadialGrid(Surface& surface, const RadialGridScene& grid);

@@ -10,7 +10,7 @@ struct Surface;
 struct PictureArea {
     int clientWidth = 0, clientHeight = 0;
     int topMargin = 0, bottomMargin = 0;  // rows under the toolbar and above the status bar
-    bool fit = false;                      // "Zoom BMP"
+    bool fit = false;                     // "Zoom BMP"
 };
 
 // ANDs the picture onto the surface with its top-left corner at (1, top margin), at its own

@@ -201,7 +201,8 @@ void LineTo(Surface& s, int x, int y) {
             }
         }
     }
-    if (period != 0) s.dashPhase = static_cast<int>((s.dashPhase + static_cast<long long>(steps)) % period);
+    if (period != 0)
+        s.dashPhase = static_cast<int>((s.dashPhase + static_cast<long long>(steps)) % period);
     s.penX = x;
     s.penY = y;
 }

@@ -9,7 +9,13 @@ using platform::DialogTemplate;
 
 const DialogTemplate& TipDialog() {
     static const DialogTemplate dialog{
-        152, "Astuce du jour", "MS Sans Serif", 8, 312, 117, platform::kDialogNoFlags,
+        152,
+        "Astuce du jour",
+        "MS Sans Serif",
+        8,
+        312,
+        117,
+        platform::kDialogNoFlags,
         {
             {ControlKind::Icon, -1, "", 13, 7, 20, 20},
             {ControlKind::BorderLabel, kTipHeading, "Saviez-vous...", 56, 7, 202, 19},
@@ -25,7 +31,13 @@ const DialogTemplate& TipDialog() {
 
 const DialogTemplate& AboutDialog() {
     static const DialogTemplate dialog{
-        103, "A PROPOS", "MS Sans Serif", 10, 119, 58, platform::kDialogNoFlags,
+        103,
+        "A PROPOS",
+        "MS Sans Serif",
+        10,
+        119,
+        58,
+        platform::kDialogNoFlags,
         {
             {ControlKind::Icon, -1, "", 10, 6, 20, 20},
             {ControlKind::CentredStatic, -1, "VOLIFORM", 33, 2, 80, 10},
@@ -37,7 +49,13 @@ const DialogTemplate& AboutDialog() {
 
 const DialogTemplate& CommentsDialog() {
     static const DialogTemplate dialog{
-        161, "Commentaires DAT", "MS Sans Serif", 8, 186, 95, platform::kNoCloseBox,
+        161,
+        "Commentaires DAT",
+        "MS Sans Serif",
+        8,
+        186,
+        95,
+        platform::kNoCloseBox,
         {
             {ControlKind::Edit, kCommentEdit, "", 7, 7, 172, 54,
              platform::kMultiLine | platform::kWantReturn | platform::kScrollBoth},

@@ -9,8 +9,8 @@ namespace res {
 struct MenuEntry {
     int depth = 0;
     enum Kind { Item, Popup, Separator } kind = Item;
-    int command = 0;          // Item only
-    const char* text = "";    // as built (French); "\t" introduces the shortcut text
+    int command = 0;        // Item only
+    const char* text = "";  // as built (French); "\t" introduces the shortcut text
     bool checked = false;
     bool greyed = false;
 };

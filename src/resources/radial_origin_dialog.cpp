@@ -6,7 +6,12 @@ using platform::ControlKind;
 
 const platform::DialogTemplate& RadialOriginDialog() {
     static const platform::DialogTemplate dialog{
-        kRadialOriginId, "Coordonnées grille radiale", "MS Sans Serif", 8, 108, 90,
+        kRadialOriginId,
+        "Coordonnées grille radiale",
+        "MS Sans Serif",
+        8,
+        108,
+        90,
         platform::kNoCloseBox,
         {
             {ControlKind::CentredStatic, -1, "X", 5, 7, 31, 11},

@@ -44,9 +44,7 @@ constexpr Tooltip kTooltips[] = {
 
 }  // namespace
 
-std::span<const Tooltip> Tooltips() {
-    return kTooltips;
-}
+std::span<const Tooltip> Tooltips() { return kTooltips; }
 
 const Tooltip* FindTooltip(int command) {
     for (const Tooltip& t : kTooltips) {

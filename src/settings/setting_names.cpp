@@ -5,12 +5,21 @@ namespace vf {
 std::span<const Setting> AllSettings() {
     using namespace settings;
     static constexpr Setting kAll[] = {
-        kLanguage,     kSound,         kDefaultFolder, kTips,          kTipNumber,
-        kSuppressUseless, kCrossSize,  kPointColour1,  kPointColour2,  kEndColour1,
-        kEndColour2,   kLineColour1,   kLineColour2,   kRadialGridColour, kZoomBig,
-        kZoomSmall,    kMoveBig,       kMoveSmall,     kRayCount,      kArcPrecision,
-        kRadialGridX,  kRadialGridY,   kChamfer,       kReinforcement, kCoupleMode,
-        kCoupleThickness, kCouplePercentage, kSegmentLength, kArcRadius, kArcPoints,
+        kLanguage,         kSound,
+        kDefaultFolder,    kTips,
+        kTipNumber,        kSuppressUseless,
+        kCrossSize,        kPointColour1,
+        kPointColour2,     kEndColour1,
+        kEndColour2,       kLineColour1,
+        kLineColour2,      kRadialGridColour,
+        kZoomBig,          kZoomSmall,
+        kMoveBig,          kMoveSmall,
+        kRayCount,         kArcPrecision,
+        kRadialGridX,      kRadialGridY,
+        kChamfer,          kReinforcement,
+        kCoupleMode,       kCoupleThickness,
+        kCouplePercentage, kSegmentLength,
+        kArcRadius,        kArcPoints,
     };
     return kAll;
 }

@@ -25,7 +25,9 @@ int ReadSettingInt(std::string_view name, int defaultValue) {
     return ParseInt(ReadSetting(name, std::to_string(defaultValue)));
 }
 
-void WriteSettingInt(std::string_view name, long value) { WriteSetting(name, std::to_string(value)); }
+void WriteSettingInt(std::string_view name, long value) {
+    WriteSetting(name, std::to_string(value));
+}
 
 std::string ReadSetting(const Setting& setting) {
     return ReadSetting(setting.name, setting.defaultText);

@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/document.h"
+#include "app/preferences.h"
 #include "model/view_transform.h"
 #include "resources/command_ids.h"
 #include "shell_fixture.h"
-#include "app/document.h"
-#include "app/preferences.h"
 
 namespace vf {
 namespace {

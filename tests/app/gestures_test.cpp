@@ -1,17 +1,17 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window.h"
-#include "model/drawing_store.h"
+#include "app/document.h"
+#include "app/frame.h"
+#include "app/interaction.h"
 #include "app/journal.h"
+#include "app/main_window.h"
+#include "app/preferences.h"
+#include "app/view_toggles.h"
+#include "model/drawing_store.h"
 #include "model/view_transform.h"
 #include "render/surface.h"
 #include "support/scripted_platform.h"
-#include "app/document.h"
-#include "app/frame.h"
-#include "app/view_toggles.h"
-#include "app/interaction.h"
-#include "app/preferences.h"
 
 namespace vf {
 namespace {
@@ -20,7 +20,7 @@ namespace {
 ModelPoint ModelAt(int x, int y) { return {(x - 10) * 1000, (300 - y) * 1000}; }
 
 class GesturesTest : public ProgramTest {
-protected:
+  protected:
     scripted::State& p = scripted::Platform();
 
     void SetUp() override {
@@ -150,10 +150,9 @@ TEST_F(GesturesTest, InsertModeInsertsAfterTheCurrentPointInClickOrder) {
     Click(150, 100);
     Click(160, 100);
     Click(180, 300);  // over a point: still an insertion, nothing is grabbed
-    const std::vector<ModelPoint> expected = {ModelAt(100, 300), ModelAt(140, 300),
-                                              ModelAt(180, 300), ModelAt(150, 100),
-                                              ModelAt(160, 100), ModelAt(180, 300),
-                                              ModelAt(220, 300)};
+    const std::vector<ModelPoint> expected = {
+        ModelAt(100, 300), ModelAt(140, 300), ModelAt(180, 300), ModelAt(150, 100),
+        ModelAt(160, 100), ModelAt(180, 300), ModelAt(220, 300)};
     EXPECT_EQ(Points(), expected);
     EXPECT_EQ(Store().currentPoint, 5);
     EXPECT_EQ(Snapshots(), 0);
@@ -182,15 +181,14 @@ TEST_F(GesturesTest, PopupMenuOverAPoint) {
     const std::vector<std::string> texts = {p.popups[0][0].text, p.popups[0][1].text,
                                             p.popups[0][2].text};
     EXPECT_EQ(texts, (std::vector<std::string>{"&Delete the point", "&Show coordinates",
-                                                "&Insert an intermediate point"}));
+                                               "&Insert an intermediate point"}));
     // Before point 0: on the prolongation of the first segment.
-    const std::vector<ModelPoint> expected = {ModelAt(0, 350), ModelAt(100, 300),
-                                              ModelAt(200, 250), ModelAt(300, 300)};
+    const std::vector<ModelPoint> expected = {ModelAt(0, 350), ModelAt(100, 300), ModelAt(200, 250),
+                                              ModelAt(300, 300)};
     EXPECT_EQ(Points(), expected);
     EXPECT_EQ(Store().currentPoint, 0);
     EXPECT_EQ(Gesture().pointUnderPointer, 0);
-    EXPECT_EQ(scripted::LastMessageBox().body,
-              "Suppresssion of useless points is activated !");
+    EXPECT_EQ(scripted::LastMessageBox().body, "Suppresssion of useless points is activated !");
     EXPECT_EQ(Snapshots(), 0);
     EXPECT_FALSE(Doc().modified);
 
@@ -233,9 +231,9 @@ TEST_F(GesturesTest, RightClickAwayFromPointsPansByATenthOfTheRange) {
         int dx, dy;  // change of the origin offsets; the remembered positions move the other way
     };
     const Case cases[] = {
-        {790, 300, 80, 0},   {10, 300, -80, 0},  {400, 590, 0, 60},  {400, 10, 0, -60},
-        {790, 10, 80, -60},  {400, 300, 0, 0},   {600, 300, 0, 0},   {601, 300, 80, 0},
-        {200, 300, 0, 0},    {199, 300, -80, 0}, {400, 450, 0, 0},   {400, 451, 0, 60},
+        {790, 300, 80, 0},  {10, 300, -80, 0},  {400, 590, 0, 60}, {400, 10, 0, -60},
+        {790, 10, 80, -60}, {400, 300, 0, 0},   {600, 300, 0, 0},  {601, 300, 80, 0},
+        {200, 300, 0, 0},   {199, 300, -80, 0}, {400, 450, 0, 0},  {400, 451, 0, 60},
     };
     for (const Case& c : cases) {
         View().offsetX = 10;

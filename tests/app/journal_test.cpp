@@ -4,12 +4,12 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "app/editing.h"
+#include "app/file_readers.h"
 #include "formats/dat.h"
 #include "formats/file_fixture.h"
 #include "model/drawing_store.h"
 #include "model/view_transform.h"
-#include "app/editing.h"
-#include "app/file_readers.h"
 
 namespace vf {
 namespace {
@@ -18,7 +18,7 @@ using Points = std::vector<ModelPoint>;
 namespace fs = std::filesystem;
 
 class JournalTest : public FileTest {
-protected:
+  protected:
     static bool SnapshotExists(int n) { return fs::exists(SnapshotPath(n)); }
     // The ECRAN1 points a snapshot holds.
     static int SnapshotPoints(int n) {
@@ -89,7 +89,8 @@ TEST_F(JournalTest, UndoAlsoUndoesWhatWasNotJournaled) {
     ReadDat(Path("foil.DAT"), 800);  // opening a file takes no snapshot
     Click(3);
     Undo();
-    EXPECT_EQ(PointsOf(1), (Points{{1000, 500}, {2000, 1000}})) << "the drawing from before the file";
+    EXPECT_EQ(PointsOf(1), (Points{{1000, 500}, {2000, 1000}}))
+        << "the drawing from before the file";
 
     TranslateDrawing(10, 10);
     SetPoint(0, 5, 5);
@@ -141,10 +142,10 @@ TEST_F(JournalTest, InstanceFoldersAreKeptApart) {
         fs::create_directories(folder);
         for (const char* name : files) std::ofstream(folder + "/" + name) << "x";
     };
-    make(data, {"TEMP0000.VFM"});                                // the user's own file
+    make(data, {"TEMP0000.VFM"});  // the user's own file
     make(root + "/111111111", {"instance.lock", "TEMP0000.VFM", "TEMP0001.VFM"});  // ended
-    make(root + "/222222222", {"instance.lock", "TEMP0000.VFM", "notes.txt"});     // ended, not empty
-    make(root + "/333333333", {"instance.lock", "TEMP0000.VFM"});                   // running
+    make(root + "/222222222", {"instance.lock", "TEMP0000.VFM", "notes.txt"});  // ended, not empty
+    make(root + "/333333333", {"instance.lock", "TEMP0000.VFM"});               // running
     make(root + "/" + pid, {"instance.lock", "TEMP0000.VFM"});  // our pid, held elsewhere
     const auto hold = [](const std::string& lock) {
         const int fd = ::open(lock.c_str(), O_RDWR);

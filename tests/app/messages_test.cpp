@@ -1,9 +1,9 @@
 #include "app/messages.h"
 
+#include "app/preferences.h"
 #include "resources/command_ids.h"
 #include "resources/strings.h"
 #include "support/scripted_platform.h"
-#include "app/preferences.h"
 
 namespace vf {
 namespace {

@@ -4,27 +4,27 @@
 #include <string>
 #include <vector>
 
+#include "app/document.h"
+#include "app/journal.h"
 #include "app/main_window.h"
 #include "app/messages.h"
+#include "app/preferences.h"
+#include "app/recognition_commands.h"
+#include "app/view_toggles.h"
 #include "model/drawing_store.h"
-#include "app/journal.h"
+#include "model/picture.h"
 #include "model/view_transform.h"
 #include "recognition/outline_recognition.h"
-#include "model/picture.h"
-#include "app/recognition_commands.h"
 #include "recognition/window_fixture.h"
 #include "render/surface.h"
 #include "support/scripted_platform.h"
-#include "app/document.h"
-#include "app/view_toggles.h"
-#include "app/preferences.h"
 
 namespace {
 
 using vf::ModelPoint;
 
 class OutlineCommandTest : public WindowTest {
-protected:
+  protected:
     void SetUp() override {
         WindowTest::SetUp();
         Window(200, 150);
@@ -164,8 +164,8 @@ TEST_F(OutlineCommandTest, StartsAtTheLowestOfTheRightmostPixels) {
     Run();
 
     ASSERT_EQ(vf::ActiveDrawing().count, 7);  // the pixel at x = 50 is far away
-    EXPECT_EQ(Traced(), At({{120, 45}, {120, 44}, {120, 43}, {120, 42}, {120, 41}, {120, 40},
-                            {119, 40}}));
+    EXPECT_EQ(Traced(),
+              At({{120, 45}, {120, 44}, {120, 43}, {120, 42}, {120, 41}, {120, 40}, {119, 40}}));
 }
 
 TEST_F(OutlineCommandTest, SinglePixelGivesOnePoint) {
@@ -206,7 +206,8 @@ TEST_F(OutlineCommandTest, TiesGoBelowAboveAndLeft) {
         return extra;
     };
     const Case cases[] = {
-        {"left or below: below", {{12, 50}, {11, 50}, {10, 50}, {11, 51}},
+        {"left or below: below",
+         {{12, 50}, {11, 50}, {10, 50}, {11, 51}},
          {{12, 50}, {11, 50}, {11, 51}, {10, 50}}},
         {"above or right: above", with({{20, 49}, {21, 50}}), with({{20, 49}, {21, 50}})},
         {"left or right: left", with({{19, 50}, {21, 50}}), with({{19, 50}, {21, 50}})},
@@ -227,8 +228,8 @@ TEST_F(OutlineCommandTest, JoinDistanceIsInModelUnits) {
         int gap;
         int count;
     };
-    const Case cases[] = {{1.0f, 9, 2}, {1.0f, 15, 1}, {2.0f, 15, 2}, {2.0f, 19, 2},
-                          {2.0f, 20, 1}, {0.05f, 1, 1}};
+    const Case cases[] = {{1.0f, 9, 2},  {1.0f, 15, 1}, {2.0f, 15, 2},
+                          {2.0f, 19, 2}, {2.0f, 20, 1}, {0.05f, 1, 1}};
     for (const Case& c : cases) {
         ResetProgram();
         SetUp();

@@ -1,12 +1,12 @@
 #include "app/paint.h"
-#include "model/thinning.h"
 
+#include "app/interaction.h"
 #include "app/main_window.h"
+#include "app/preferences.h"
+#include "app/view_toggles.h"
+#include "model/thinning.h"
 #include "render/grids.h"
 #include "render/render_fixture.h"
-#include "app/view_toggles.h"
-#include "app/interaction.h"
-#include "app/preferences.h"
 
 namespace vf {
 namespace {
@@ -77,8 +77,10 @@ TEST_F(RendererTest, HandEditedCrossSizeSpansTheWindow) {
 TEST_F(RendererTest, CurrentPointIndexIsMarkedThickInBothDrawings) {
     StoreDrawingColours();
     SetSuppressUseless(false);  // keep the aligned points
-    SetDrawing(1, {ModelAt(20, 50), ModelAt(40, 50), ModelAt(60, 50), ModelAt(80, 50), ModelAt(100, 50)});
-    SetDrawing(2, {ModelAt(20, 120), ModelAt(40, 120), ModelAt(60, 120), ModelAt(80, 120), ModelAt(100, 120)});
+    SetDrawing(
+        1, {ModelAt(20, 50), ModelAt(40, 50), ModelAt(60, 50), ModelAt(80, 50), ModelAt(100, 50)});
+    SetDrawing(2, {ModelAt(20, 120), ModelAt(40, 120), ModelAt(60, 120), ModelAt(80, 120),
+                   ModelAt(100, 120)});
     Store().currentPoint = 3;
     PaintDrawings(surface, PrepareDrawings());
     // The 3-pixel pen widens each arm by one pixel on every side.
@@ -114,23 +116,36 @@ struct ThinningCase {
 
 TEST_F(RendererTest, ThinDrawings) {
     const ThinningCase cases[] = {
-        {"aligned point goes", {{0, 0}, {1000, 0}, {2000, 0}, {3000, 500}}, true,
+        {"aligned point goes",
+         {{0, 0}, {1000, 0}, {2000, 0}, {3000, 500}},
+         true,
          {{0, 0}, {2000, 0}, {3000, 500}}},
-        {"aligned point stays without suppression", {{0, 0}, {1000, 0}, {2000, 0}, {3000, 500}},
-         false, {{0, 0}, {1000, 0}, {2000, 0}, {3000, 500}}},
-        {"repetition goes", {{0, 0}, {1000, 0}, {1000, 0}, {2000, 500}}, false,
+        {"aligned point stays without suppression",
+         {{0, 0}, {1000, 0}, {2000, 0}, {3000, 500}},
+         false,
+         {{0, 0}, {1000, 0}, {2000, 0}, {3000, 500}}},
+        {"repetition goes",
+         {{0, 0}, {1000, 0}, {1000, 0}, {2000, 500}},
+         false,
          {{0, 0}, {1000, 0}, {2000, 500}}},
-        {"repetition goes with suppression", {{0, 0}, {1000, 0}, {1000, 0}, {2000, 500}}, true,
+        {"repetition goes with suppression",
+         {{0, 0}, {1000, 0}, {1000, 0}, {2000, 500}},
+         true,
          {{0, 0}, {1000, 0}, {2000, 500}}},
-        {"last repetition stays", {{0, 0}, {1000, 500}, {1000, 500}}, false,
+        {"last repetition stays",
+         {{0, 0}, {1000, 500}, {1000, 500}},
+         false,
          {{0, 0}, {1000, 500}, {1000, 500}}},
-        {"one of three equal points per pass", {{0, 0}, {5, 5}, {5, 5}, {5, 5}, {9, 0}}, false,
+        {"one of three equal points per pass",
+         {{0, 0}, {5, 5}, {5, 5}, {5, 5}, {9, 0}},
+         false,
          {{0, 0}, {5, 5}, {5, 5}, {9, 0}}},
         {"two points are never thinned", {{7, 7}, {7, 7}}, true, {{7, 7}, {7, 7}}},
         {"turning back on a line", {{0, 0}, {2000, 0}, {1000, 0}}, true, {{0, 0}, {1000, 0}}},
-        {"up and down are one vertical", {{0, 0}, {0, 1000}, {0, -500}}, true,
-         {{0, 0}, {0, -500}}},
-        {"same start retested after a removal", {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 1}}, true,
+        {"up and down are one vertical", {{0, 0}, {0, 1000}, {0, -500}}, true, {{0, 0}, {0, -500}}},
+        {"same start retested after a removal",
+         {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 1}},
+         true,
          {{0, 0}, {3, 0}, {4, 1}}},
     };
     for (const ThinningCase& c : cases) {

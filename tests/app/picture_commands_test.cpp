@@ -1,11 +1,11 @@
+#include "app/document.h"
+#include "app/preferences.h"
+#include "app/view_toggles.h"
 #include "model/picture.h"
 #include "render/surface.h"
 #include "resources/command_ids.h"
 #include "shell_fixture.h"
 #include "support/ppm_picture.h"
-#include "app/document.h"
-#include "app/view_toggles.h"
-#include "app/preferences.h"
 
 namespace vf {
 namespace {

@@ -1,18 +1,19 @@
 // Dialog 153, driven through the scripted platform.
+#include "resources/radial_origin_dialog.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <string>
 
-#include "app/recognition_commands.h"
-#include "resources/radial_origin_dialog.h"
-#include "support/scripted_platform.h"
 #include "app/preferences.h"
+#include "app/recognition_commands.h"
+#include "support/scripted_platform.h"
 
 namespace {
 
 class RadialOriginDialogTest : public ProgramTest {
-protected:
+  protected:
     void SetUp() override {
         ProgramTest::SetUp();
         vf::SetRadialGridOrigin(20, 150);
@@ -71,7 +72,8 @@ TEST_F(RadialOriginDialogTest, StepsMoveTheOriginAndRepaintAtOnce) {
             EXPECT_EQ(d.Text(res::kRadialOriginXEdit), std::to_string(c.x));
             EXPECT_EQ(d.Text(res::kRadialOriginYEdit), std::to_string(c.y));
             EXPECT_EQ(d.Control(c.bar).scrollPos, 50);
-            EXPECT_EQ(scripted::Platform().invalidations, c.moved ? 1 : 0) << c.bar << " " << c.code;
+            EXPECT_EQ(scripted::Platform().invalidations, c.moved ? 1 : 0)
+                << c.bar << " " << c.code;
         });
     }
 }

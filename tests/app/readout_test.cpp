@@ -1,18 +1,18 @@
 #include "app/readout.h"
 
-#include "app/main_window.h"
-#include "render/render_fixture.h"
 #include "app/frame.h"
-#include "app/view_toggles.h"
 #include "app/interaction.h"
-#include "app/preferences.h"
+#include "app/main_window.h"
 #include "app/paint.h"
+#include "app/preferences.h"
+#include "app/view_toggles.h"
+#include "render/render_fixture.h"
 
 namespace vf {
 namespace {
 
 class ReadoutTest : public RenderTest {
-protected:
+  protected:
     void SetUp() override {
         RenderTest::SetUp();
         scripted::Platform().statusBarCreated = true;
@@ -35,11 +35,17 @@ TEST_F(ReadoutTest, LengthAndAngleFromTheLastPoint) {
         {"left turn", {{0, 0}, {10000, 0}}, {10000, 10000}, "Lg =  10.000, Angle =   90.0\u00B0"},
         {"right turn", {{0, 0}, {10000, 0}}, {10000, -10000}, "Lg =  10.000, Angle =  270.0\u00B0"},
         {"on the last point", {{0, 0}, {10000, 0}}, {10000, 0}, "Lg =   0.000"},
-        {"last two points together", {{0, 0}, {10000, 0}, {10000, 0}}, {13000, 4000},
+        {"last two points together",
+         {{0, 0}, {10000, 0}, {10000, 0}},
+         {13000, 4000},
          "Lg =   5.000"},
-        {"back along the last segment", {{0, 0}, {10000, 0}}, {4000, 0},
+        {"back along the last segment",
+         {{0, 0}, {10000, 0}},
+         {4000, 0},
          "Lg =   6.000, Angle =    0.0\u00B0"},
-        {"coming from above", {{0, 10000}, {0, 0}}, {-3000, -4000},
+        {"coming from above",
+         {{0, 10000}, {0, 0}},
+         {-3000, -4000},
          "Lg =   5.000, Angle =  216.9\u00B0"},
     };
     for (const Case& c : cases) {
@@ -98,9 +104,8 @@ TEST_F(ReadoutTest, PointUnderThePointerAndInsertMode) {
 TEST_F(ReadoutTest, SoundChoicePlaysOverAPointOnly) {
     SetDrawing(1, {{0, 0}});
     const std::pair<int, std::vector<unsigned>> cases[] = {
-        {0, {}},           {1, {0xFFFFFFFF}}, {2, {0x40}}, {3, {0x30}},
-        {4, {0x10}},       {5, {0}},          {6, {0x20}}, {7, {}},
-        {-1, {}},
+        {0, {}},  {1, {0xFFFFFFFF}}, {2, {0x40}}, {3, {0x30}}, {4, {0x10}},
+        {5, {0}}, {6, {0x20}},       {7, {}},     {-1, {}},
     };
     for (const auto& [choice, sounds] : cases) {
         SetSoundChoice(choice);
@@ -113,7 +118,7 @@ TEST_F(ReadoutTest, SoundChoicePlaysOverAPointOnly) {
 }
 
 class CrossHairTest : public RenderTest {
-protected:
+  protected:
     void SetUp() override {
         RenderTest::SetUp();
         Resize(WindowSurface(), 200, 150);

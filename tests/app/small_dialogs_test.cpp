@@ -1,11 +1,11 @@
 #include "app/small_dialogs.h"
 
+#include "app/document.h"
+#include "app/preferences.h"
 #include "resources/dialogs.h"
 #include "resources/tips.h"
 #include "settings/settings_store.h"
 #include "support/scripted_platform.h"
-#include "app/document.h"
-#include "app/preferences.h"
 
 namespace vf {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 using scripted::ScriptedDialog;
 
 class TipDialogTest : public ProgramTest {
-protected:
+  protected:
     // Opens the tip dialog, reads the tip shown, presses Next `nexts` times, then OK.
     std::vector<std::string> Run(int nexts, bool untick = false) {
         std::vector<std::string> shown;

@@ -1,18 +1,18 @@
+#include "app/document.h"
+#include "app/file_commands.h"
 #include "app/main_window.h"
+#include "app/preferences.h"
 #include "model/view_transform.h"
 #include "resources/command_ids.h"
 #include "resources/dialogs.h"
 #include "settings/settings_store.h"
 #include "support/scripted_platform.h"
-#include "app/document.h"
-#include "app/preferences.h"
-#include "app/file_commands.h"
 
 namespace vf {
 namespace {
 
 class StartUpTest : public ProgramTest {
-protected:
+  protected:
     scripted::State& p = scripted::Platform();
     void Start() {
         StartUp();
@@ -28,9 +28,9 @@ TEST_F(StartUpTest, LanguageFromLocaleAndSetting) {
         const char* label1;
     };
     const Case cases[] = {
-        {"French", nullptr, 1, "Tracé #1"},  {"English", nullptr, 2, "Drawing #1"},
-        {"French", "2", 2, "Drawing #1"},    {"English", "1", 1, "Tracé #1"},
-        {"French", "abc", 0, "Drawing #1"},  {"English", " 1x", 1, "Tracé #1"},
+        {"French", nullptr, 1, "Tracé #1"},   {"English", nullptr, 2, "Drawing #1"},
+        {"French", "2", 2, "Drawing #1"},     {"English", "1", 1, "Tracé #1"},
+        {"French", "abc", 0, "Drawing #1"},   {"English", " 1x", 1, "Tracé #1"},
         {"french", nullptr, 2, "Drawing #1"},  // the name is compared byte for byte
     };
     for (const Case& c : cases) {
@@ -38,7 +38,8 @@ TEST_F(StartUpTest, LanguageFromLocaleAndSetting) {
         p.systemLanguage = c.systemLanguage;
         if (c.stored) WriteSetting("Langue", c.stored);
         StartUp();
-        EXPECT_EQ(Prefs().language, c.language) << c.systemLanguage << " " << (c.stored ? c.stored : "-");
+        EXPECT_EQ(Prefs().language, c.language)
+            << c.systemLanguage << " " << (c.stored ? c.stored : "-");
         EXPECT_EQ(Doc().labels[0], c.label1);
     }
 }

@@ -1,10 +1,10 @@
 #include "app/status_bar.h"
 
+#include "app/document.h"
+#include "app/preferences.h"
 #include "resources/command_ids.h"
 #include "resources/toolbar.h"
 #include "shell_fixture.h"
-#include "app/document.h"
-#include "app/preferences.h"
 
 namespace vf {
 namespace {

@@ -1,14 +1,14 @@
 #include <filesystem>
 #include <functional>
 
-#include "app/journal.h"
-#include "model/view_transform.h"
-#include "resources/command_ids.h"
-#include "app/preferences.h"
-#include "shell_fixture.h"
 #include "app/document.h"
 #include "app/frame.h"
+#include "app/journal.h"
+#include "app/preferences.h"
 #include "app/view_toggles.h"
+#include "model/view_transform.h"
+#include "resources/command_ids.h"
+#include "shell_fixture.h"
 
 namespace vf {
 namespace {
@@ -21,7 +21,7 @@ TEST_F(ViewCommandsTest, EveryToggleOffAndOnAgain) {
         int command;
         bool inMenu;
         std::function<bool()> flag;  // null: none
-        const char* setting;  // null: none
+        const char* setting;         // null: none
         bool button;
         bool repaints;
         std::function<void(bool on)> follows;  // what the platform shows besides
@@ -39,7 +39,8 @@ TEST_F(ViewCommandsTest, EveryToggleOffAndOnAgain) {
              EXPECT_EQ(BottomMargin(), on ? 33 : 1);
          }},
         {cmd::kTipsAtStartup, true, nullptr, "Tips", false, false, nullptr},
-        {cmd::kSuppressUseless, true, [] { return Prefs().suppressUseless; }, "SUPPR", true, false, nullptr},
+        {cmd::kSuppressUseless, true, [] { return Prefs().suppressUseless; }, "SUPPR", true, false,
+         nullptr},
         {cmd::kRadialGrid, true, [] { return Toggles().radialGridShown; }, nullptr, true, true,
          [&](bool on) { EXPECT_EQ(s.menuItems[cmd::kRadialGridOrigin].greyed, !on); }},
         {cmd::kReticule, false, [] { return Toggles().reticule; }, nullptr, true, true, nullptr},

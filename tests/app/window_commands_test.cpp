@@ -1,11 +1,11 @@
 #include <filesystem>
 
+#include "app/document.h"
+#include "app/frame.h"
 #include "app/journal.h"
 #include "model/view_transform.h"
 #include "resources/command_ids.h"
 #include "shell_fixture.h"
-#include "app/document.h"
-#include "app/frame.h"
 
 namespace vf {
 namespace {

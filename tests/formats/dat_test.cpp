@@ -5,13 +5,13 @@
 #include <random>
 #include <regex>
 
+#include "app/document.h"
+#include "app/file_readers.h"
+#include "app/frame.h"
+#include "app/preferences.h"
 #include "formats/file_fixture.h"
 #include "formats/text_file.h"
 #include "model/view_transform.h"
-#include "app/document.h"
-#include "app/frame.h"
-#include "app/preferences.h"
-#include "app/file_readers.h"
 
 namespace vf {
 namespace {
@@ -51,7 +51,7 @@ TEST_F(DatWriteTest, RotatesClosesAndNormalises) {
     struct Case {
         const char* what;
         Points drawing;
-        Points stored;     // the drawing after saving
+        Points stored;      // the drawing after saving
         std::string lines;  // the point lines of the file
     } cases[] = {
         {"first point already at largest x, open: closed by its first point",
@@ -145,19 +145,27 @@ TEST(DatParseTest, LineKinds) {
         Points points;
         std::string comment;
     } cases[] = {
-        {"first text line is the comment", "NACA 2412\n1.0 0.0\nsecond text\n0.5 0.1\n",
-         {{1000000, 0}, {500000, 100000}}, "NACA 2412"},
+        {"first text line is the comment",
+         "NACA 2412\n1.0 0.0\nsecond text\n0.5 0.1\n",
+         {{1000000, 0}, {500000, 100000}},
+         "NACA 2412"},
         {"no text line, no comment", "1.0 0.0\n0.0 0.0\n", {{1000000, 0}, {0, 0}}, ""},
         {"counts above 2.0 are skipped", "61. 61.\n1.5 0.0\n", {{1500000, 0}}, ""},
         {"one number is a text line", "17\n1.0 0.0\n", {{1000000, 0}}, "17"},
         {"text after the numbers is ignored", "0.5 -0.25 upper\n", {{500000, -250000}}, ""},
-        {"CR LF reads as LF", "Name\r\n1.0 0.0\r\n\r\n0.5 0.5\r\n",
-         {{1000000, 0}, {500000, 500000}}, "Name"},
-        {"trailing controls are stripped from the comment", "  my foil \t\x7f\x1b\n", {},
+        {"CR LF reads as LF",
+         "Name\r\n1.0 0.0\r\n\r\n0.5 0.5\r\n",
+         {{1000000, 0}, {500000, 500000}},
+         "Name"},
+        {"trailing controls are stripped from the comment",
+         "  my foil \t\x7f\x1b\n",
+         {},
          "  my foil \t\x7f"},
         {"0.7 is the float 0.7: 699999", "0.7 -0.7\n", {{699999, -699999}}, ""},
         {"beyond the float range is skipped, below -2 too when it leaves the model",
-         "1e308 0\n-1e308 0\n0 -1e30\n-2.5 -1.5\n", {{-2500000, -1500000}}, ""},
+         "1e308 0\n-1e308 0\n0 -1e30\n-2.5 -1.5\n",
+         {{-2500000, -1500000}},
+         ""},
         {"nan and inf are skipped", "nan 0\n0 nan\n-inf 0\n0.25 0.25\n", {{250000, 250000}}, ""},
     };
     for (const Case& c : cases) {
@@ -255,8 +263,8 @@ TEST_F(DatReadTest, CommonAirfoilFiles) {
           "  1.00000 -0.00126\n");
     ReadDat(Path("n0012.dat"), 800);
     EXPECT_EQ(Doc().datComment, "NACA 0012 AIRFOILS");
-    EXPECT_EQ(PointsOf(1), (Points{{791000, 996}, {395500, 41875}, {0, 0}, {395500, -41875},
-                                 {791000, -996}}));
+    EXPECT_EQ(PointsOf(1),
+              (Points{{791000, 996}, {395500, 41875}, {0, 0}, {395500, -41875}, {791000, -996}}));
 
     Write("lednicer.dat",
           "NACA 2412\n"
@@ -320,9 +328,11 @@ TEST_F(DatReadTest, XfoilLoadsTheWrittenFile) {
     char buffer[4096];
     while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
     ::pclose(pipe);
-    EXPECT_TRUE(std::regex_search(output, std::regex("Labeled airfoil file\\.\\s+Name:\\s+VOLIFORM NACA 0012")))
+    EXPECT_TRUE(std::regex_search(
+        output, std::regex("Labeled airfoil file\\.\\s+Name:\\s+VOLIFORM NACA 0012")))
         << output;
-    EXPECT_TRUE(std::regex_search(output, std::regex("Number of input coordinate points:\\s+61\\b")))
+    EXPECT_TRUE(
+        std::regex_search(output, std::regex("Number of input coordinate points:\\s+61\\b")))
         << output;
 }
 

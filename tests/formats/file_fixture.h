@@ -13,10 +13,11 @@
 #include "support/scripted_platform.h"
 
 class FileTest : public ProgramTest {
-protected:
+  protected:
     void SetUp() override {
         ProgramTest::SetUp();
-        std::string pattern = (std::filesystem::temp_directory_path() / "voliform-files-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "voliform-files-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         folder_ = pattern;
     }

@@ -1,10 +1,10 @@
+#include "app/document.h"
+#include "app/file_readers.h"
+#include "app/frame.h"
 #include "formats/dat.h"
 #include "formats/file_fixture.h"
 #include "formats/text_file.h"
 #include "model/view_transform.h"
-#include "app/document.h"
-#include "app/frame.h"
-#include "app/file_readers.h"
 
 namespace vf {
 namespace {
@@ -27,10 +27,14 @@ TEST(PercentParseTest, DataStartsAtTheFirstLineOfExactlyOneHundred) {
          {{100000, 0}, {50000, 5500}, {0, 0}}},
         {"99.9999 does not start the data", "99.9999 1\n50 1\n", {}},
         {"after the start, one-number and text lines are ignored",
-         "100 0\ntext\n42\n50 -2\n", {{100000, 0}, {50000, -2000}}},
-        {"a later 100 line is just a point", "100 0\n0 0\n100 1\n", {{100000, 0}, {0, 0}, {100000, 1000}}},
+         "100 0\ntext\n42\n50 -2\n",
+         {{100000, 0}, {50000, -2000}}},
+        {"a later 100 line is just a point",
+         "100 0\n0 0\n100 1\n",
+         {{100000, 0}, {0, 0}, {100000, 1000}}},
         {"CR LF", "head\r\n100,0\r\n0,0\r\n", {{100000, 0}, {0, 0}}},
-        {"values leaving the model are skipped", "100 0\n0 1e30\n0 nan\n25 25\n",
+        {"values leaving the model are skipped",
+         "100 0\n0 1e30\n0 nan\n25 25\n",
          {{100000, 0}, {25000, 25000}}},
     };
     for (const Case& c : cases) {
@@ -45,7 +49,7 @@ TEST(PercentParseTest, DataStartsAtTheFirstLineOfExactlyOneHundred) {
 }
 
 class PercentFileTest : public FileTest {
-protected:
+  protected:
     void SetUp() override {
         FileTest::SetUp();
         SetClientSize(800, 600);
@@ -59,8 +63,10 @@ TEST_F(PercentFileTest, KooWritesItsConversionAndCentres) {
     Write("e387.koo", "Eppler 387\n100 0\n50 6\n0 0\n50 -2\n100 0\n");
     ReadPercentProfile(Path("e387.koo"), 800, "KOO");
     // s = 791; centred: smallest x to 0, middle of y (-15820 ... 47460) to 0.
-    EXPECT_EQ(PointsOf(1), (Points{{791000, -15820}, {395500, 31640}, {0, -15820},
-                                   {395500, -31640}, {791000, -15820}}));
+    EXPECT_EQ(
+        PointsOf(1),
+        (Points{
+            {791000, -15820}, {395500, 31640}, {0, -15820}, {395500, -31640}, {791000, -15820}}));
     EXPECT_EQ(View().offsetX, 10);
     EXPECT_EQ(View().offsetY, 300);
     EXPECT_EQ(Read("e387C.DAT"),

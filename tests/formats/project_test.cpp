@@ -1,10 +1,10 @@
 #include "formats/project.h"
 
+#include "app/document.h"
+#include "app/file_readers.h"
 #include "formats/file_fixture.h"
 #include "formats/text_file.h"
 #include "model/view_transform.h"
-#include "app/document.h"
-#include "app/file_readers.h"
 
 namespace vf {
 namespace {
@@ -55,18 +55,44 @@ TEST(ProjectParseTest, KeywordRules) {
     } cases[] = {
         {"only ECRAN2 lines", "ECRAN2 1 2\nECRAN2 3 4\n", {}, {}, {}, {{1, 2}, {3, 4}}},
         {"OffsetZero with two numbers is ignored", "OffsetZero 5 6\n", {}, {}, {}, {}},
-        {"OffsetZero with three numbers sets the offsets", "OffsetZero 5 6 7\n", {{5, 6}}, {}, {}, {}},
+        {"OffsetZero with three numbers sets the offsets",
+         "OffsetZero 5 6 7\n",
+         {{5, 6}},
+         {},
+         {},
+         {}},
         {"OffsetImage", "OffsetImage -1 2\n", {}, {{-1, 2}}, {}, {}},
-        {"keywords are case-sensitive", "ecran1 1 1\nEcran1 2 2\nOFFSETZERO 1 2 3\n", {}, {}, {}, {}},
-        {"extra numbers are ignored", "ECRAN1 1 2 3\nOffsetImage 4 5 6\n", {}, {{4, 5}}, {{1, 2}}, {}},
-        {"short, fractional and text lines are ignored", "ECRAN1 1\nECRAN1 x 2\nECRAN1 1.5 2\nhello\n",
-         {}, {}, {}, {}},
+        {"keywords are case-sensitive",
+         "ecran1 1 1\nEcran1 2 2\nOFFSETZERO 1 2 3\n",
+         {},
+         {},
+         {},
+         {}},
+        {"extra numbers are ignored",
+         "ECRAN1 1 2 3\nOffsetImage 4 5 6\n",
+         {},
+         {{4, 5}},
+         {{1, 2}},
+         {}},
+        {"short, fractional and text lines are ignored",
+         "ECRAN1 1\nECRAN1 x 2\nECRAN1 1.5 2\nhello\n",
+         {},
+         {},
+         {},
+         {}},
         {"a word longer than any keyword", "ECRAN1ECRAN1ECRAN1ECRAN1 1 2\n", {}, {}, {}, {}},
         {"values beyond 32 bits are ignored, the unread extent is not checked",
          "ECRAN1 2147483648 0\nECRAN1 -2147483648 2147483647\nOffsetZero 1 2 99999999999\n",
-         {{1, 2}}, {}, {{-2147483647 - 1, 2147483647}}, {}},
-        {"lines in any order, CR LF, leading blanks", "  ECRAN2 9 9\r\nECRAN1 1 1\r\nOffsetZero 3 4 0\r\n",
-         {{3, 4}}, {}, {{1, 1}}, {{9, 9}}},
+         {{1, 2}},
+         {},
+         {{-2147483647 - 1, 2147483647}},
+         {}},
+        {"lines in any order, CR LF, leading blanks",
+         "  ECRAN2 9 9\r\nECRAN1 1 1\r\nOffsetZero 3 4 0\r\n",
+         {{3, 4}},
+         {},
+         {{1, 1}},
+         {{9, 9}}},
     };
     for (const Case& c : cases) {
         const ProjectContent content = Parse(c.text);

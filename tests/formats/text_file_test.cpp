@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <random>
 
-#include "formats/file_fixture.h"
 #include "base/c_locale.h"
 #include "base/numeric.h"
+#include "formats/file_fixture.h"
 
 namespace vf {
 namespace {
@@ -43,7 +43,8 @@ TEST(LineReaderTest, SplitsAsTheReadersSeeLines) {
         {long127 + "\n", {long127, ""}},
         {long127 + "\r\n", {long127, ""}},
         {std::string(126, 'b') + "\r\n", {std::string(126, 'b')}},
-        {std::string(300, 'c'), {std::string(127, 'c'), std::string(127, 'c'), std::string(46, 'c')}},
+        {std::string(300, 'c'),
+         {std::string(127, 'c'), std::string(127, 'c'), std::string(46, 'c')}},
     };
     for (const Case& c : cases) EXPECT_EQ(Lines(c.text), c.lines) << c.text;
 }
@@ -163,8 +164,8 @@ TEST(NumberScanTest, IntegersWordsAndModelRange) {
 TEST(NumberFormatTest, FixedMatchesPrintf) {
     std::mt19937 random(11);
     std::uniform_real_distribution<float> spread(-3.0f, 3.0f);
-    std::vector<float> values = {0.0f, -0.0f, 1.0f, -0.012f, 0.000005f, -0.000004f, 0.999995f,
-                                 123456.0f, 1e30f};
+    std::vector<float> values = {0.0f,       -0.0f,     1.0f,      -0.012f, 0.000005f,
+                                 -0.000004f, 0.999995f, 123456.0f, 1e30f};
     for (int k = 0; k < 2000; ++k) values.push_back(spread(random));
     for (float v : values) {
         char expected[80];

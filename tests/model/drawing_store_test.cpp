@@ -3,11 +3,11 @@
 #include <random>
 #include <vector>
 
+#include "app/editing.h"
+#include "app/frame.h"
 #include "app/journal.h"
 #include "model/view_transform.h"
 #include "support/scripted_platform.h"
-#include "app/frame.h"
-#include "app/editing.h"
 
 namespace vf {
 namespace {

@@ -1,8 +1,8 @@
 #include "model/view_transform.h"
 
-#include "support/scripted_platform.h"
 #include "app/frame.h"
 #include "app/view_scroll.h"
+#include "support/scripted_platform.h"
 
 namespace vf {
 namespace {
@@ -29,7 +29,8 @@ TEST_F(ViewTransformTest, ModelFromWindow) {
         View().offsetX = c.offsetX;
         View().offsetY = c.offsetY;
         View().zoom = c.zoom;
-        EXPECT_EQ(ModelFromWindow(c.px, c.py), c.model) << c.px << "," << c.py << " zoom " << c.zoom;
+        EXPECT_EQ(ModelFromWindow(c.px, c.py), c.model)
+            << c.px << "," << c.py << " zoom " << c.zoom;
     }
 }
 
@@ -109,8 +110,8 @@ TEST_F(ViewTransformTest, ScrollEvents) {
         int position, offset;  // after the event, from position 10 and offset 100
     };
     const Case cases[] = {
-        {platform::kLineUp, 0, 9, 101},    {platform::kLineDown, 0, 11, 99},
-        {platform::kPageUp, 0, 8, 102},    {platform::kPageDown, 0, 12, 98},
+        {platform::kLineUp, 0, 9, 101},        {platform::kLineDown, 0, 11, 99},
+        {platform::kPageUp, 0, 8, 102},        {platform::kPageDown, 0, 12, 98},
         {platform::kThumbPosition, 4, 4, 106}, {platform::kThumbTrack, 4, 10, 100},
         {platform::kEndScroll, 0, 10, 100},
     };

@@ -38,7 +38,8 @@ TEST(ChainOutline, MatchesTheBufferWalkOnOutlines) {
         for (int s = 0; s < shapes; ++s) {
             const int left = 10 + rng.Below(150) + s * (30 + rng.Below(120));
             if (round % 2 == 0) {
-                pixelsets::Airfoil(pixels, 60 + rng.Below(260), left, 200 + rng.Below(40), pen, rng);
+                pixelsets::Airfoil(pixels, 60 + rng.Below(260), left, 200 + rng.Below(40), pen,
+                                   rng);
             } else {
                 pixelsets::Ellipse(pixels, left + 40, 200 + rng.Below(60), 5 + rng.Below(90),
                                    3 + rng.Below(70), pen, rng);
@@ -83,8 +84,8 @@ TEST(ChainOutline, MatchesTheBufferWalkOnTies) {
         }
         const int ring = 1000 * (1 + rng.Below(2));
         const ModelPoint centre{side * step + 3 * ring, 0};
-        const int ringPoints[][2] = {{5, 0}, {4, 3}, {3, 4}, {0, 5}, {-3, 4}, {-4, 3}, {-5, 0},
-                                     {-4, -3}, {-3, -4}, {0, -5}, {3, -4}, {4, -3}};
+        const int ringPoints[][2] = {{5, 0},  {4, 3},   {3, 4},   {0, 5},  {-3, 4}, {-4, 3},
+                                     {-5, 0}, {-4, -3}, {-3, -4}, {0, -5}, {3, -4}, {4, -3}};
         for (const auto& p : ringPoints) {
             if (!rng.OneIn(4)) buffer.push_back({centre.x + p[0] * ring, centre.y + p[1] * ring});
         }
@@ -112,12 +113,8 @@ TEST(ChainOutline, SettlesTiesAsTheBufferWalk) {
         {"the start: greatest x, then lowest y",
          {{5000, 3000}, {5000, -2000}, {5000, -2000}, {4000, -9000}},
          {{5000, -2000}, {5000, -2000}, {5000, 3000}}},
-        {"exactly the join distance is too far",
-         {{0, 0}, {6000, 8000}},
-         {{6000, 8000}}},
-        {"just inside the join distance joins",
-         {{0, 0}, {6000, 7999}},
-         {{6000, 7999}, {0, 0}}},
+        {"exactly the join distance is too far", {{0, 0}, {6000, 8000}}, {{6000, 8000}}},
+        {"just inside the join distance joins", {{0, 0}, {6000, 7999}}, {{6000, 7999}, {0, 0}}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(vf::ChainOutline(c.buffer), c.expected) << c.what;
@@ -128,9 +125,11 @@ TEST(ChainOutline, SettlesTiesAsTheBufferWalk) {
 
 TEST(ChainOutline, CoordinatesFarApartStayExact) {
     // Points near both ends of the model range, with one close pair at each end.
-    const std::vector<ModelPoint> buffer = {
-        {2147480000, -2147480000}, {2147479000, -2147480000}, {-2147480000, 2147480000},
-        {-2147479000, 2147480000}, {0, 0}};
+    const std::vector<ModelPoint> buffer = {{2147480000, -2147480000},
+                                            {2147479000, -2147480000},
+                                            {-2147480000, 2147480000},
+                                            {-2147479000, 2147480000},
+                                            {0, 0}};
     ExpectSameChain(buffer, "extremes");
     EXPECT_EQ(vf::ChainOutline(buffer).size(), 2u);
 }

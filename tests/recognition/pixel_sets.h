@@ -21,7 +21,9 @@ struct Rng {
         state = state * 6364136223846793005ULL + 1442695040888963407ULL;
         return static_cast<std::uint32_t>(state >> 33);
     }
-    int Below(int n) { return n <= 0 ? 0 : static_cast<int>(Next() % static_cast<std::uint32_t>(n)); }
+    int Below(int n) {
+        return n <= 0 ? 0 : static_cast<int>(Next() % static_cast<std::uint32_t>(n));
+    }
     bool OneIn(int n) { return Below(n) == 0; }
 };
 
@@ -70,8 +72,10 @@ void DrawCurve(Pixels& pixels, Curve at, double length, const Pen& pen, Rng& rng
     }
 }
 
-inline void AddSpecks(Pixels& pixels, int count, int left, int top, int width, int height, Rng& rng) {
-    for (int i = 0; i < count; ++i) pixels.push_back({left + rng.Below(width), top + rng.Below(height)});
+inline void AddSpecks(Pixels& pixels, int count, int left, int top, int width, int height,
+                      Rng& rng) {
+    for (int i = 0; i < count; ++i)
+        pixels.push_back({left + rng.Below(width), top + rng.Below(height)});
 }
 
 // A cambered 12 % airfoil (NACA 2412) of `chord` pixels, leading edge at (left, middle).
@@ -82,8 +86,8 @@ inline void Airfoil(Pixels& pixels, int chord, int left, int middle, const Pen& 
         const double x = (1.0 - std::cos(u * 3.14159265358979)) / 2.0;
         const double t = 0.12, m = 0.02, p = 0.4;
         const double half = 5 * t *
-            (0.2969 * std::sqrt(x) - 0.1260 * x - 0.3516 * x * x + 0.2843 * x * x * x -
-             0.1015 * x * x * x * x);
+                            (0.2969 * std::sqrt(x) - 0.1260 * x - 0.3516 * x * x +
+                             0.2843 * x * x * x - 0.1015 * x * x * x * x);
         const double camber = x < p ? m / (p * p) * (2 * p * x - x * x)
                                     : m / ((1 - p) * (1 - p)) * ((1 - 2 * p) + 2 * p * x - x * x);
         const double y = s < 0.5 ? camber + half : camber - half;
@@ -137,7 +141,8 @@ inline Pixels AirfoilOfExactly(int count, int width, std::uint64_t seed) {
 }
 
 // Model points of pixels `spacing` model units apart (y upwards), around `origin`.
-inline std::vector<vf::ModelPoint> ToModel(const Pixels& pixels, int spacing, vf::ModelPoint origin = {}) {
+inline std::vector<vf::ModelPoint> ToModel(const Pixels& pixels, int spacing,
+                                           vf::ModelPoint origin = {}) {
     std::vector<vf::ModelPoint> points;
     points.reserve(pixels.size());
     for (const auto& p : pixels) {

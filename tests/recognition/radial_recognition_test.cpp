@@ -1,4 +1,6 @@
 // The radial recognition and command 40060 on window surfaces painted by the tests.
+#include "recognition/radial_recognition.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -6,24 +8,23 @@
 #include <string>
 #include <vector>
 
+#include "app/document.h"
 #include "app/main_window.h"
+#include "app/preferences.h"
+#include "app/recognition_commands.h"
+#include "app/view_toggles.h"
 #include "model/drawing_store.h"
 #include "model/view_transform.h"
-#include "recognition/radial_recognition.h"
-#include "app/recognition_commands.h"
-#include "render/surface.h"
 #include "recognition/window_fixture.h"
+#include "render/surface.h"
 #include "support/scripted_platform.h"
-#include "app/document.h"
-#include "app/view_toggles.h"
-#include "app/preferences.h"
 
 namespace {
 
 using vf::WindowPoint;
 
 class RadialTest : public WindowTest {
-protected:
+  protected:
     void SetUp() override {
         WindowTest::SetUp();
         Window(400, 300);
@@ -79,7 +80,9 @@ TEST_F(RadialTest, EachRayKeepsItsFarthestHit) {
         {"and not below it", 8, {{335, 285}}, {}},
         {"ray 7 of 30 is walked straight down", 30, {{200, 210}}, {{200, 210}}},
         {"ray 22 of 30 is walked straight up", 30, {{200, 90}}, {{200, 90}}},
-        {"a pixel on the origin is seen one step along the row", 4, {{200, 150}},
+        {"a pixel on the origin is seen one step along the row",
+         4,
+         {{200, 150}},
          {{201, 150}, {199, 150}, {201, 150}}},
     };
     for (const Case& c : cases) {
@@ -124,12 +127,9 @@ TEST_F(RadialTest, RayCountComesFromTheSettingWhileTheWorkingCopyIsZero) {
         int workingAfter;
     };
     const Case cases[] = {
-        {0, nullptr, 37, 36},
-        {0, "4", 5, 4},
-        {8, "4", 9, 8},
+        {0, nullptr, 37, 36}, {0, "4", 5, 4},       {8, "4", 9, 8},
         {0, "0", 0, 0},  // no ray at all: the drawing is emptied, the run ends with its beep
-        {0, "abc", 0, 0},
-        {-3, nullptr, 0, -3},
+        {0, "abc", 0, 0},     {-3, nullptr, 0, -3},
     };
     for (const Case& c : cases) {
         ResetProgram();
@@ -138,7 +138,8 @@ TEST_F(RadialTest, RayCountComesFromTheSettingWhileTheWorkingCopyIsZero) {
         if (c.stored) scripted::Platform().stored["VALEURGR"] = c.stored;
         vf::ActiveDrawing().count = 2;
         Trace(c.working);
-        EXPECT_EQ(vf::ActiveDrawing().count, c.count) << c.working << " " << (c.stored ? c.stored : "-");
+        EXPECT_EQ(vf::ActiveDrawing().count, c.count)
+            << c.working << " " << (c.stored ? c.stored : "-");
         EXPECT_EQ(vf::Prefs().radialRayCount, c.workingAfter);
         EXPECT_EQ(scripted::Platform().beeps.size(), 1u);
     }

@@ -4,15 +4,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/frame.h"
 #include "app/main_window.h"
 #include "model/drawing_store.h"
 #include "model/view_transform.h"
 #include "render/surface.h"
 #include "support/scripted_platform.h"
-#include "app/frame.h"
 
 class WindowTest : public ProgramTest {
-protected:
+  protected:
     void SetUp() override {
         ProgramTest::SetUp();
         // Where a shown picture pins the origin.

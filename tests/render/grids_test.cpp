@@ -1,11 +1,11 @@
 #include "render/grids.h"
 
-#include "app/main_window.h"
-#include "render/render_fixture.h"
 #include "app/frame.h"
 #include "app/interaction.h"
-#include "app/preferences.h"
+#include "app/main_window.h"
 #include "app/paint.h"
+#include "app/preferences.h"
+#include "render/render_fixture.h"
 #include "resources/command_ids.h"
 
 namespace vf {
@@ -41,12 +41,8 @@ TEST_F(GridsTest, StepFollowsTheZoomAndVanishesUnderTenPixels) {
     };
     const Case cases[] = {
         {0.25f, cmd::kGrid50, 12},  // trunc(12.5)
-        {0.1f, cmd::kGrid50, 0},
-        {0.1f, cmd::kGrid100, 10},
-        {0.05f, cmd::kGrid100, 0},
-        {0.5f, cmd::kGrid20, 10},
-        {0.25f, cmd::kGrid20, 0},
-        {2.0f, cmd::kGrid100, 200},
+        {0.1f, cmd::kGrid50, 0},   {0.1f, cmd::kGrid100, 10}, {0.05f, cmd::kGrid100, 0},
+        {0.5f, cmd::kGrid20, 10},  {0.25f, cmd::kGrid20, 0},  {2.0f, cmd::kGrid100, 200},
         {1.0f, cmd::kNoGrid, 0},
     };
     for (const Case& c : cases) {
@@ -88,17 +84,32 @@ TEST_F(GridsTest, FourRayRadialGrid) {
     };
     const Expect pixels[] = {
         // Ray 0, right: from (35, 150) to (1020, 150); the hole runs to the cross's arm.
-        {35, 150, kGrey}, {34, 150, kWhite}, {30, 150, kWhite}, {1019, 150, kGrey},
+        {35, 150, kGrey},
+        {34, 150, kWhite},
+        {30, 150, kWhite},
+        {1019, 150, kGrey},
         {1020, 150, kWhite},
         // Ray 1, down on the screen: from (20, 165) to (20, 1150).
-        {20, 165, kGrey}, {20, 164, kWhite}, {20, 160, kWhite}, {20, 1149, kGrey},
+        {20, 165, kGrey},
+        {20, 164, kWhite},
+        {20, 160, kWhite},
+        {20, 1149, kGrey},
         {20, 1150, kWhite},
         // Ray 2, left: from (5, 150) out of the window.
-        {5, 150, kGrey}, {6, 150, kWhite}, {9, 150, kWhite}, {0, 150, kGrey},
+        {5, 150, kGrey},
+        {6, 150, kWhite},
+        {9, 150, kWhite},
+        {0, 150, kGrey},
         // Ray 3, up: from (20, 135) out of the window.
-        {20, 135, kGrey}, {20, 136, kWhite}, {20, 139, kWhite}, {20, 0, kGrey},
+        {20, 135, kGrey},
+        {20, 136, kWhite},
+        {20, 139, kWhite},
+        {20, 0, kGrey},
         // The origin cross, 10 pixels each way, stopping one short.
-        {10, 150, kGrey}, {29, 150, kGrey}, {20, 140, kGrey}, {20, 159, kGrey},
+        {10, 150, kGrey},
+        {29, 150, kGrey},
+        {20, 140, kGrey},
+        {20, 159, kGrey},
     };
     for (const Expect& e : pixels) EXPECT_EQ(At(e.x, e.y), e.colour) << e.x << "," << e.y;
     EXPECT_EQ(Count(kGrey), 985 + 985 + 6 + 136 + 39) << "nothing else drawn";
@@ -187,7 +198,7 @@ TEST_F(GridsTest, ReticuleCrossesTheWindowWithAGapAroundThePointer) {
     SetReticulePosition(300, 200);
     SelectPen(surface, Pen{});
     PaintReticule(surface, Gesture().reticuleX, Gesture().reticuleY, Frame().clientWidth,
-                      Frame().clientHeight);
+                  Frame().clientHeight);
     // Segments from -500 to 295 and from 305 to 1100 at y = 200, and the same vertically.
     for (int x : {0, 294, 305, 799}) EXPECT_EQ(At(x, 200), kBlack) << x;
     for (int x = 295; x < 305; ++x) EXPECT_EQ(At(x, 200), kWhite) << x;

@@ -1,13 +1,13 @@
 #include "render/picture_paint.h"
 
-#include "model/view_transform.h"
-#include "model/picture.h"
-#include "render/surface.h"
-#include "support/scripted_platform.h"
 #include "app/document.h"
 #include "app/frame.h"
-#include "app/view_toggles.h"
 #include "app/paint.h"
+#include "app/view_toggles.h"
+#include "model/picture.h"
+#include "model/view_transform.h"
+#include "render/surface.h"
+#include "support/scripted_platform.h"
 
 namespace vf {
 namespace {
@@ -26,7 +26,8 @@ class PicturePaintTest : public ProgramTest {
         Resize(surface, width, height);
     }
     static void Show(int width, int height, bool black) {
-        ShowPicture(MonoBitmap{width, height,
+        ShowPicture(
+            MonoBitmap{width, height,
                        std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height, black)});
     }
     // The smallest rectangle holding every black pixel: left, top, right, bottom (exclusive).

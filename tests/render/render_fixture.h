@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "app/frame.h"
 #include "model/drawing_store.h"
 #include "model/view_transform.h"
 #include "render/surface.h"
 #include "support/scripted_platform.h"
-#include "app/frame.h"
 
 namespace vf {
 
@@ -21,7 +21,7 @@ constexpr Colour kPurple = Rgb(128, 0, 128);
 constexpr Colour kTeal = Rgb(0, 128, 128);
 
 class RenderTest : public ProgramTest {
-protected:
+  protected:
     void SetUp() override {
         ProgramTest::SetUp();
         SetClient(200, 150);

@@ -18,12 +18,8 @@ TEST(SurfaceTest, SegmentCoversItsStartAndStopsShortOfItsEnd) {
         int firstX, firstY, lastX, lastY;  // the pixels at both ends of what is covered
     };
     const Case cases[] = {
-        {2, 3, 7, 3, 5, 2, 3, 6, 3},
-        {7, 3, 2, 3, 5, 7, 3, 3, 3},
-        {4, 1, 4, 6, 5, 4, 1, 4, 5},
-        {4, 6, 4, 1, 5, 4, 6, 4, 2},
-        {1, 1, 5, 5, 4, 1, 1, 4, 4},
-        {5, 5, 5, 5, 0, 0, 0, 0, 0},
+        {2, 3, 7, 3, 5, 2, 3, 6, 3}, {7, 3, 2, 3, 5, 7, 3, 3, 3}, {4, 1, 4, 6, 5, 4, 1, 4, 5},
+        {4, 6, 4, 1, 5, 4, 6, 4, 2}, {1, 1, 5, 5, 4, 1, 1, 4, 4}, {5, 5, 5, 5, 0, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         Surface s;
@@ -78,11 +74,17 @@ void ReferenceLineTo(Surface& s, int x, int y) {
         }
         if (period != 0) s.dashPhase = (s.dashPhase + 1) % period;
         if (xMajor) {
-            if (error > 0) { cy += sy; error -= 2 * dx; }
+            if (error > 0) {
+                cy += sy;
+                error -= 2 * dx;
+            }
             error += 2 * dy;
             cx += sx;
         } else {
-            if (error > 0) { cx += sx; error -= 2 * dy; }
+            if (error > 0) {
+                cx += sx;
+                error -= 2 * dy;
+            }
             error += 2 * dx;
             cy += sy;
         }
@@ -99,8 +101,10 @@ TEST(SurfaceTest, LinesMatchThePlainWalkPixelForPixel) {
         seed = seed * 1103515245u + 12345u;
         return low + static_cast<int>((seed >> 8) % static_cast<unsigned>(high - low + 1));
     };
-    const Pen pens[] = {{PenStyle::Solid, 1, Rgb(1, 2, 3)}, {PenStyle::Solid, 3, Rgb(4, 5, 6)},
-                        {PenStyle::Dot, 1, Rgb(7, 8, 9)},   {PenStyle::DashDot, 1, Rgb(10, 11, 12)},
+    const Pen pens[] = {{PenStyle::Solid, 1, Rgb(1, 2, 3)},
+                        {PenStyle::Solid, 3, Rgb(4, 5, 6)},
+                        {PenStyle::Dot, 1, Rgb(7, 8, 9)},
+                        {PenStyle::DashDot, 1, Rgb(10, 11, 12)},
                         {PenStyle::Dot, 3, Rgb(13, 14, 15)}};
     for (const Pen& pen : pens) {
         Surface fast, plain;
@@ -141,9 +145,9 @@ TEST(SurfaceTest, StretchAndBlitTakesTheScaledSourcePixel) {
     struct Case {
         int x, y, w, h;
     };
-    const Case cases[] = {{0, 0, 27, 5},  {-5, 2, 27, 5},  {9, -2, 27, 5}, {3, 2, 20, 11},
-                          {-4, -3, 13, 9}, {25, 20, 10, 10}, {1, 1, 3, 2},   {40, 0, 5, 5},
-                          {0, 0, 60, 24}};
+    const Case cases[] = {{0, 0, 27, 5},  {-5, 2, 27, 5},  {9, -2, 27, 5},
+                          {3, 2, 20, 11}, {-4, -3, 13, 9}, {25, 20, 10, 10},
+                          {1, 1, 3, 2},   {40, 0, 5, 5},   {0, 0, 60, 24}};
     for (const Case& c : cases) {
         Surface s;
         Resize(s, 30, 24);

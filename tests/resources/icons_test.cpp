@@ -16,7 +16,8 @@
 
 namespace {
 
-const std::filesystem::path kResources = std::filesystem::path(VOLIFORM_SOURCE_DIR) / "src/resources";
+const std::filesystem::path kResources =
+    std::filesystem::path(VOLIFORM_SOURCE_DIR) / "src/resources";
 const std::filesystem::path kIcons = kResources / "icons";
 
 struct PngHeader {
@@ -96,10 +97,12 @@ TEST(Icons, ResourceFileListsEveryPictureUnderItsOwnName) {
         EXPECT_NE(qrc.find(entry), std::string::npos) << file << " not listed";
     }
     // A listed file that is missing would break the resource compiler.
-    for (size_t at = qrc.find(">icons/"); at != std::string::npos; at = qrc.find(">icons/", at + 1)) {
+    for (size_t at = qrc.find(">icons/"); at != std::string::npos;
+         at = qrc.find(">icons/", at + 1)) {
         const size_t end = qrc.find('<', at);
         const std::string file = qrc.substr(at + 7, end - at - 7);
-        EXPECT_TRUE(std::filesystem::is_regular_file(kIcons / file)) << file << " listed but missing";
+        EXPECT_TRUE(std::filesystem::is_regular_file(kIcons / file))
+            << file << " listed but missing";
     }
 }
 

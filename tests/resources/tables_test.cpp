@@ -1,11 +1,11 @@
 // Completeness of the bilingual tables and the Qt-free core.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <set>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "resources/menu.h"
 #include "resources/strings.h"

@@ -1,7 +1,7 @@
 #include "settings/settings_store.h"
 
-#include "support/scripted_platform.h"
 #include "base/c_locale.h"
+#include "support/scripted_platform.h"
 
 namespace vf {
 namespace {
@@ -10,9 +10,17 @@ using SettingsStoreTest = ProgramTest;
 
 TEST(ParseIntTest, ReadsLikeAtoi) {
     const std::pair<const char*, int> cases[] = {
-        {"42", 42},   {"  -17x", -17}, {"+5", 5},        {"abc", 0},
-        {"", 0},      {"0", 0},        {" \t\n8", 8},    {"- 3", 0},
-        {"12.9", 12}, {"99999999999", 2147483647},       {"-99999999999", -2147483647 - 1},
+        {"42", 42},
+        {"  -17x", -17},
+        {"+5", 5},
+        {"abc", 0},
+        {"", 0},
+        {"0", 0},
+        {" \t\n8", 8},
+        {"- 3", 0},
+        {"12.9", 12},
+        {"99999999999", 2147483647},
+        {"-99999999999", -2147483647 - 1},
     };
     for (const auto& [text, value] : cases) EXPECT_EQ(ParseInt(text), value) << '"' << text << '"';
 }
@@ -47,8 +55,8 @@ TEST_F(SettingsStoreTest, NumbersAreWrittenPlain) {
 
 TEST_F(SettingsStoreTest, ColourChainTakesThePreviousColourWhenAbsent) {
     constexpr std::array<std::string_view, 6> kRepaintOrder = {
-        "Couleur_Croix_Fin1", "Couleur_Croix_Fin2", "Couleur_Croix_Point1",
-        "Couleur_Croix_Point2", "Couleur_Trait1", "Couleur_Trait2"};
+        "Couleur_Croix_Fin1",   "Couleur_Croix_Fin2", "Couleur_Croix_Point1",
+        "Couleur_Croix_Point2", "Couleur_Trait1",     "Couleur_Trait2"};
     EXPECT_EQ(ReadColourChain(kRepaintOrder), (std::array<std::uint32_t, 6>{}));
 
     WriteSettingInt("Couleur_Croix_Point1", 255);  // red

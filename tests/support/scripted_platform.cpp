@@ -16,10 +16,9 @@
 namespace scripted {
 
 bool CaseInsensitiveLess::operator()(const std::string& a, const std::string& b) const {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                        [](unsigned char x, unsigned char y) {
-                                            return std::tolower(x) < std::tolower(y);
-                                        });
+    return std::lexicographical_compare(
+        a.begin(), a.end(), b.begin(), b.end(),
+        [](unsigned char x, unsigned char y) { return std::tolower(x) < std::tolower(y); });
 }
 
 State& Platform() {
@@ -98,16 +97,16 @@ void ScriptedDialog::Click(int control) {
     if (c.kind == platform::ControlKind::RadioButton) {
         // The radio buttons of one group are the run of radio buttons around this one.
         const auto& list = dialog->controls;
-        auto self = std::find_if(list.begin(), list.end(),
-                                 [&](const auto& t) { return t.id == control; });
+        auto self =
+            std::find_if(list.begin(), list.end(), [&](const auto& t) { return t.id == control; });
         if (self != list.end()) {
             auto first = self;
             while (first != list.begin() && !(first->flags & platform::kGroup) &&
                    std::prev(first)->kind == platform::ControlKind::RadioButton) {
                 --first;
             }
-            for (auto it = first; it != list.end() && it->kind == platform::ControlKind::RadioButton;
-                 ++it) {
+            for (auto it = first;
+                 it != list.end() && it->kind == platform::ControlKind::RadioButton; ++it) {
                 if (it != first && (it->flags & platform::kGroup)) break;
                 controls[it->id].checked = false;
             }
@@ -118,7 +117,9 @@ void ScriptedDialog::Click(int control) {
               {platform::DialogEventKind::Command, control, 0});
 }
 
-void ScriptedDialog::SetText(int control, const std::string& text) { controls[control].text = text; }
+void ScriptedDialog::SetText(int control, const std::string& text) {
+    controls[control].text = text;
+}
 
 void ScriptedDialog::Type(int control, const std::string& text) {
     if (ended) return;
@@ -446,8 +447,8 @@ void SetDlgScrollRange(DialogHandle dialog, int control, int minimum, int maximu
 void SetDlgScrollPos(DialogHandle dialog, int control, int position) {
     scripted::ControlState* c = Find(dialog, control, IsScrollBar);
     if (!c) return;
-    c->scrollPos =
-        std::clamp(position, std::min(c->scrollMin, c->scrollMax), std::max(c->scrollMin, c->scrollMax));
+    c->scrollPos = std::clamp(position, std::min(c->scrollMin, c->scrollMax),
+                              std::max(c->scrollMin, c->scrollMax));
 }
 vf::Surface& DialogSurface(DialogHandle dialog) { return D(dialog).surface; }
 void InvalidateDialog(DialogHandle dialog) { ++D(dialog).invalidations; }

@@ -65,7 +65,7 @@ struct ScriptedDialog {
 
     // User actions: each sends the event the real dialog would send.
     void Click(int control);  // buttons, check boxes (toggled first), radio buttons
-    void Type(int control, const std::string& text);  // sets the text, then focus lost
+    void Type(int control, const std::string& text);     // sets the text, then focus lost
     void SetText(int control, const std::string& text);  // sets the text, no event
     void Scroll(int control, int code);
     void Select(int control, int index);
@@ -152,6 +152,6 @@ void ResetProgram();
 
 // Base fixture of the logic tests.
 class ProgramTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ResetProgram(); }
 };

@@ -40,9 +40,17 @@ inline std::ostream& operator<<(std::ostream& out, const ScrollBarState& s) {
 }
 
 enum : int {
-    kEdit = 10, kMultiLineEdit, kDisabledEdit, kLabel, kButton,
+    kEdit = 10,
+    kMultiLineEdit,
+    kDisabledEdit,
+    kLabel,
+    kButton,
     kCheck = 20,
-    kRadioA1 = 30, kRadioA2, kRadioA3, kRadioB1, kRadioB2,
+    kRadioA1 = 30,
+    kRadioA2,
+    kRadioA3,
+    kRadioB1,
+    kRadioB2,
     kList = 40,
     kSteps = 50,
     kMissing = 999,  // in no template
@@ -52,7 +60,13 @@ enum : int {
 inline const platform::DialogTemplate& ContractDialog() {
     using platform::ControlKind;
     static const platform::DialogTemplate dialog{
-        950, "Contrat", "MS Sans Serif", 8, 240, 160, platform::kDialogNoFlags,
+        950,
+        "Contrat",
+        "MS Sans Serif",
+        8,
+        240,
+        160,
+        platform::kDialogNoFlags,
         {
             {ControlKind::Static, kLabel, "&Nom", 5, 5, 40, 8},
             {ControlKind::Edit, kEdit, "", 50, 5, 60, 12},
@@ -95,7 +109,7 @@ inline std::string Read(std::string_view name) {
 
 template <typename Side>
 class SeamContract : public ::testing::Test {
-protected:
+  protected:
     Side side;
 };
 
@@ -115,7 +129,8 @@ TYPED_TEST_P(SeamContract, TextsComeBackAsSet) {
         {kEdit, "", ""},
         {kMultiLineEdit, "ligne 1\nligne 2", "ligne 1\nligne 2"},
         {kMultiLineEdit, "ligne 1\r\nligne 2\r\n", "ligne 1\nligne 2\n"},  // one form of line break
-        {kMultiLineEdit, "Note\u00a0: voir\u00a0!", "Note\u00a0: voir\u00a0!"},  // no-break spaces stay
+        {kMultiLineEdit, "Note\u00a0: voir\u00a0!",
+         "Note\u00a0: voir\u00a0!"},  // no-break spaces stay
         {kMultiLineEdit, "", ""},
         {kLabel, "Fish && &Chips", "Fish && &Chips"},  // access letters as set, not as shown
         {kLabel, "", ""},
@@ -154,13 +169,13 @@ TYPED_TEST_P(SeamContract, IntegersReadFromTexts) {
     };
     const Case cases[] = {
         {"42", 42, true},
-        {" 42", 42, true},           // leading blanks are skipped
+        {" 42", 42, true},  // leading blanks are skipped
         {"+7", 7, true},
         {"-0", 0, true},
-        {"010", 10, true},           // decimal, never octal
-        {"12abc", 12, true},         // the leading integer; what follows is ignored
+        {"010", 10, true},    // decimal, never octal
+        {"12abc", 12, true},  // the leading integer; what follows is ignored
         {"8 mm", 8, true},
-        {"0x1A", 0, true},           // nor hexadecimal
+        {"0x1A", 0, true},  // nor hexadecimal
         {"2147483647", INT_MAX, true},
         {"-2147483648", INT_MIN, true},
         {"", 0, false},
@@ -168,7 +183,7 @@ TYPED_TEST_P(SeamContract, IntegersReadFromTexts) {
         {"abc", 0, false},
         {"-", 0, false},
         {"- 5", 0, false},
-        {"2147483648", 0, false},    // out of the int range: failure, never a clipped value
+        {"2147483648", 0, false},  // out of the int range: failure, never a clipped value
         {"-2147483649", 0, false},
         {"99999999999", 0, false},
         {"99999999999999999999999", 0, false},
@@ -220,7 +235,8 @@ TYPED_TEST_P(SeamContract, CheckRadioButtonChecksOneAndClearsTheRestOfItsRange) 
             platform::CheckRadioButton(d, kRadioB1, kRadioB2, kRadioB2);
             platform::CheckRadioButton(d, c.first, c.last, c.checked);
             std::vector<bool> after;
-            for (int id = kRadioA1; id <= kRadioB2; ++id) after.push_back(platform::IsDlgButtonChecked(d, id));
+            for (int id = kRadioA1; id <= kRadioB2; ++id)
+                after.push_back(platform::IsDlgButtonChecked(d, id));
             EXPECT_EQ(after, c.after) << c.first << ".." << c.last << " " << c.checked;
         }
     });
@@ -276,9 +292,12 @@ TYPED_TEST_P(SeamContract, ScrollBarPositionStaysInItsRange) {
     };
     InOpenDialog([&](platform::DialogHandle d) {
         for (const Step& s : steps) {
-            if (s.range) platform::SetDlgScrollRange(d, kSteps, s.a, s.b);
-            else platform::SetDlgScrollPos(d, kSteps, s.a);
-            EXPECT_EQ(TypeParam::ScrollBar(d, kSteps), s.after) << (s.range ? "range " : "pos ") << s.a;
+            if (s.range)
+                platform::SetDlgScrollRange(d, kSteps, s.a, s.b);
+            else
+                platform::SetDlgScrollPos(d, kSteps, s.a);
+            EXPECT_EQ(TypeParam::ScrollBar(d, kSteps), s.after)
+                << (s.range ? "range " : "pos ") << s.a;
         }
     });
 }
@@ -329,8 +348,18 @@ TYPED_TEST_P(SeamContract, CallsOnTheWrongControlDoNothing) {
 TYPED_TEST_P(SeamContract, StoredValuesComeBackAsWritten) {
     using seam_contract::Read;
     const char* const values[] = {
-        "3", "-5", "", "/home/user/Profils été", "C:\\Profils\\naca 0012.dat", "a, b",
-        "  padded  ", "x=y;z #1", "\"quoted\"", "@Variant(0)", "[General]", "ligne 1\nligne 2",
+        "3",
+        "-5",
+        "",
+        "/home/user/Profils été",
+        "C:\\Profils\\naca 0012.dat",
+        "a, b",
+        "  padded  ",
+        "x=y;z #1",
+        "\"quoted\"",
+        "@Variant(0)",
+        "[General]",
+        "ligne 1\nligne 2",
     };
     for (const char* value : values) {
         platform::WriteStoredValue("REP_INSTALL", value);
@@ -364,5 +393,6 @@ REGISTER_TYPED_TEST_SUITE_P(SeamContract, TextsComeBackAsSet, IntegersComeBackAs
                             IntegersReadFromTexts, CheckBoxesAndRadioButtonsTakeTheStateGiven,
                             CheckRadioButtonChecksOneAndClearsTheRestOfItsRange,
                             ListBoxLinesAndSelection, ScrollBarPositionStaysInItsRange,
-                            EnablingFollowsTheTemplateThenTheProgram, CallsOnTheWrongControlDoNothing,
-                            StoredValuesComeBackAsWritten, StoredNamesMatchWithoutRegardToCase);
+                            EnablingFollowsTheTemplateThenTheProgram,
+                            CallsOnTheWrongControlDoNothing, StoredValuesComeBackAsWritten,
+                            StoredNamesMatchWithoutRegardToCase);

@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "app/document.h"
 #include "render/surface.h"
 #include "ui/ui_support.h"
-#include "app/document.h"
 
 namespace {
 

@@ -21,14 +21,22 @@ TEST(MessageBox, ButtonsOfTheStyleGiveTheirAnswers) {
         QMessageBox::StandardButtons shown;
     } cases[] = {
         {platform::kMbOk, 0, QMessageBox::Ok, platform::kIdOk, QMessageBox::Ok},
-        {platform::kMbOkCancel, 0, QMessageBox::Cancel, platform::kIdCancel, QMessageBox::Ok | QMessageBox::Cancel},
+        {platform::kMbOkCancel, 0, QMessageBox::Cancel, platform::kIdCancel,
+         QMessageBox::Ok | QMessageBox::Cancel},
         {platform::kMbYesNoCancel, 0, QMessageBox::Yes, platform::kIdYes,
          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel},
         {platform::kMbYesNoCancel, 0, QMessageBox::No, platform::kIdNo,
          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel},
-        {platform::kMbYesNoCancel, Qt::Key_Escape, {}, platform::kIdCancel,
+        {platform::kMbYesNoCancel,
+         Qt::Key_Escape,
+         {},
+         platform::kIdCancel,
          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel},
-        {platform::kMbOkCancel, Qt::Key_Escape, {}, platform::kIdCancel, QMessageBox::Ok | QMessageBox::Cancel},
+        {platform::kMbOkCancel,
+         Qt::Key_Escape,
+         {},
+         platform::kIdCancel,
+         QMessageBox::Ok | QMessageBox::Cancel},
         {platform::kMbOk, Qt::Key_Escape, {}, platform::kIdOk, QMessageBox::Ok},
     };
     for (const auto& c : cases) {
@@ -37,10 +45,13 @@ TEST(MessageBox, ButtonsOfTheStyleGiveTheirAnswers) {
         ui::WhenModal([&](QWidget* widget) {
             auto* box = qobject_cast<QMessageBox*>(widget);
             shown = box->standardButtons();
-            if (c.key) QTest::keyClick(box, Qt::Key(c.key));
-            else box->button(c.button)->click();
+            if (c.key)
+                QTest::keyClick(box, Qt::Key(c.key));
+            else
+                box->button(c.button)->click();
         });
-        EXPECT_EQ(platform::MessageBox("body", "title", c.style | platform::kMbIconExclamation), c.answer);
+        EXPECT_EQ(platform::MessageBox("body", "title", c.style | platform::kMbIconExclamation),
+                  c.answer);
         EXPECT_EQ(shown, c.shown);
     }
 }
@@ -66,7 +77,7 @@ TEST(MessageBox, ShowsTitleBodyAndIconWithoutAnOwner) {
 }
 
 class FileDialogTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         for (const char* name : {"naca.DAT", "clark.dat", "notes.txt"}) {
             QFile file(folder.filePath(name));
@@ -82,7 +93,8 @@ protected:
         if (!model) return names;
         const QModelIndex root = model->index(dialog->directory().absolutePath());
         (void)QTest::qWaitFor([&] { return model->rowCount(root) > 0; }, 3000);
-        for (int row = 0; row < model->rowCount(root); ++row) names << model->index(row, 0, root).data().toString();
+        for (int row = 0; row < model->rowCount(root); ++row)
+            names << model->index(row, 0, root).data().toString();
         names.sort();
         return names;
     }
@@ -150,7 +162,8 @@ TEST_F(FileDialogTest, SaveAddsTheDefaultExtensionToANameWithoutOne) {
     const struct {
         const char* typed;
         const char* title;
-    } cases[] = {{"profile", "profile.dat"}, {"profile.v2", "profile.v2"}, {"naca.DAT", "naca.DAT"}};
+    } cases[] = {
+        {"profile", "profile.dat"}, {"profile.v2", "profile.v2"}, {"naca.DAT", "naca.DAT"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         ui::WhenModal([&](QWidget* widget) {
@@ -208,7 +221,8 @@ TEST(PopupMenu, ReturnsTheChosenItemOrZero) {
         QTest::keyClick(widget, Qt::Key_Return);
     });
     EXPECT_EQ(platform::TrackPopupMenu(items), 2);
-    EXPECT_EQ(texts, (QStringList{"&Delete the point", "&Show coordinates", "&Insert an intermediate point"}));
+    EXPECT_EQ(texts, (QStringList{"&Delete the point", "&Show coordinates",
+                                  "&Insert an intermediate point"}));
 
     ui::WhenModal([](QWidget* widget) { QTest::keyClick(widget, Qt::Key_Escape); });
     EXPECT_EQ(platform::TrackPopupMenu(items), 0);

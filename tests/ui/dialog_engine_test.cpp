@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-
 #include <vector>
 
 #include "render/surface.h"
@@ -26,14 +25,27 @@ using platform::DialogEventKind;
 using platform::DialogHandle;
 
 enum : int {
-    kLabel = 10, kCentredLabel, kBorderLabel,
-    kEdit = 20, kMultiLineEdit, kCentredEdit, kDisabledEdit, kReadOnlyEdit, kWantReturnEdit, kNumberEdit,
-    kButton = 30, kDefault,
+    kLabel = 10,
+    kCentredLabel,
+    kBorderLabel,
+    kEdit = 20,
+    kMultiLineEdit,
+    kCentredEdit,
+    kDisabledEdit,
+    kReadOnlyEdit,
+    kWantReturnEdit,
+    kNumberEdit,
+    kButton = 30,
+    kDefault,
     kCheck = 40,
-    kRadioA1 = 50, kRadioA2, kRadioB1, kRadioB2,
+    kRadioA1 = 50,
+    kRadioA2,
+    kRadioB1,
+    kRadioB2,
     kGroupBox = 60,
     kList = 70,
-    kHorizontal = 80, kVertical,
+    kHorizontal = 80,
+    kVertical,
 };
 
 const platform::DialogTemplate& EveryControl(unsigned flags = platform::kDialogNoFlags) {
@@ -42,7 +54,13 @@ const platform::DialogTemplate& EveryControl(unsigned flags = platform::kDialogN
     auto [it, fresh] = made.try_emplace(flags);
     if (fresh) {
         it->second = DialogTemplate{
-            900, "Essai", "MS Sans Serif", 8, 300, 200, flags,
+            900,
+            "Essai",
+            "MS Sans Serif",
+            8,
+            300,
+            200,
+            flags,
             {
                 {ControlKind::GroupBox, kGroupBox, "&Groupe", 150, 5, 140, 60},
                 {ControlKind::Static, kLabel, "&Nom", 8, 16, 40, 8},
@@ -85,7 +103,8 @@ struct Recorder {
                 platform::SetDlgItemText(d, kEdit, "start");
                 platform::CheckDlgButton(d, kCheck, true);
                 platform::CheckRadioButton(d, kRadioA1, kRadioA2, kRadioA2);
-                for (const char* line : {"un", "deux", "trois"}) platform::ListBoxAddString(d, kList, line);
+                for (const char* line : {"un", "deux", "trois"})
+                    platform::ListBoxAddString(d, kList, line);
                 platform::ListBoxSetSelection(d, kList, 1);
                 platform::SetDlgScrollRange(d, kHorizontal, 1, 20);
                 platform::SetDlgScrollPos(d, kHorizontal, 5);
@@ -120,7 +139,8 @@ TEST(DialogEngine, UserActionsReachTheProcedureAndProgramChangesDoNot) {
         auto* horizontal = ui::Control<QScrollBar>(dialog, kHorizontal);
         horizontal->triggerAction(QAbstractSlider::SliderSingleStepSub);
         horizontal->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        ui::Control<QScrollBar>(dialog, kVertical)->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        ui::Control<QScrollBar>(dialog, kVertical)
+            ->triggerAction(QAbstractSlider::SliderSingleStepSub);
         ui::Control<QLineEdit>(dialog, kNumberEdit)->setFocus(Qt::TabFocusReason);
         auto* list = ui::Control<QListWidget>(dialog, kList);
         const QPoint third = list->visualItemRect(list->item(2)).center();
@@ -167,7 +187,8 @@ TEST(DialogEngine, ControlFunctionsReadAndWriteEachKind) {
         EXPECT_TRUE(ui::Control<QLineEdit>(dialog, kEdit)->hasFocus());
         EXPECT_FALSE(ui::Control<QLineEdit>(dialog, kDisabledEdit)->isEnabled());
         EXPECT_TRUE(ui::Control<QLineEdit>(dialog, kReadOnlyEdit)->isReadOnly());
-        EXPECT_EQ(ui::Control<QLineEdit>(dialog, kCentredEdit)->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+        EXPECT_EQ(ui::Control<QLineEdit>(dialog, kCentredEdit)->alignment() & Qt::AlignHCenter,
+                  Qt::AlignHCenter);
 
         // Labels show their access letter plainly but give back the text as set.
         EXPECT_EQ(ui::Control<QLabel>(dialog, kLabel)->text(), "Nom");
@@ -185,9 +206,9 @@ TEST(DialogEngine, ControlFunctionsReadAndWriteEachKind) {
             const char* text;
             int value;
             bool ok;
-        } numbers[] = {{"12", 12, true},    {"-7", -7, true}, {"  5", 5, true}, {"8 mm", 8, true},
-                       {"", 0, false},      {"abc", 0, false}, {"-", 0, false},
-                       {"99999999999", 0, false}};
+        } numbers[] = {{"12", 12, true},  {"-7", -7, true},         {"  5", 5, true},
+                       {"8 mm", 8, true}, {"", 0, false},           {"abc", 0, false},
+                       {"-", 0, false},   {"99999999999", 0, false}};
         for (const auto& n : numbers) {
             platform::SetDlgItemText(d, kEdit, n.text);
             bool ok = !n.ok;
@@ -248,21 +269,25 @@ TEST(DialogEngine, CloseBoxAsksTheProcedureWhichEndsTheDialog) {
         flags = dialog->windowFlags();
         dialog->close();  // the close box
     });
-    const int result = platform::RunModalDialog(
-        EveryControl(), [&](DialogHandle d, const DialogEvent& e) {
+    const int result =
+        platform::RunModalDialog(EveryControl(), [&](DialogHandle d, const DialogEvent& e) {
             if (e.kind == DialogEventKind::Close && ++closes == 2) platform::EndDialog(d, 3);
             if (e.kind == DialogEventKind::Close && closes == 1) {
                 // Refused once: the dialog stays; a second close ends it.
-                QMetaObject::invokeMethod(qApp, [] { QApplication::activeModalWidget()->close(); },
-                                          Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    qApp, [] { QApplication::activeModalWidget()->close(); }, Qt::QueuedConnection);
             }
         });
     EXPECT_EQ(result, 3);
     EXPECT_EQ(closes, 2);
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
 
-    ui::WhenModal([&](QWidget* dialog) { flags = dialog->windowFlags(); ui::ForceClose(dialog); });
-    platform::RunModalDialog(EveryControl(platform::kNoCloseBox), [](DialogHandle, const DialogEvent&) {});
+    ui::WhenModal([&](QWidget* dialog) {
+        flags = dialog->windowFlags();
+        ui::ForceClose(dialog);
+    });
+    platform::RunModalDialog(EveryControl(platform::kNoCloseBox),
+                             [](DialogHandle, const DialogEvent&) {});
     EXPECT_FALSE(flags & Qt::WindowCloseButtonHint);
 }
 
@@ -294,7 +319,10 @@ TEST(DialogEngine, DialogUnitsFollowTheFontAndTheSurfaceIsShownBehindTheControls
     QFont font(QStringLiteral("Sans Serif"), 8);
     font.setStyleHint(QFont::SansSerif);
     const QFontMetrics metrics(font);
-    const int baseX = (metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 26 + 1) / 2;
+    const int baseX =
+        (metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 26 +
+         1) /
+        2;
     const int baseY = metrics.height();
     const auto px = [](int du, int base, int per) { return (du * base + per / 2) / per; };
     EXPECT_EQ(size, QSize(px(300, baseX, 4), px(200, baseY, 8)));

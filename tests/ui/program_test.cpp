@@ -9,6 +9,10 @@
 #include <QToolButton>
 #include <QToolTip>
 
+#include "app/document.h"
+#include "app/frame.h"
+#include "app/interaction.h"
+#include "app/view_toggles.h"
 #include "platform/qt/bars.h"
 #include "platform/qt/icons.h"
 #include "platform/qt/scroll_bar.h"
@@ -16,17 +20,13 @@
 #include "resources/command_ids.h"
 #include "resources/toolbar.h"
 #include "ui/ui_support.h"
-#include "app/document.h"
-#include "app/frame.h"
-#include "app/view_toggles.h"
-#include "app/interaction.h"
 
 namespace {
 
 using platform::qt::MainWindow;
 
 class ProgramTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         settings.Write("Tips", "0");
         settings.Write("Langue", "2");
@@ -266,7 +266,8 @@ TEST_F(ProgramTest, PointerAndKeysReachTheSystem) {
 
     // A click over the status bar belongs to the status bar.
     const QPoint onStatusBar = StatusBar()->geometry().center();
-    QTest::mouseClick(StatusBar(), Qt::LeftButton, Qt::NoModifier, StatusBar()->mapFrom(client, onStatusBar));
+    QTest::mouseClick(StatusBar(), Qt::LeftButton, Qt::NoModifier,
+                      StatusBar()->mapFrom(client, onStatusBar));
     EXPECT_EQ(vf::ActiveDrawing().count, 1);
 
     // Insert toggles on release; the status bar follows.
@@ -319,9 +320,10 @@ TEST(ProgramPictures, IconToolbarPicturesAndPointersAreCompiledIn) {
     QFile list(":/icons/HOTSPOTS.txt");
     ASSERT_TRUE(list.open(QIODevice::ReadOnly | QIODevice::Text));
     const QStringList lines = QString::fromUtf8(list.readAll()).split('\n', Qt::SkipEmptyParts);
-    const std::pair<int, const char*> pointers[] = {{platform::kCursorCrossHair, "cursor_crosshair"},
-                                                    {platform::kCursorRecognition, "cursor_recognition"},
-                                                    {platform::kCursorMagnifier, "cursor_magnifier"}};
+    const std::pair<int, const char*> pointers[] = {
+        {platform::kCursorCrossHair, "cursor_crosshair"},
+        {platform::kCursorRecognition, "cursor_recognition"},
+        {platform::kCursorMagnifier, "cursor_magnifier"}};
     for (const auto& [id, name] : pointers) {
         SCOPED_TRACE(name);
         const QCursor cursor = platform::qt::CursorFor(id);

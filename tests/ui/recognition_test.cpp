@@ -6,13 +6,13 @@
 #include <cmath>
 #include <vector>
 
+#include "app/document.h"
+#include "app/frame.h"
+#include "app/view_toggles.h"
 #include "recognition/outline_recognition.h"
 #include "render/surface.h"
 #include "resources/command_ids.h"
 #include "ui/ui_support.h"
-#include "app/document.h"
-#include "app/frame.h"
-#include "app/view_toggles.h"
 
 namespace {
 
@@ -43,7 +43,8 @@ TEST(RecognitionProgramTest, TracesTheOutlineOfTheShownPicture) {
     platform::InvalidateClient();
     // The picture sits at (1, 33) and pins the model origin to its top-left pixel.
     const vf::Surface& surface = vf::WindowSurface();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return vf::GetPixel(surface, 1 + 20, 33 + 60) == vf::kBlack; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return vf::GetPixel(surface, 1 + 20, 33 + 60) == vf::kBlack; }, 3000));
 
     // What the chaining must give: the picture's black pixels in scan order.
     std::vector<vf::ModelPoint> buffer;
@@ -64,7 +65,8 @@ TEST(RecognitionProgramTest, TracesTheOutlineOfTheShownPicture) {
 
     QTest::qWait(100);  // the repaint asked for at the end
     const vf::Drawing& drawing = vf::ActiveDrawing();
-    const std::vector<vf::ModelPoint> traced(drawing.points.begin(), drawing.points.begin() + drawing.count);
+    const std::vector<vf::ModelPoint> traced(drawing.points.begin(),
+                                             drawing.points.begin() + drawing.count);
     EXPECT_EQ(traced, expected);
     EXPECT_TRUE(vf::Doc().modified);
     EXPECT_FALSE(vf::Toggles().plainView);

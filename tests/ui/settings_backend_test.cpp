@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
-
 #include <cstdlib>
 
 #include "settings/settings_store.h"
@@ -45,9 +44,10 @@ TEST(SettingsBackend, HandEditedFileWithGarbageReadsWithoutHarm) {
     QDir().mkpath(QFileInfo(settings.FilePath()).path());
     QFile file(settings.FilePath());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("[General]\nTips=1, 2\nLangue=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x10garbage)\n"
-               "garbage line without equals\n\xff\xfe\x01=\x02\ntaille_croix=7\n"
-               "[Other]\nSUPPR=0\n");
+    file.write(
+        "[General]\nTips=1, 2\nLangue=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x10garbage)\n"
+        "garbage line without equals\n\xff\xfe\x01=\x02\ntaille_croix=7\n"
+        "[Other]\nSUPPR=0\n");
     file.close();
     std::string value;
     EXPECT_TRUE(platform::ReadStoredValue("Tips", value));
@@ -67,14 +67,10 @@ TEST(SystemLanguage, FromTheFirstLocaleVariableThatIsSet) {
         const char* expected;
     };
     const Case cases[] = {
-        {"", "", "fr_FR.UTF-8", "French"},
-        {"", "", "fr", "French"},
-        {"", "", "fr.UTF-8", "French"},
-        {"", "", "fr@euro", "French"},
-        {"", "fr_CA", "en_GB.UTF-8", "French"},
-        {"C", "fr_FR", "fr_FR", "English"},
-        {"", "", "fri_NL", "English"},
-        {"", "", "", "English"},
+        {"", "", "fr_FR.UTF-8", "French"},      {"", "", "fr", "French"},
+        {"", "", "fr.UTF-8", "French"},         {"", "", "fr@euro", "French"},
+        {"", "fr_CA", "en_GB.UTF-8", "French"}, {"C", "fr_FR", "fr_FR", "English"},
+        {"", "", "fri_NL", "English"},          {"", "", "", "English"},
         {"de_DE.UTF-8", "", "", "German"},
     };
     const QByteArray saved[] = {qgetenv("LC_ALL"), qgetenv("LC_MESSAGES"), qgetenv("LANG")};

@@ -24,26 +24,24 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-
 #include <functional>
 #include <string>
 
+#include "app/journal.h"
 #include "app/main_window.h"
 #include "app/program_state.h"
 #include "model/drawing_store.h"
-#include "app/journal.h"
+#include "model/picture.h"
 #include "model/view_transform.h"
 #include "platform/platform.h"
 #include "platform/qt/main_window.h"
-#include "model/picture.h"
-#include "app/program_state.h"
 
 namespace ui {
 
 // The settings file and the per-user data folder live in a temporary folder for the
 // lifetime of the object.
 class IsolatedSettings {
-public:
+  public:
     IsolatedSettings() : previousData_(qgetenv("XDG_DATA_HOME")) {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, ConfigFolder());
         qputenv("XDG_DATA_HOME", (folder_.path() + QStringLiteral("/data")).toUtf8());
@@ -58,18 +56,20 @@ public:
     IsolatedSettings& operator=(const IsolatedSettings&) = delete;
     QString ConfigFolder() const { return folder_.path() + QStringLiteral("/config"); }
     // The settings file as QSettings writes it.
-    QString FilePath() const { return ConfigFolder() + QStringLiteral("/Voliform/parameters.conf"); }
-    void Write(const char* name, const char* value) const { platform::WriteStoredValue(name, value); }
+    QString FilePath() const {
+        return ConfigFolder() + QStringLiteral("/Voliform/parameters.conf");
+    }
+    void Write(const char* name, const char* value) const {
+        platform::WriteStoredValue(name, value);
+    }
 
-private:
+  private:
     QByteArray previousData_;
     QTemporaryDir folder_;
 };
 
 // The system's program-wide state back to its start values, as at a fresh start.
-inline void ResetSystemState() {
-    vf::ResetProgramState();
-}
+inline void ResetSystemState() { vf::ResetProgramState(); }
 
 // Starts the program as main() does: StartUp, the main window (which runs the creation
 // event), shown and activated; returns once the activation has reached the system. Set
@@ -92,10 +92,12 @@ inline platform::qt::MainWindow* StartProgram(bool waitForActivation = true) {
 inline bool CloseProgram(platform::qt::MainWindow* window, int timeoutMs = 5000) {
     QPointer<platform::qt::MainWindow> guard(window);
     if (guard) guard->close();
-    return QTest::qWaitFor([&] {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return guard.isNull();
-    }, timeoutMs);
+    return QTest::qWaitFor(
+        [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return guard.isNull();
+        },
+        timeoutMs);
 }
 
 // Closes whatever modal widget or pop-up menu is open, without asking anyone.
@@ -122,8 +124,8 @@ inline void WhenModal(std::function<void(QWidget*)> act, int timeoutMs = 5000) {
         QWidget* open = QApplication::activePopupWidget();
         if (!open) open = QApplication::activeModalWidget();
         if (!*done) {
-            if (open && open->isVisible() && (QApplication::activeWindow() == open ||
-                                              qobject_cast<QMenu*>(open))) {
+            if (open && open->isVisible() &&
+                (QApplication::activeWindow() == open || qobject_cast<QMenu*>(open))) {
                 *done = true;
                 *acted = open;
                 clock->restart();
@@ -160,7 +162,8 @@ inline void AnswerMessageBox(QMessageBox::StandardButton button, QString* text =
 // Types `name` (in the dialog's folder, or a full path) into a file or folder dialog and
 // accepts it, as a user pressing Enter does.
 inline void ChooseFile(QFileDialog* dialog, const QString& name) {
-    if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) edit->setText(name);
+    if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        edit->setText(name);
     QMetaObject::invokeMethod(dialog, "accept");
 }
 

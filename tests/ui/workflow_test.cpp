@@ -7,14 +7,13 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-
 #include <fstream>
 #include <sstream>
 
+#include "app/document.h"
 #include "render/surface.h"
 #include "resources/command_ids.h"
 #include "ui/ui_support.h"
-#include "app/document.h"
 
 namespace {
 
@@ -60,10 +59,12 @@ TEST(WorkflowTest, PictureOpenedWithCtrlOIsShownAtItsPlaceAndClosedWithoutAQuest
 
     // Closing the picture cleared the modified flag: no question on the way out.
     auto asked = std::make_shared<bool>(false);
-    ui::WhenModal([asked](QWidget* w) {
-        *asked = true;
-        ui::ForceClose(w);
-    }, 300);
+    ui::WhenModal(
+        [asked](QWidget* w) {
+            *asked = true;
+            ui::ForceClose(w);
+        },
+        300);
     EXPECT_TRUE(ui::CloseProgram(window));
     QTest::qWait(400);  // the watch ends before the next test opens anything
     EXPECT_FALSE(*asked);
@@ -127,7 +128,8 @@ TEST(WorkflowTest, AirfoilOpenedEditedUndoneAndSaved) {
         run.closeWriteChannel();
         ASSERT_TRUE(run.waitForFinished(20000));
         const QString output = QString::fromLatin1(run.readAllStandardOutput());
-        EXPECT_TRUE(output.contains(QRegularExpression("Labeled airfoil file\\.\\s+Name:\\s+WEDGE 10")))
+        EXPECT_TRUE(
+            output.contains(QRegularExpression("Labeled airfoil file\\.\\s+Name:\\s+WEDGE 10")))
             << output.toStdString();
         EXPECT_TRUE(output.contains("Number of input coordinate points:")) << output.toStdString();
     }

@@ -1,12 +1,13 @@
 #include "platform/qt/bars.h"
 
+#include <qdrawutil.h>
+
 #include <QHBoxLayout>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QToolTip>
-#include <qdrawutil.h>
 
 #include "app/main_window.h"
 #include "platform/qt/icons.h"
@@ -183,7 +184,8 @@ void StatusBarWidget::paintEvent(QPaintEvent*) {
         painter.save();
         const QRect inner = r.adjusted(3, 1, -3, -1);
         painter.setClipRect(inner);
-        painter.drawText(inner, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, it->second.text);
+        painter.drawText(inner, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
+                         it->second.text);
         painter.restore();
     }
 }

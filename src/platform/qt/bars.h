@@ -3,7 +3,6 @@
 
 #include <QString>
 #include <QWidget>
-
 #include <map>
 #include <vector>
 
@@ -15,7 +14,7 @@ namespace platform::qt {
 
 class ToolbarWidget : public QWidget {
     Q_OBJECT
-public:
+  public:
     static constexpr int kHeight = 33;
 
     // The buttons of res::ToolbarButtons() in their initial states.
@@ -24,11 +23,11 @@ public:
     ToolState State(int command) const;
     QToolButton* Button(int command) const;  // nullptr when there is none
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     struct Entry {
         QToolButton* button = nullptr;
         ToolState state = ToolState::Enabled;
@@ -38,7 +37,7 @@ private:
 
 class StatusBarWidget : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit StatusBarWidget(QWidget* parent);
     int PreferredHeight() const;
 
@@ -52,11 +51,11 @@ public:
     // The rectangle of a part in the bar's coordinates; empty when there is no such part.
     QRect PartRect(int part) const;
 
-protected:
+  protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     struct Part {
         QString text;
         QString tip;

@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
-
 #include <vector>
 
 #include "platform/platform.h"
@@ -28,10 +27,13 @@ std::vector<BoxButton> ButtonsOf(unsigned style) {
     switch (style & 0xFu) {
         case kMbOkCancel: return {{QMessageBox::Ok, kIdOk}, {QMessageBox::Cancel, kIdCancel}};
         case 0x2:
-            return {{QMessageBox::Abort, kIdAbort}, {QMessageBox::Retry, kIdRetry},
+            return {{QMessageBox::Abort, kIdAbort},
+                    {QMessageBox::Retry, kIdRetry},
                     {QMessageBox::Ignore, kIdIgnore}};
         case kMbYesNoCancel:
-            return {{QMessageBox::Yes, kIdYes}, {QMessageBox::No, kIdNo}, {QMessageBox::Cancel, kIdCancel}};
+            return {{QMessageBox::Yes, kIdYes},
+                    {QMessageBox::No, kIdNo},
+                    {QMessageBox::Cancel, kIdCancel}};
         case 0x4: return {{QMessageBox::Yes, kIdYes}, {QMessageBox::No, kIdNo}};
         case 0x5: return {{QMessageBox::Retry, kIdRetry}, {QMessageBox::Cancel, kIdCancel}};
         default: return {{QMessageBox::Ok, kIdOk}};
@@ -93,7 +95,8 @@ bool RunFileDialog(FileDialogRequest& request, bool save) {
         // The pattern chooses the filter that names it, or becomes a filter of its own.
         bool found = false;
         for (std::size_t i = 0; i < request.filters.size() && !found; ++i) {
-            const QStringList patterns = Patterns(request.filters[i]).split(u' ', Qt::SkipEmptyParts);
+            const QStringList patterns =
+                Patterns(request.filters[i]).split(u' ', Qt::SkipEmptyParts);
             if (patterns.contains(name, Qt::CaseInsensitive)) {
                 selected = filters[static_cast<qsizetype>(i)];
                 found = true;

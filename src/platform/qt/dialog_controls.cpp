@@ -8,7 +8,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTextDocument>
-
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -114,7 +113,8 @@ void CheckRadioButton(DialogHandle dialog, int first, int last, int checked) {
     for (auto& [id, c] : dialog->controls) {
         if (id >= first && id <= last && id != checked) SetChecked(c, false);
     }
-    if (Control* c = Find(dialog, checked); c && checked >= first && checked <= last) SetChecked(*c, true);
+    if (Control* c = Find(dialog, checked); c && checked >= first && checked <= last)
+        SetChecked(*c, true);
 }
 
 void EnableDlgItem(DialogHandle dialog, int control, bool enabled) {

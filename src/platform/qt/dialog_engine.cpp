@@ -44,8 +44,10 @@ constexpr int kIconPixels = 32;
 QFont TemplateFont(const DialogTemplate& layout) {
     QFont font;
     const QString family = ToQString(layout.fontName);
-    if (!family.startsWith(QLatin1String("MS "), Qt::CaseInsensitive)) font.setFamily(family);
-    else font.setFamily(QStringLiteral("Sans Serif"));
+    if (!family.startsWith(QLatin1String("MS "), Qt::CaseInsensitive))
+        font.setFamily(family);
+    else
+        font.setFamily(QStringLiteral("Sans Serif"));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(layout.fontSize > 0 ? layout.fontSize : 8);
     return font;
@@ -54,7 +56,8 @@ QFont TemplateFont(const DialogTemplate& layout) {
 int MulDiv(int value, int numerator, int denominator) {
     const long long product = static_cast<long long>(value) * numerator;
     const long long half = denominator / 2;
-    return static_cast<int>(product >= 0 ? (product + half) / denominator : (product - half) / denominator);
+    return static_cast<int>(product >= 0 ? (product + half) / denominator
+                                         : (product - half) / denominator);
 }
 
 QString Lines(QString text) { return text.replace(QLatin1String("\r\n"), QLatin1String("\n")); }
@@ -85,7 +88,10 @@ TemplateDialog::TemplateDialog(DialogObject& object, QWidget* parent)
     // Average character width and height, as the original system measures them.
     const QFontMetrics metrics(font());
     baseX_ = std::max(1, (metrics.horizontalAdvance(QStringLiteral(
-                              "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 26 + 1) / 2);
+                              "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
+                              26 +
+                          1) /
+                             2);
     baseY_ = std::max(1, metrics.height());
     setFixedSize(PixelsX(layout.width), PixelsY(layout.height));
 
@@ -179,9 +185,7 @@ void TemplateDialog::AddControl(const ControlTemplate& control, QButtonGroup*& r
             widget = radio;
             break;
         }
-        case ControlKind::GroupBox:
-            widget = new QGroupBox(text, this);
-            break;
+        case ControlKind::GroupBox: widget = new QGroupBox(text, this); break;
         case ControlKind::ListBox: {
             auto* list = new QListWidget(this);
             list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -195,7 +199,8 @@ void TemplateDialog::AddControl(const ControlTemplate& control, QButtonGroup*& r
         case ControlKind::HorizontalScrollBar:
         case ControlKind::VerticalScrollBar:
             widget = new StepScrollBar(
-                control.kind == ControlKind::HorizontalScrollBar ? Qt::Horizontal : Qt::Vertical, this,
+                control.kind == ControlKind::HorizontalScrollBar ? Qt::Horizontal : Qt::Vertical,
+                this,
                 [this, id](int code, int) { object_.Send(DialogEventKind::ScrollStep, id, code); });
             break;
         case ControlKind::Icon: {

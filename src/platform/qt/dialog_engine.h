@@ -4,7 +4,6 @@
 
 #include <QDialog>
 #include <QImage>
-
 #include <map>
 
 #include "platform/platform.h"
@@ -53,27 +52,27 @@ struct Quiet {
     Quiet(const Quiet&) = delete;
     Quiet& operator=(const Quiet&) = delete;
 
-private:
+  private:
     DialogObject& object_;
 };
 
 class TemplateDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     TemplateDialog(DialogObject& object, QWidget* parent);
     // Dialog units of the template's font to pixels, rounded as the original system does.
     int PixelsX(int dialogUnits) const;
     int PixelsY(int dialogUnits) const;
 
-public slots:
+  public slots:
     void reject() override;  // Escape and the close box: the procedure decides
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     void AddControl(const ControlTemplate& control, QButtonGroup*& radioGroup);
     DialogObject& object_;
     int baseX_ = 6;

@@ -210,11 +210,10 @@ MainWindow::MainWindow() {
     frame_->installEventFilter(this);
     client = new ClientView(frame_);
     for (ScrollBarId id : {kHorizontalBar, kVerticalBar}) {
-        scrollBars[id] = new StepScrollBar(
-            id == kHorizontalBar ? Qt::Horizontal : Qt::Vertical, frame_,
-            [id](int code, int position) {
-                if (Window()) vf::OnScrollEvent(id, code, position);
-            });
+        scrollBars[id] = new StepScrollBar(id == kHorizontalBar ? Qt::Horizontal : Qt::Vertical,
+                                           frame_, [id](int code, int position) {
+                                               if (Window()) vf::OnScrollEvent(id, code, position);
+                                           });
     }
     corner_ = new QWidget(frame_);
     corner_->setAutoFillBackground(true);
@@ -247,7 +246,11 @@ bool MainWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate && Window()) {
         // Outside the event handler: the activation may open the tip of the day, modally.
         QMetaObject::invokeMethod(
-            this, [] { if (Window()) vf::OnActivate(); }, Qt::QueuedConnection);
+            this,
+            [] {
+                if (Window()) vf::OnActivate();
+            },
+            Qt::QueuedConnection);
     }
     return QMainWindow::event(event);
 }
@@ -284,7 +287,9 @@ void PresentSurface() {
 }
 
 void PostCloseRequest() {
-    if (auto* w = Window()) QMetaObject::invokeMethod(w, [w] { w->close(); }, Qt::QueuedConnection);
+    if (auto* w = Window())
+        QMetaObject::invokeMethod(
+            w, [w] { w->close(); }, Qt::QueuedConnection);
 }
 
 void DestroyMainWindow() {

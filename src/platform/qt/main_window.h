@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QPointer>
-
 #include <map>
 
 #include "platform/platform.h"
@@ -25,7 +24,7 @@ class ToolbarWidget;
 // calls of the system.
 class ClientView : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit ClientView(QWidget* parent);
 
     void Invalidate();  // a repaint with OnPaint, coalesced
@@ -39,7 +38,7 @@ public:
     ToolbarWidget* toolbar = nullptr;
     StatusBarWidget* statusBar = nullptr;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -48,7 +47,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 
-private:
+  private:
     bool paintWanted_ = true;
     bool presenting_ = false;
     bool warped_ = false;  // a pointer placement already reported as a move
@@ -65,7 +64,7 @@ struct MenuModel {
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     // Builds the menu bar, the scroll bars and the client view at the size of the screen,
     // then runs the creation event of the system.
     MainWindow();
@@ -75,12 +74,12 @@ public:
     MenuModel menus;
     bool destroyed = false;  // DestroyMainWindow was called: no more events reach the system
 
-protected:
+  protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void LayoutFrame();
     QWidget* frame_ = nullptr;
     QWidget* corner_ = nullptr;

@@ -5,7 +5,6 @@
 #include <QMenuBar>
 #include <QShortcut>
 #include <QSignalBlocker>
-
 #include <cctype>
 #include <vector>
 
@@ -69,7 +68,8 @@ void BuildMenus(MainWindow& window) {
                 open.push_back(parent ? parent->addMenu(text) : menus.bar->addMenu(text));
                 break;
             case res::MenuEntry::Item:
-                AddItem(menus, parent ? parent->addAction(text) : menus.bar->addAction(text), entry);
+                AddItem(menus, parent ? parent->addAction(text) : menus.bar->addAction(text),
+                        entry);
                 break;
             case res::MenuEntry::Separator:
                 if (parent) parent->addSeparator();
@@ -77,7 +77,8 @@ void BuildMenus(MainWindow& window) {
         }
     }
     for (const res::Accelerator& accelerator : res::Accelerators()) {
-        const auto key = static_cast<Qt::Key>(std::toupper(static_cast<unsigned char>(accelerator.key)));
+        const auto key =
+            static_cast<Qt::Key>(std::toupper(static_cast<unsigned char>(accelerator.key)));
         auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | key), &window);
         shortcut->setContext(Qt::WindowShortcut);
         const int command = accelerator.command;
@@ -124,7 +125,8 @@ void EnableMenuItem(int command, bool enabled) {
 int TrackPopupMenu(const std::vector<PopupItem>& items) {
     QMenu menu(Window());
     std::vector<std::pair<QAction*, int>> ids;
-    for (const PopupItem& item : items) ids.emplace_back(menu.addAction(qt::ToQString(item.text)), item.id);
+    for (const PopupItem& item : items)
+        ids.emplace_back(menu.addAction(qt::ToQString(item.text)), item.id);
     QAction* chosen = menu.exec(QCursor::pos());
     for (const auto& [action, id] : ids) {
         if (action == chosen) return id;

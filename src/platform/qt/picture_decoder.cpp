@@ -3,11 +3,10 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
-
 #include <new>
 
-#include "platform/platform.h"
 #include "model/picture.h"
+#include "platform/platform.h"
 
 namespace platform {
 namespace {
@@ -65,7 +64,8 @@ bool DecodePicture(const std::vector<unsigned char>& bytes, vf::RgbImage& image)
         const auto* row = reinterpret_cast<const QRgb*>(decoded.constScanLine(y));
         std::uint32_t* to = image.pixels.data() + static_cast<std::size_t>(y) * image.width;
         for (int x = 0; x < image.width; ++x) {
-            to[x] = static_cast<std::uint32_t>(qRed(row[x]) | qGreen(row[x]) << 8 | qBlue(row[x]) << 16);
+            to[x] = static_cast<std::uint32_t>(qRed(row[x]) | qGreen(row[x]) << 8 |
+                                               qBlue(row[x]) << 16);
         }
     }
     return true;

@@ -1,7 +1,6 @@
 #include "platform/qt/scroll_bar.h"
 
 #include <QSignalBlocker>
-
 #include <algorithm>
 
 #include "platform/platform.h"
@@ -53,7 +52,8 @@ void StepScrollBar::OnAction(int action) {
                 return;
             }
             // The wheel: one line step in its direction.
-            if (sliderPosition() != position_) code = sliderPosition() < position_ ? kLineUp : kLineDown;
+            if (sliderPosition() != position_)
+                code = sliderPosition() < position_ ? kLineUp : kLineDown;
             break;
         default: break;
     }

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QScrollBar>
-
 #include <functional>
 #include <utility>
 
@@ -12,7 +11,7 @@ namespace platform::qt {
 
 class StepScrollBar : public QScrollBar {
     Q_OBJECT
-public:
+  public:
     // code: platform::ScrollCode; position: the thumb position for kThumbTrack and
     // kThumbPosition, else 0.
     using Handler = std::function<void(int code, int position)>;
@@ -25,11 +24,11 @@ public:
     std::pair<int, int> Range() const { return {minimum_, maximum_}; }
     int Position() const { return position_; }
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     void OnAction(int action);
     void OnReleased();
     void ShowPosition();

@@ -3,7 +3,6 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
-
 #include <cstdlib>
 #include <string>
 
@@ -73,8 +72,8 @@ std::string SystemLanguageName() {
         const char* code;
         const char* english;
     };
-    constexpr Name kNames[] = {{"fr", "French"}, {"de", "German"},  {"es", "Spanish"},
-                               {"it", "Italian"}, {"nl", "Dutch"}, {"pt", "Portuguese"}};
+    constexpr Name kNames[] = {{"fr", "French"},  {"de", "German"}, {"es", "Spanish"},
+                               {"it", "Italian"}, {"nl", "Dutch"},  {"pt", "Portuguese"}};
     for (const Name& n : kNames) {
         if (language == n.code) return n.english;
     }

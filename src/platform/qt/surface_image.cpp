@@ -12,11 +12,13 @@ QRect CopySurface(const vf::Surface& surface, QRect area, QImage& frame) {
         surface.pixels.size() < static_cast<std::size_t>(surface.width) * surface.height) {
         return {};
     }
-    if (frame.size() != QSize(surface.width, surface.height) || frame.format() != QImage::Format_RGB32) {
+    if (frame.size() != QSize(surface.width, surface.height) ||
+        frame.format() != QImage::Format_RGB32) {
         frame = QImage(surface.width, surface.height, QImage::Format_RGB32);
     }
     for (int y = shown.top(); y <= shown.bottom(); ++y) {
-        const vf::Colour* from = surface.pixels.data() + static_cast<std::size_t>(y) * surface.width;
+        const vf::Colour* from =
+            surface.pixels.data() + static_cast<std::size_t>(y) * surface.width;
         auto* to = reinterpret_cast<QRgb*>(frame.scanLine(y));
         for (int x = shown.left(); x <= shown.right(); ++x) {
             const vf::Colour c = from[x];

@@ -25,7 +25,8 @@ QString FromCp1252(std::string_view text) {
 
 QString ToQString(std::string_view text) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString result = decoder.decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+    QString result =
+        decoder.decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
     return decoder.hasError() ? FromCp1252(text) : result;
 }
 

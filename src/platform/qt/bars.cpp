@@ -2,7 +2,6 @@
 
 #include <qdrawutil.h>
 
-#include <QHBoxLayout>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QSignalBlocker>
@@ -21,7 +20,12 @@ namespace {
 constexpr int kButtonSize = 27;
 constexpr int kIconSize = 20;
 constexpr int kSeparatorWidth = 8;
+constexpr int kFrameLine = 1;
+constexpr int kFirstButtonX = 3;  // in the bar; the strip starts inside the frame line
+constexpr int kButtonTop = 2;
 constexpr int kPartGap = 2;
+// Room for text inside a part: the panel's edge and a little air on each side.
+constexpr int kTextMargin = 3;
 
 void ShowState(QToolButton* button, ToolState state) {
     const QSignalBlocker blocker(button);
@@ -39,21 +43,25 @@ ToolbarWidget::ToolbarWidget(QWidget* parent) : QWidget(parent) {
     setCursor(Qt::ArrowCursor);
     setAutoFillBackground(true);
     setFixedHeight(kHeight);
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(3, 2, 3, kHeight - 2 - kButtonSize);
-    layout->setSpacing(0);
+    // Buttons sit at fixed places in a strip inside the frame line. A layout would squeeze
+    // them below their pictures in a narrow window; the strip cuts off what does not fit
+    // at the right and keeps the frame line drawn over the cut.
+    strip_ = new QWidget(this);
+    int x = kFirstButtonX - kFrameLine;
     for (const res::ToolbarEntry& entry : res::ToolbarButtons()) {
         if (entry.style == res::ToolbarEntry::Separator) {
-            layout->addSpacing(kSeparatorWidth);
+            x += kSeparatorWidth;
             continue;
         }
-        auto* button = new QToolButton(this);
+        auto* button = new QToolButton(strip_);
         button->setFocusPolicy(Qt::NoFocus);
         // Every button can show itself pressed; the program alone decides when (SetState).
         button->setCheckable(true);
         button->setIcon(ToolbarIcon(entry.iconName));
         button->setIconSize(QSize(kIconSize, kIconSize));
         button->setFixedSize(kButtonSize, kButtonSize);
+        button->move(x, kButtonTop - kFrameLine);
+        x += kButtonSize;
         button->setObjectName(QStringLiteral("command%1").arg(entry.command));
         button->installEventFilter(this);
         const int command = entry.command;
@@ -64,9 +72,12 @@ ToolbarWidget::ToolbarWidget(QWidget* parent) : QWidget(parent) {
         });
         buttons_[command] = {button, entry.initialState};
         ShowState(button, entry.initialState);
-        layout->addWidget(button);
     }
-    layout->addStretch();
+}
+
+void ToolbarWidget::resizeEvent(QResizeEvent* event) {
+    strip_->setGeometry(rect().adjusted(kFrameLine, kFrameLine, -kFrameLine, -kFrameLine));
+    QWidget::resizeEvent(event);
 }
 
 void ToolbarWidget::SetState(int command, ToolState state) {
@@ -151,6 +162,17 @@ QRect StatusBarWidget::PartRect(int part) const {
     return QRect(QPoint(left, 2), QPoint(right - 1, height() - 1));
 }
 
+bool StatusBarWidget::Fits(const QString& text, const QRect& part) const {
+    return fontMetrics().horizontalAdvance(text) <= part.width() - 2 * kTextMargin;
+}
+
+QString StatusBarWidget::ShownText(int part) const {
+    const QString text = Text(part);
+    const QRect r = PartRect(part);
+    if (Fits(text, r)) return text;
+    return fontMetrics().elidedText(text, Qt::ElideRight, r.width() - 2 * kTextMargin);
+}
+
 int StatusBarWidget::PartAt(QPoint position) const {
     for (int part = 0; part < static_cast<int>(edges_.size()); ++part) {
         if (PartRect(part).contains(position)) return part;
@@ -163,8 +185,7 @@ bool StatusBarWidget::event(QEvent* event) {
     auto* help = static_cast<QHelpEvent*>(event);
     const int part = PartAt(help->pos());
     const QString tip = Tip(part);
-    const int room = PartRect(part).width() - 6;
-    if (part >= 0 && !tip.isEmpty() && fontMetrics().horizontalAdvance(Text(part)) > room) {
+    if (part >= 0 && !tip.isEmpty() && !Fits(Text(part), PartRect(part))) {
         QToolTip::showText(help->globalPos(), tip, this, PartRect(part));
     } else {
         QToolTip::hideText();
@@ -182,10 +203,11 @@ void StatusBarWidget::paintEvent(QPaintEvent*) {
         qDrawShadePanel(&painter, r, palette(), !popout, 1);
         if (it == parts_.end() || it->second.text.isEmpty()) continue;
         painter.save();
-        const QRect inner = r.adjusted(3, 1, -3, -1);
+        const QRect inner = r.adjusted(kTextMargin, 1, -kTextMargin, -1);
         painter.setClipRect(inner);
+        // A cut text says so with an ellipsis; the tip shows it whole.
         painter.drawText(inner, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
-                         it->second.text);
+                         ShownText(part));
         painter.restore();
     }
 }

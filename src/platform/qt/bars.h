@@ -26,12 +26,14 @@ class ToolbarWidget : public QWidget {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     struct Entry {
         QToolButton* button = nullptr;
         ToolState state = ToolState::Enabled;
     };
+    QWidget* strip_ = nullptr;  // holds the buttons, inside the frame line
     std::map<int, Entry> buttons_;
 };
 
@@ -50,6 +52,8 @@ class StatusBarWidget : public QWidget {
     QString Tip(int part) const;
     // The rectangle of a part in the bar's coordinates; empty when there is no such part.
     QRect PartRect(int part) const;
+    // The text as the part draws it: whole when it fits, else cut with an ellipsis.
+    QString ShownText(int part) const;
 
   protected:
     bool event(QEvent* event) override;
@@ -62,6 +66,7 @@ class StatusBarWidget : public QWidget {
         bool popout = false;
     };
     int PartAt(QPoint position) const;
+    bool Fits(const QString& text, const QRect& part) const;
 
     std::vector<int> edges_{-1};
     std::map<int, Part> parts_;

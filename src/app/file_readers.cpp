@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kNotCreated = 2;
 constexpr int kNotWritten = 3;
+constexpr int kNoProfile = 16;
 
 ReadContext ContextFor(int clientWidth) {
     ReadContext context = CurrentReadContext();
@@ -61,6 +62,12 @@ void ReadDat(const std::string& path, int clientWidth) {
 void ReadPercentProfile(const std::string& path, int clientWidth, const std::string& kind) {
     const auto read = ReadPercentFile(path, ContextFor(clientWidth), kind);
     if (!read.opened) return;
+    // No line of x = 100 (or nothing usable after it): an empty drawing and an empty copy
+    // would only hide that this is not a percent profile.
+    if (read.content.points.empty()) {
+        ShowMessage(kNoProfile, path);
+        return;
+    }
     AssignReadPoints(ActiveDrawing(), read.content.points);
     if (ReportReadStop(read.content.stop)) return;
 

@@ -33,7 +33,8 @@ bool WriteDat(const std::string& path);
 void ReadDat(const std::string& path, int clientWidth);
 // kind: "KOO" or "DAT". Replaces the active drawing from a percent-of-chord file, writes the
 // conversion file <name>C.DAT beside it and centres the drawing (not when the copy could
-// not be created at all).
+// not be created at all). A file with no profile (no pair at 100) shows message 16 with the
+// path and changes nothing.
 void ReadPercentProfile(const std::string& path, int clientWidth, const std::string& kind);
 
 // Writes both drawings, the origin offsets and the picture offset pair to path with its

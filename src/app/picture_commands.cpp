@@ -18,9 +18,13 @@ void OpenPictureCommand() {
     dialog.fileName = InFolder(folder, "*.BMP");
     dialog.initialFolder = folder;
     dialog.title = Tr("Ouvrir un .BMP", "Open a .BMP");
-    dialog.filters = {{"Bitmap (*.BMP)", "*.bmp"},
+    // The dialog matches patterns without regard to case, so "*.jpg" also lists "SCAN.JPG".
+    dialog.filters = {{Tr("Toutes les images (*.BMP *.DIB *.JPG *.JPEG *.GIF *.PNG)",
+                          "All pictures (*.BMP *.DIB *.JPG *.JPEG *.GIF *.PNG)"),
+                       "*.bmp;*.dib;*.jpg;*.jpeg;*.gif;*.png"},
+                      {"Bitmap (*.BMP)", "*.bmp"},
                       {"DIB (*.DIB)", "*.dib"},
-                      {"JPEG (*.JPG)", "*.jpg"},
+                      {"JPEG (*.JPG *.JPEG)", "*.jpg;*.jpeg"},
                       {"GIF (*.GIF)", "*.gif"},
                       {"PNG (*.PNG)", "*.png"}};
     if (!platform::GetOpenFileName(dialog)) return;
@@ -44,8 +48,8 @@ void OpenPictureCommand() {
 
 void ClosePictureCommand() {
     if (Doc().picture) {
+        // The picture is only a tracing backdrop: the outlines drawn over it stay unsaved.
         ShowPicture(std::nullopt);
-        SetModified(false);
         platform::InvalidateClient();
     }
     platform::SetToolbarState(cmd::kClosePicture, platform::ToolState::Indeterminate);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "app/frame.h"
 #include "app/interaction.h"
@@ -10,14 +9,13 @@
 #include "app/paint.h"
 #include "app/preferences.h"
 #include "app/view_toggles.h"
+#include "base/c_locale.h"
 #include "base/numeric.h"
 #include "platform/platform.h"
 #include "render/surface.h"
 
 namespace vf {
 namespace {
-
-constexpr std::size_t kTextCapacity = 100;
 
 // Direction angle in degrees of (dx, dy) of length `length`, counter-clockwise with model y up.
 float DirectionAngle(float dx, float dy, float length) {
@@ -31,7 +29,6 @@ void LengthAndAngle(ModelPoint pointer) {
     const Drawing& d = ActiveDrawing();
     const int n = d.count;
     if (n < 1) return;
-    char text[kTextCapacity];
     const float mx = static_cast<float>(pointer.x);
     const float my = static_cast<float>(pointer.y);
     const float px = static_cast<float>(d.points[n - 1].x);
@@ -50,11 +47,11 @@ void LengthAndAngle(ModelPoint pointer) {
         const float a1 = DirectionAngle(qx - px, qy - py, toPrevious);
         const float a2 = DirectionAngle(mx - px, my - py, length);
         const float angle = std::fabs(a2 - a1);
-        std::snprintf(text, sizeof text, "Lg = %7.3f, Angle = %6.1f\u00B0", length * 0.001, angle);
+        platform::SetStatusText(
+            0, FormatInCLocale("Lg = %7.3f, Angle = %6.1f\u00B0", length * 0.001, angle));
     } else {
-        std::snprintf(text, sizeof text, "Lg = %7.3f", length * 0.001);
+        platform::SetStatusText(0, FormatInCLocale("Lg = %7.3f", length * 0.001));
     }
-    platform::SetStatusText(0, text);
 }
 
 }  // namespace
@@ -70,25 +67,22 @@ void PlayPointSound(int soundChoice) {
 }
 
 void ShowReadout(ModelPoint pointer, int index) {
-    char text[kTextCapacity];
     platform::SetStatusText(0, "");
     LengthAndAngle(pointer);
 
-    std::snprintf(text, sizeof text, "\t     x:%05d y:%05d nb pts: %5u     ", pointer.x / 1000,
-                  pointer.y / 1000, static_cast<unsigned>(ActiveDrawing().count));
-    platform::SetStatusText(1, text);
+    platform::SetStatusText(
+        1, FormatInCLocale("\t     x:%05d y:%05d nb pts: %5u     ", pointer.x / 1000,
+                           pointer.y / 1000, static_cast<unsigned>(ActiveDrawing().count)));
 
     const float chordEnd = LastPaint().chordEndCopy;
     if (chordEnd != 0.0f) {
         const float x = static_cast<float>(pointer.x) / chordEnd;
         const float y = static_cast<float>(pointer.y) / chordEnd;
-        std::snprintf(text, sizeof text, "\tx : %01.5f    y : %01.5f", x, y);
-        platform::SetStatusText(2, text);
+        platform::SetStatusText(2, FormatInCLocale("\tx : %01.5f    y : %01.5f", x, y));
     }
 
     if (index >= 0) {
-        std::snprintf(text, sizeof text, "\tPt %-5i", index + 1);
-        platform::SetStatusText(3, text);
+        platform::SetStatusText(3, FormatInCLocale("\tPt %-5i", index + 1));
         PlayPointSound(Prefs().soundChoice);
     } else {
         platform::SetStatusText(3, std::string(26, ' '));

@@ -1,9 +1,9 @@
 #include "app/view_scroll.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "app/frame.h"
+#include "base/c_locale.h"
 #include "model/view_transform.h"
 #include "platform/platform.h"
 
@@ -25,9 +25,7 @@ void SetBar(platform::ScrollBarId bar, int minimum, int maximum, int& remembered
 }  // namespace
 
 void ShowZoomText() {
-    char text[32];
-    std::snprintf(text, sizeof text, "Zoom %5.0f%%", View().zoom * 100.0);
-    platform::SetStatusText(5, text);
+    platform::SetStatusText(5, FormatInCLocale("Zoom %5.0f%%", View().zoom * 100.0));
 }
 
 void ZoomIn() { StepZoom(+1); }

@@ -83,6 +83,27 @@ int ParseInt(std::string_view text) {
 
 // ---- Formatting ---------------------------------------------------------------------
 
+std::string FormatInCLocale(const char* format, ...) {
+    const locale_t previous = uselocale(CLocale());
+    va_list fields;
+    va_start(fields, format);
+    va_list again;
+    va_copy(again, fields);
+    char shortText[128];
+    const int length = std::vsnprintf(shortText, sizeof shortText, format, fields);
+    va_end(fields);
+    std::string text;
+    if (length > 0 && static_cast<std::size_t>(length) < sizeof shortText) {
+        text.assign(shortText, static_cast<std::size_t>(length));
+    } else if (length > 0) {
+        text.resize(static_cast<std::size_t>(length));
+        std::vsnprintf(text.data(), text.size() + 1, format, again);
+    }
+    va_end(again);
+    uselocale(previous);
+    return text;
+}
+
 void AppendFixed(std::string& out, double value, int width, int decimals) {
     char digits[400];  // the widest double in fixed notation, with its decimals
     const auto result =

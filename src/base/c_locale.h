@@ -28,6 +28,9 @@ int ParseInt(std::string_view text);
 
 // ---- Formatting ---------------------------------------------------------------------
 
+// snprintf of `format` in the "C" locale, whole however long: the readouts and every other
+// number shown to the user keep their decimal point under a decimal-comma locale.
+std::string FormatInCLocale(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Appends `value` as "%<width>.<decimals>f" does.
 void AppendFixed(std::string& out, double value, int width, int decimals);
 void AppendInteger(std::string& out, long long value);

@@ -15,6 +15,7 @@ constexpr Message kMessages[] = {
     {12, "Image non chargée !", "Image not loaded !", false},
     {15, "Vous avez activé la suppression des points inutiles !",
      "Suppresssion of useless points is activated !", false},
+    {16, "Aucun profil trouvé dans ", "No profile found in ", true},
 };
 
 constexpr platform::MenuRef Bar(int position) { return {position, true, -1}; }

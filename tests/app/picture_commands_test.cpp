@@ -31,11 +31,15 @@ TEST_F(PictureCommandsTest, PictureDialogStartsInTheDefaultFolder) {
     EXPECT_EQ(r.title, "Ouvrir un .BMP");
     EXPECT_EQ(r.fileName, "/data/scans/*.BMP");
     EXPECT_EQ(r.initialFolder, "/data/scans");
-    const std::vector<std::pair<std::string, std::string>> filters = {{"Bitmap (*.BMP)", "*.bmp"},
-                                                                      {"DIB (*.DIB)", "*.dib"},
-                                                                      {"JPEG (*.JPG)", "*.jpg"},
-                                                                      {"GIF (*.GIF)", "*.gif"},
-                                                                      {"PNG (*.PNG)", "*.png"}};
+    // Every picture type first (the dialog lists them whatever their case), then one per type.
+    const std::vector<std::pair<std::string, std::string>> filters = {
+        {"Toutes les images (*.BMP *.DIB *.JPG *.JPEG *.GIF *.PNG)",
+         "*.bmp;*.dib;*.jpg;*.jpeg;*.gif;*.png"},
+        {"Bitmap (*.BMP)", "*.bmp"},
+        {"DIB (*.DIB)", "*.dib"},
+        {"JPEG (*.JPG *.JPEG)", "*.jpg;*.jpeg"},
+        {"GIF (*.GIF)", "*.gif"},
+        {"PNG (*.PNG)", "*.png"}};
     ASSERT_EQ(r.filters.size(), filters.size());
     for (std::size_t i = 0; i < filters.size(); ++i) {
         EXPECT_EQ(r.filters[i].description, filters[i].first);
@@ -45,7 +49,13 @@ TEST_F(PictureCommandsTest, PictureDialogStartsInTheDefaultFolder) {
     EXPECT_EQ(p.invalidations, 0);
     SetLanguage(2);
     OnCommand(cmd::kOpenPicture);
-    EXPECT_EQ(p.fileDialogs[1].request.title, "Open a .BMP");
+    const platform::FileDialogRequest& english = p.fileDialogs[1].request;
+    EXPECT_EQ(english.title, "Open a .BMP");
+    ASSERT_EQ(english.filters.size(), filters.size());
+    EXPECT_EQ(english.filters[0].description,
+              "All pictures (*.BMP *.DIB *.JPG *.JPEG *.GIF *.PNG)");
+    EXPECT_EQ(english.filters[0].pattern, filters[0].second);
+    EXPECT_EQ(english.filters[3].description, filters[3].first);
 }
 
 TEST_F(PictureCommandsTest, OpenedPictureEmptiesTheActiveDrawingOnly) {
@@ -92,20 +102,40 @@ TEST_F(PictureCommandsTest, UnreadablePictureShowsMessage9AndKeepsTheDrawing) {
     }
 }
 
-TEST_F(PictureCommandsTest, ClosingThePictureClearsModifiedSoExitAsksNothing) {
+TEST_F(PictureCommandsTest, ClosingThePictureLeavesTheModifiedFlagAsItIs) {
     OnCommand(cmd::kClosePicture);  // no picture: only the button is greyed
     EXPECT_EQ(p.toolStates[cmd::kClosePicture], platform::ToolState::Indeterminate);
     EXPECT_EQ(p.invalidations, 0);
 
+    // An outline clicked over the picture is still unsaved once the picture is closed.
     p.fileAnswers.push_back(PicturePath(8, 8));
     OnCommand(cmd::kOpenPicture);
+    SetModified(false);
+    OnLeftDown(100, 100, false, false);
+    OnLeftUp(100, 100, false, false);
+    OnLeftDown(300, 200, false, false);
+    OnLeftUp(300, 200, false, false);
     ASSERT_TRUE(Doc().modified);
     OnCommand(cmd::kClosePicture);
     EXPECT_FALSE(Doc().picture);
-    EXPECT_FALSE(Doc().modified);
+    EXPECT_TRUE(Doc().modified);
+    EXPECT_EQ(DrawingNumber(1).count, 2);
     EXPECT_TRUE(Doc().pictureLoaded);
     EXPECT_EQ(p.toolStates[cmd::kClosePicture], platform::ToolState::Indeterminate);
+    p.messageBoxAnswers = {platform::kIdCancel};
+    OnClose();
+    ASSERT_EQ(p.messageBoxes.size(), 1u);
+    EXPECT_EQ(p.messageBoxes[0].body, "Do you want to save ?");
+    EXPECT_FALSE(p.destroyed);
 
+    // Nothing unsaved: closing the picture does not mark the drawing, and Exit asks nothing.
+    p.messageBoxes.clear();
+    p.fileAnswers.push_back(PicturePath(8, 8));
+    OnCommand(cmd::kOpenPicture);
+    SetModified(false);
+    OnCommand(cmd::kClosePicture);
+    EXPECT_FALSE(Doc().picture);
+    EXPECT_FALSE(Doc().modified);
     OnClose();
     EXPECT_TRUE(p.messageBoxes.empty());
     EXPECT_TRUE(p.destroyed);

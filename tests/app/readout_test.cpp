@@ -1,5 +1,8 @@
 #include "app/readout.h"
 
+#include <clocale>
+#include <cstdio>
+
 #include "app/frame.h"
 #include "app/interaction.h"
 #include "app/main_window.h"
@@ -20,6 +23,21 @@ class ReadoutTest : public RenderTest {
 };
 
 std::string Part(int part) { return scripted::Platform().statusTexts[part]; }
+
+// The decimal-comma locale the build makes under LOCPATH, set for the whole process as Qt
+// does from LANG=fr_FR.UTF-8; the former locale comes back at the end of the scope.
+class DecimalCommaLocale {
+  public:
+    DecimalCommaLocale() : saved_(std::setlocale(LC_ALL, nullptr)) {
+        active_ = std::setlocale(LC_ALL, "fr_FR.UTF-8") != nullptr;
+    }
+    ~DecimalCommaLocale() { std::setlocale(LC_ALL, saved_.c_str()); }
+    bool active() const { return active_; }
+
+  private:
+    std::string saved_;
+    bool active_ = false;
+};
 
 TEST_F(ReadoutTest, LengthAndAngleFromTheLastPoint) {
     struct Case {
@@ -115,6 +133,25 @@ TEST_F(ReadoutTest, SoundChoicePlaysOverAPointOnly) {
         ShowReadout({0, 0}, 0);
         EXPECT_EQ(scripted::Platform().beeps, sounds) << "choice " << choice;
     }
+}
+
+TEST_F(ReadoutTest, NumbersKeepTheirPointUnderADecimalCommaLocale) {
+    DecimalCommaLocale comma;
+    if (!comma.active()) GTEST_SKIP() << "the fr_FR.UTF-8 test locale is not built";
+    char probe[8];
+    std::snprintf(probe, sizeof probe, "%.1f", 0.5);
+    ASSERT_STREQ(probe, "0,5") << "the locale must trip a plain snprintf";
+
+    SetDrawing(1, {{0, 10000}, {0, 0}});
+    SetChordEnd(200000.0f);
+    ShowReadout({-3000, -4000}, 1);
+    EXPECT_EQ(Part(0), "Lg =   5.000, Angle =  216.9\u00B0");
+    EXPECT_EQ(Part(1), "\t     x:-0003 y:-0004 nb pts:     2     ");
+    EXPECT_EQ(Part(2), "\tx : -0.01500    y : -0.02000");
+    EXPECT_EQ(Part(3), "\tPt 2    ");
+    SetDrawing(1, {{0, 0}});
+    ShowReadout({595190, 0}, -1);
+    EXPECT_EQ(Part(0), "Lg = 595.190");
 }
 
 class CrossHairTest : public RenderTest {

@@ -1,6 +1,7 @@
 #include "app/document.h"
 #include "app/file_readers.h"
 #include "app/frame.h"
+#include "app/preferences.h"
 #include "formats/dat.h"
 #include "formats/file_fixture.h"
 #include "formats/text_file.h"
@@ -117,6 +118,40 @@ TEST_F(PercentFileTest, FailuresAndLimits) {
     EXPECT_EQ(scripted::LastMessageBox().body, "Write failed : " + Path("fullC.DAT"));
     EXPECT_EQ(View().offsetY, 300);
     EXPECT_EQ(PointsOf(1), (Points{{791000, -39550}, {0, 39550}}));
+}
+
+TEST_F(PercentFileTest, NoProfileSaysSoAndLeavesTheDrawingWithoutAConversion) {
+    const struct {
+        const char* what;
+        const char* text;
+    } cases[] = {
+        {"pairs that never start at 100", "E387\n99.9999 1\n50 6\n0 0\n"},
+        {"an empty file", ""},
+        {"text only", "Eppler 387\nno numbers here\n"},
+        {"the only points after 100 leave the model", "100 1e30\n0 nan\n"},
+    };
+    SetLanguage(2);
+    for (const auto& c : cases) {
+        scripted::Platform().messageBoxes.clear();
+        Load(1, {{5, 5}, {6, 6}});
+        Write("none.koo", c.text);
+        ReadPercentProfile(Path("none.koo"), 800, "KOO");
+        EXPECT_EQ(PointsOf(1), (Points{{5, 5}, {6, 6}})) << c.what;
+        EXPECT_FALSE(Exists("noneC.DAT")) << c.what;
+        EXPECT_EQ(View().offsetY, 77) << c.what << ": not centred";
+        ASSERT_EQ(scripted::Platform().messageBoxes.size(), 1u) << c.what;
+        const scripted::MessageBoxCall& box = scripted::Platform().messageBoxes[0];
+        EXPECT_EQ(box.body, "No profile found in " + Path("none.koo")) << c.what;
+        EXPECT_EQ(box.style & 0xF0, platform::kMbIconExclamation) << c.what;
+    }
+
+    // Visuaero files alike, in French.
+    SetLanguage(1);
+    Write("WING.DAT", "Visuaero\n50,0\n0,0\n");
+    ReadPercentProfile(Path("WING.DAT"), 800, "DAT");
+    EXPECT_EQ(scripted::LastMessageBox().body, "Aucun profil trouvé dans " + Path("WING.DAT"));
+    EXPECT_EQ(PointsOf(1), (Points{{5, 5}, {6, 6}}));
+    EXPECT_FALSE(Exists("WINGC.DAT"));
 }
 
 }  // namespace

@@ -83,7 +83,10 @@ TEST_F(BarsTest, ZoomPartEndsInAnEllipsisOnlyWhenTooNarrow) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return StatusBar()->Text(5) == "Zoom   100%"; }, 2000));
     ASSERT_TRUE(SetClientWidth(1280));
     for (int part = 0; part < static_cast<int>(StatusBar()->Parts().size()); ++part) {
-        EXPECT_EQ(StatusBar()->ShownText(part), StatusBar()->Text(part)) << "part " << part;
+        // Whole, without the leading tab that centres the readouts.
+        QString text = StatusBar()->Text(part);
+        if (text.startsWith(u'\t')) text.remove(0, 1);
+        EXPECT_EQ(StatusBar()->ShownText(part), text) << "part " << part;
     }
 
     ASSERT_TRUE(SetClientWidth(640));
@@ -149,6 +152,34 @@ TEST_F(StatusPartTest, EllipsisAndTipAgreeAtTheEdgeOfFitting) {
         }
         // Where the text is cut, the tip is there to show it whole; nowhere else.
         EXPECT_EQ(TipShows(1), c.cut);
+    }
+}
+
+TEST_F(StatusPartTest, LeadingTabsPlaceTheTextAndOuterBlanksNeverCutIt) {
+    const QFontMetrics metrics = bar.fontMetrics();
+    const QString seen = QStringLiteral("x:00630 y:00014 nb pts:     3");
+    struct Case {
+        QString text;
+        int width;  // of the part's text room
+        QString shown;
+        Qt::Alignment alignment;
+    };
+    const Case cases[] = {
+        // The readout pads itself with blanks: they go before the text is cut.
+        {"\t     " + seen + "     ", metrics.horizontalAdvance(seen), seen, Qt::AlignHCenter},
+        {"\t     " + seen + "     ", 2000, "     " + seen + "     ", Qt::AlignHCenter},
+        {QString(26, u' '), 10, QString(), Qt::AlignLeft},
+        {QStringLiteral("\t\tRFP"), 200, QStringLiteral("RFP"), Qt::AlignRight},
+        {QStringLiteral("Zoom   100%"), 200, QStringLiteral("Zoom   100%"), Qt::AlignLeft},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        SetPartWidth(c.width + 6);
+        bar.SetText(1, c.text, false);
+        bar.SetTip(1, QStringLiteral("tip"));
+        EXPECT_EQ(bar.ShownText(1), c.shown);
+        EXPECT_EQ(bar.TextAlignment(1), c.alignment);
+        EXPECT_FALSE(TipShows(1)) << "nothing is cut";
     }
 }
 

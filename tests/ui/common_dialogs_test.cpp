@@ -156,6 +156,44 @@ TEST_F(FileDialogTest, FolderAndPatternInTheInitialTextChooseFolderAndFilter) {
     EXPECT_EQ(filter, "*.KOO");
 }
 
+TEST_F(FileDialogTest, FilterOfSeveralPatternsListsTheFilesOfEachWhateverTheirCase) {
+    for (const char* name :
+         {"old.BMP", "raw.dib", "photo.jpg", "scan.JPEG", "wing.Gif", "plan.png"}) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const platform::FileFilter all = {"All pictures (*.BMP *.DIB *.JPG *.JPEG *.GIF *.PNG)",
+                                      "*.bmp;*.dib;*.jpg;*.jpeg;*.gif;*.png"};
+    const platform::FileFilter jpeg = {"JPEG (*.JPG *.JPEG)", "*.jpg;*.jpeg"};
+    const struct {
+        std::vector<platform::FileFilter> filters;
+        const char* initial;
+        QStringList listed;
+    } cases[] = {
+        {{all, jpeg},
+         "*.BMP",
+         {"old.BMP", "photo.jpg", "plan.png", "raw.dib", "scan.JPEG", "wing.Gif"}},
+        {{jpeg}, "*.JPG", {"photo.jpg", "scan.JPEG"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.filters.front().description);
+        request.filters = c.filters;
+        request.fileName = c.initial;
+        QString filter;
+        QStringList listed;
+        ui::WhenModal([&](QWidget* widget) {
+            auto* dialog = qobject_cast<QFileDialog*>(widget);
+            filter = dialog->selectedNameFilter();
+            listed = Listed(dialog);
+            dialog->reject();
+        });
+        platform::GetOpenFileName(request);
+        EXPECT_EQ(filter, QString::fromStdString(c.filters.front().description))
+            << "shown as it is: its brackets name its patterns";
+        EXPECT_EQ(listed, c.listed);
+    }
+}
+
 TEST_F(FileDialogTest, SaveAddsTheDefaultExtensionToANameWithoutOne) {
     request.fileName = "*.dat";
     request.defaultExtension = "dat";

@@ -211,7 +211,7 @@ TEST_F(ProgramTest, AcceleratorReachesItsCommandFromTheClient) {
     window->client->setFocus();
     QTest::keyClick(window->client, Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(title, "Open a .BMP");
-    EXPECT_EQ(filter, "Bitmap (*.BMP)");
+    EXPECT_EQ(filter, "All pictures (*.BMP *.DIB *.JPG *.JPEG *.GIF *.PNG)");
 }
 
 TEST_F(ProgramTest, ScrollBarReportsCodesAndMovesOnlyWhenTheSystemSetsIt) {

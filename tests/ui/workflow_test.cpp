@@ -19,7 +19,7 @@ namespace {
 
 bool Waits(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 3000); }
 
-TEST(WorkflowTest, PictureOpenedWithCtrlOIsShownAtItsPlaceAndClosedWithoutAQuestion) {
+TEST(WorkflowTest, PictureOpenedWithCtrlOIsShownAtItsPlaceAndClosedKeepingTheModifiedFlag) {
     ui::IsolatedSettings settings;
     settings.Write("Tips", "0");
     settings.Write("Langue", "2");
@@ -57,17 +57,12 @@ TEST(WorkflowTest, PictureOpenedWithCtrlOIsShownAtItsPlaceAndClosedWithoutAQuest
     vf::OnCommand(cmd::kClosePicture);
     ASSERT_TRUE(Waits([&] { return vf::GetPixel(s, 1 + 60, 33 + 10) == vf::kWhite; }));
 
-    // Closing the picture cleared the modified flag: no question on the way out.
-    auto asked = std::make_shared<bool>(false);
-    ui::WhenModal(
-        [asked](QWidget* w) {
-            *asked = true;
-            ui::ForceClose(w);
-        },
-        300);
+    // Closing the picture keeps what the user did: the way out still asks to save.
+    EXPECT_TRUE(vf::Doc().modified);
+    QString question;
+    ui::AnswerMessageBox(QMessageBox::No, &question);
     EXPECT_TRUE(ui::CloseProgram(window));
-    QTest::qWait(400);  // the watch ends before the next test opens anything
-    EXPECT_FALSE(*asked);
+    EXPECT_EQ(question, "Do you want to save ?");
 }
 
 std::string Read(const QString& path) {

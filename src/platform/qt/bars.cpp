@@ -162,15 +162,52 @@ QRect StatusBarWidget::PartRect(int part) const {
     return QRect(QPoint(left, 2), QPoint(right - 1, height() - 1));
 }
 
+namespace {
+
+// The status bar convention: a text that starts with a tab is centred in its part, one
+// that starts with two is placed at the right; the tabs themselves are not drawn.
+int LeadingTabs(const QString& text) {
+    int tabs = 0;
+    while (tabs < 2 && tabs < text.size() && text[tabs] == u'\t') ++tabs;
+    return tabs;
+}
+
+bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
+
+// Blanks around the characters show nothing: the readouts pad their parts with spaces, and
+// a part of blanks alone is an empty part.
+QString WithoutOuterBlanks(const QString& text) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && IsBlank(text[begin])) ++begin;
+    while (end > begin && IsBlank(text[end - 1])) --end;
+    return text.mid(begin, end - begin);
+}
+
+}  // namespace
+
 bool StatusBarWidget::Fits(const QString& text, const QRect& part) const {
-    return fontMetrics().horizontalAdvance(text) <= part.width() - 2 * kTextMargin;
+    const QString drawn = text.mid(LeadingTabs(text));
+    return fontMetrics().horizontalAdvance(WithoutOuterBlanks(drawn)) <=
+           part.width() - 2 * kTextMargin;
 }
 
 QString StatusBarWidget::ShownText(int part) const {
     const QString text = Text(part);
-    const QRect r = PartRect(part);
-    if (Fits(text, r)) return text;
-    return fontMetrics().elidedText(text, Qt::ElideRight, r.width() - 2 * kTextMargin);
+    const QString drawn = text.mid(LeadingTabs(text));
+    const int room = PartRect(part).width() - 2 * kTextMargin;
+    if (fontMetrics().horizontalAdvance(drawn) <= room) return drawn;
+    const QString seen = WithoutOuterBlanks(drawn);
+    if (fontMetrics().horizontalAdvance(seen) <= room) return seen;
+    return fontMetrics().elidedText(seen, Qt::ElideRight, room);
+}
+
+Qt::Alignment StatusBarWidget::TextAlignment(int part) const {
+    switch (LeadingTabs(Text(part))) {
+        case 0: return Qt::AlignLeft;
+        case 1: return Qt::AlignHCenter;
+        default: return Qt::AlignRight;
+    }
 }
 
 int StatusBarWidget::PartAt(QPoint position) const {
@@ -206,7 +243,7 @@ void StatusBarWidget::paintEvent(QPaintEvent*) {
         const QRect inner = r.adjusted(kTextMargin, 1, -kTextMargin, -1);
         painter.setClipRect(inner);
         // A cut text says so with an ellipsis; the tip shows it whole.
-        painter.drawText(inner, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
+        painter.drawText(inner, Qt::AlignVCenter | TextAlignment(part) | Qt::TextSingleLine,
                          ShownText(part));
         painter.restore();
     }

@@ -52,8 +52,11 @@ class StatusBarWidget : public QWidget {
     QString Tip(int part) const;
     // The rectangle of a part in the bar's coordinates; empty when there is no such part.
     QRect PartRect(int part) const;
-    // The text as the part draws it: whole when it fits, else cut with an ellipsis.
+    // The text as the part draws it, without its leading tabs: whole when it fits, else
+    // without its outer blanks, else cut with an ellipsis.
     QString ShownText(int part) const;
+    // Where the part places its text: one leading tab centres it, two put it at the right.
+    Qt::Alignment TextAlignment(int part) const;
 
   protected:
     bool event(QEvent* event) override;

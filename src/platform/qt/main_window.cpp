@@ -66,7 +66,11 @@ QWidget* DialogOwner() {
 }
 
 int ExecModal(QDialog& dialog) {
+    // Right after another dialog has closed, its owner's activation may not have come back
+    // yet (without a window manager it never comes by itself): the owner is then the
+    // window that opens this one, the enclosing modal dialog or the main window.
     QPointer<QWidget> previous = QApplication::activeWindow();
+    if (!previous) previous = DialogOwner();
     const int result = dialog.exec();
     if (previous) previous->activateWindow();
     return result;

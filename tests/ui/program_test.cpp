@@ -133,6 +133,17 @@ TEST_F(ProgramTest, ClosingAsksWhenModifiedAndCancelKeepsTheWindow) {
     EXPECT_EQ(platform::qt::Window(), nullptr);
 }
 
+TEST_F(ProgramTest, BoxesOneAfterAnotherGiveTheActivationBackToTheWindow) {
+    window = ui::StartProgram();
+    // As the recognition's reports, or "Cannot open" after the file dialog: the second box
+    // opens before the window has been activated again after the first.
+    for (int box = 0; box < 2; ++box) {
+        ui::AnswerMessageBox(QMessageBox::Ok);
+        platform::MessageBox("Nombre de points : 3", "Test", platform::kMbOk);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }, 2000));
+}
+
 TEST_F(ProgramTest, ToolbarButtonsSendCommandsAndShowOnlyTheStateTheSystemSets) {
     window = ui::StartProgram();
     QToolButton* zoom = Toolbar()->Button(cmd::kZoom);

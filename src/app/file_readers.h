@@ -26,7 +26,9 @@ bool ReportWrite(const WriteResult& result);
 // Saves the active drawing, normalised to a chord of 1, as path with its extension (from
 // the first dot of the file name) replaced by ".DAT"; only Drawing #1 carries the DAT
 // comment. Rotates the stored drawing to start at its first point of largest x and closes
-// it. An empty drawing writes nothing. False after a failure.
+// it, unless closing would be its one corner sharper than 40 degrees (an open trailing
+// edge, which XFOIL cannot load closed). An empty drawing writes nothing. False after a
+// failure.
 bool WriteDat(const std::string& path);
 // Replaces the active drawing and the DAT comment from path with its last three characters
 // replaced by "DAT", scaled to a chord of (clientWidth - origin offset X + 1) window pixels.

@@ -1,6 +1,8 @@
 #include "formats/dat.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -20,19 +22,113 @@ std::optional<ModelPoint> ScaledPoint(double chordScale, double factor, float a,
     return ModelPoint{*x, *y};
 }
 
+// x from the smallest x of the outline and y from the model origin's line, both in chords.
+struct Normaliser {
+    std::int64_t xMin = 0;
+    double chord = 0;  // 0 when every x is equal: no point lines then
+
+    explicit Normaliser(const std::vector<ModelPoint>& outline) {
+        if (outline.empty()) return;
+        std::int64_t xMax = outline[0].x;
+        xMin = outline[0].x;
+        for (const ModelPoint& p : outline) {
+            xMin = std::min<std::int64_t>(xMin, p.x);
+            xMax = std::max<std::int64_t>(xMax, p.x);
+        }
+        chord = static_cast<double>(xMax - xMin);
+    }
+    NormalisedPair operator()(const ModelPoint& p) const {
+        return {static_cast<float>(static_cast<double>(p.x - xMin) / chord),
+                static_cast<float>(p.y / chord)};
+    }
+};
+
+constexpr int kDatDecimals = 5;
+
+// A value as a reader of its DAT line gets it back.
+double AsWritten(float value) {
+    char digits[64];
+    const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<double>(value),
+                                   std::chars_format::fixed, kDatDecimals);
+    double read = 0;
+    std::from_chars(digits, end.ptr, read);
+    return read;
+}
+
+struct WrittenPoint {
+    double x = 0;
+    double y = 0;
+    bool operator==(const WrittenPoint&) const = default;
+};
+
+// Whether b turns from a towards c by a corner whose sine exceeds that of 40 degrees.
+bool SharpCorner(const WrittenPoint& a, const WrittenPoint& b, const WrittenPoint& c) {
+    const double ax = b.x - a.x, ay = b.y - a.y;
+    const double bx = c.x - b.x, by = c.y - b.y;
+    const double lengths = std::sqrt((ax * ax + ay * ay) * (bx * bx + by * by));
+    if (lengths == 0) return false;
+    static const double kLimit = std::sin(40.0 * kRadiansPerDegree);
+    return std::abs(ax * by - ay * bx) > kLimit * lengths;
+}
+
+// XFOIL stops loading a file (a floating-point exception in the Debian build) when two
+// neighbouring segments meet at a corner sharper than 40 degrees, a doubled point being
+// skipped. Closing an outline adds one corner, at its last point: an open trailing edge
+// closed by a copy of its first point turns by nearly 90 degrees there. The copy is left
+// out only when that corner is the one thing that would stop XFOIL: an outline with other
+// sharp corners (a former, a square) keeps its closing side as it always had. Measured on
+// the values as written, as XFOIL reads them.
+bool ClosingIsTheOnlySharpCorner(const std::vector<ModelPoint>& outline) {
+    const Normaliser normalise(outline);
+    if (normalise.chord == 0) return false;
+    std::vector<WrittenPoint> seen;
+    seen.reserve(outline.size());
+    for (const ModelPoint& p : outline) {
+        const NormalisedPair pair = normalise(p);
+        const WrittenPoint w{AsWritten(pair.x), AsWritten(pair.y)};
+        if (seen.empty() || !(seen.back() == w)) seen.push_back(w);
+    }
+    const std::size_t m = seen.size();
+    if (m < 3 || seen.back() == seen.front()) return false;
+    if (!SharpCorner(seen[m - 2], seen[m - 1], seen[0])) return false;
+    for (std::size_t k = 1; k + 1 < m; ++k) {
+        if (SharpCorner(seen[k - 1], seen[k], seen[k + 1])) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 // ---- Pure steps ---------------------------------------------------------------------
 
+namespace {
+
+// The counts of a Lednicer file's two surfaces, each a whole number of at least 2.
+std::optional<std::pair<std::size_t, std::size_t>> SurfaceCounts(float upper, float lower) {
+    const auto whole = [](float v) { return v >= 2.0f && v <= kMaxPoints && v == std::floor(v); };
+    if (!whole(upper) || !whole(lower)) return std::nullopt;
+    return std::pair{static_cast<std::size_t>(upper), static_cast<std::size_t>(lower)};
+}
+
+}  // namespace
+
 DatContent ParseDat(LineReader& lines, double chordScale) {
     DatContent content;
+    // A Lednicer file gives both surfaces from the leading edge, after a line with their
+    // point counts; read in that order they are no outline. The upper surface is turned
+    // round, so that the outline runs from its trailing edge over the leading edge to the
+    // lower trailing edge as a Selig file does.
+    std::optional<std::pair<std::size_t, std::size_t>> surfaces;
     std::string line;
     while (lines.Next(line)) {
         if (line.empty()) continue;
         float x = 0, y = 0;
         if (ScanTwoFloats(line.c_str(), x, y) == 2) {
             // Values above 2.0 are point counts; nan compares false and is skipped too.
-            if (!(x <= 2.0f && y <= 2.0f)) continue;
+            if (!(x <= 2.0f && y <= 2.0f)) {
+                if (content.points.empty() && !surfaces) surfaces = SurfaceCounts(x, y);
+                continue;
+            }
             const auto point = ScaledPoint(chordScale, 1000.0, x, y);
             if (!point) continue;
             if (content.points.size() >= kMaxPoints) {
@@ -43,6 +139,10 @@ DatContent ParseDat(LineReader& lines, double chordScale) {
         } else if (content.comment.empty()) {
             content.comment = line;
         }
+    }
+    if (surfaces && !content.stop.AtPointLimit() &&
+        content.points.size() == surfaces->first + surfaces->second) {
+        std::reverse(content.points.begin(), content.points.begin() + surfaces->first);
     }
     return content;
 }
@@ -82,7 +182,9 @@ std::vector<ModelPoint> PrepareDatOutline(Drawing& drawing) {
     std::rotate(begin, lead, begin + n);
 
     std::vector<ModelPoint> outline(begin, begin + n);
-    if (drawing.points[n - 1] != drawing.points[0]) {
+    // An outline that only its closing would give a sharp corner has an open trailing edge:
+    // it stays open, in the file and in the drawing alike.
+    if (drawing.points[n - 1] != drawing.points[0] && !ClosingIsTheOnlySharpCorner(outline)) {
         outline.push_back(drawing.points[0]);
         if (n < kMaxPoints) {
             drawing.points[n] = drawing.points[0];
@@ -93,9 +195,9 @@ std::vector<ModelPoint> PrepareDatOutline(Drawing& drawing) {
 }
 
 void AppendDatLine(std::string& out, float x, float y) {
-    AppendFixed(out, x, 7, 5);
+    AppendFixed(out, x, 7, kDatDecimals);
     out.push_back(' ');
-    AppendFixed(out, y, 7, 5);
+    AppendFixed(out, y, 7, kDatDecimals);
     out.push_back('\n');
 }
 
@@ -106,18 +208,11 @@ std::string FormatDat(const std::vector<ModelPoint>& outline, const std::string*
         text += *comment;
         text.push_back('\n');
     }
-    if (outline.empty()) return text;
-    std::int64_t xMin = outline[0].x;
-    std::int64_t xMax = outline[0].x;
+    const Normaliser normalise(outline);
+    if (normalise.chord == 0) return text;
     for (const ModelPoint& p : outline) {
-        xMin = std::min<std::int64_t>(xMin, p.x);
-        xMax = std::max<std::int64_t>(xMax, p.x);
-    }
-    const double chord = static_cast<double>(xMax - xMin);
-    if (chord == 0) return text;
-    for (const ModelPoint& p : outline) {
-        AppendDatLine(text, static_cast<float>(static_cast<double>(p.x - xMin) / chord),
-                      static_cast<float>(p.y / chord));
+        const NormalisedPair pair = normalise(p);
+        AppendDatLine(text, pair.x, pair.y);
     }
     return text;
 }

@@ -25,7 +25,9 @@ struct DatContent {
     ParseStop stop;
 };
 // chordScale: window pixels per chord of 1. Point lines with a value above 2.0, and those
-// whose model value is not finite or beyond 32 bits, are skipped.
+// whose model value is not finite or beyond 32 bits, are skipped. A Lednicer file (a count
+// line "NU NL" before the points, and NU + NL points) has its upper surface turned round,
+// so that the outline runs from the upper trailing edge to the lower one.
 DatContent ParseDat(LineReader& lines, double chordScale);
 
 struct PercentContent {
@@ -37,8 +39,10 @@ struct PercentContent {
 PercentContent ParsePercentProfile(LineReader& lines, double chordScale);
 
 // Rotates `drawing` to start at its first point of largest x and closes it with a copy of
-// its first point; returns the outline to write, closed even when the full drawing has no
-// room left for the closing point.
+// its first point, unless the closing segment would meet the last segment at a corner
+// sharper than 40 degrees (an open trailing edge: XFOIL cannot load it closed so); returns
+// the outline to write, closed even when the full drawing has no room left for the
+// closing point.
 std::vector<ModelPoint> PrepareDatOutline(Drawing& drawing);
 // The DAT text of an outline: the comment line when `comment` is given, then one line per
 // point normalised to the chord. An outline without a chord (every x equal) has no point

@@ -4,11 +4,13 @@
 #include <cstdio>
 #include <random>
 #include <regex>
+#include <sstream>
 
 #include "app/document.h"
 #include "app/file_readers.h"
 #include "app/frame.h"
 #include "app/preferences.h"
+#include "base/numeric.h"
 #include "formats/file_fixture.h"
 #include "formats/text_file.h"
 #include "model/view_transform.h"
@@ -66,6 +68,15 @@ TEST_F(DatWriteTest, RotatesClosesAndNormalises) {
          {{200, 0}, {0, 0}, {200, 0}},
          {{200, 0}, {0, 0}, {200, 0}},
          "1.00000 0.00000\n0.00000 0.00000\n1.00000 0.00000\n"},
+        // A corner sharper than 40 degrees at the last point: XFOIL cannot load the file.
+        {"open trailing edge ending at the largest x stays open",
+         {{1000, 10}, {0, 0}, {1000, -10}},
+         {{1000, 10}, {0, 0}, {1000, -10}},
+         "1.00000 0.01000\n0.00000 0.00000\n1.00000 -0.01000\n"},
+        {"a last click just short of an open trailing edge stays open",
+         {{0, 0}, {990, -10}, {1000, 10}},
+         {{1000, 10}, {0, 0}, {990, -10}},
+         "1.00000 0.01000\n0.00000 0.00000\n0.99000 -0.01000\n"},
         {"x is measured from the smallest x, y from the model origin's line",
          {{-1000, 500}, {1000, 500}},
          {{1000, 500}, {-1000, 500}, {1000, 500}},
@@ -78,6 +89,46 @@ TEST_F(DatWriteTest, RotatesClosesAndNormalises) {
         WriteDat(Path("p.dat"));
         EXPECT_EQ(PointsOf(2), c.stored) << c.what;
         EXPECT_EQ(Read("p.DAT"), c.lines) << c.what;
+    }
+}
+
+// Points on a circle of radius 100 px at the given angles (degrees, counter-clockwise).
+Points OnCircle(std::initializer_list<int> degrees) {
+    Points points;
+    for (int d : degrees) {
+        const double a = d * kRadiansPerDegree;
+        points.push_back({static_cast<std::int32_t>(std::lround(100000 + 100000 * std::cos(a))),
+                          static_cast<std::int32_t>(std::lround(100000 * std::sin(a)))});
+    }
+    return points;
+}
+
+TEST_F(DatWriteTest, ClosingIsLeftOutOnlyWhenItAloneMakesASharpCorner) {
+    struct Case {
+        const char* what;
+        Points drawing;
+        bool closed;
+    } cases[] = {
+        {"a twelve-sided outline turns by 30 degrees everywhere: closed",
+         OnCircle({0, 30, 60, 90, 120, 150, 180, 210, 240, 270, 300, 330}), true},
+        {"the closing alone turns by 45 degrees: open",
+         OnCircle({0, 30, 60, 90, 120, 150, 180, 210, 240, 270, 308}), false},
+        {"a square has sharp corners anyway: it keeps its closing side",
+         {{1000, 1000}, {0, 1000}, {0, 0}, {1000, 0}},
+         true},
+    };
+    for (const Case& c : cases) {
+        ResetProgram();
+        Store().active = 2;  // no comment line
+        Load(2, c.drawing);
+        WriteDat(Path("c.dat"));
+        const std::size_t n = c.drawing.size();
+        EXPECT_EQ(PointsOf(2).size(), c.closed ? n + 1 : n) << c.what;
+        std::vector<std::string> lines;
+        std::istringstream text(Read("c.DAT"));
+        for (std::string line; std::getline(text, line);) lines.push_back(line);
+        ASSERT_EQ(lines.size(), c.closed ? n + 1 : n) << c.what;
+        EXPECT_EQ(lines.front() == lines.back(), c.closed) << c.what;
     }
 }
 
@@ -112,11 +163,20 @@ TEST_F(DatWriteTest, DegenerateDrawings) {
 
     // A full open drawing has no room for the closing point: the file is closed all the same.
     Points full;
-    for (int k = 0; k < kMaxPoints; ++k) full.push_back({k, k % 7 + 1});
+    for (int k = 0; k < kMaxPoints; ++k) full.push_back({k, 1 + k / 1000});
     Load(1, full);
     WriteDat(Path("full.dat"));
     EXPECT_EQ(DrawingNumber(1).count, kMaxPoints);
-    const std::string text = Read("full.DAT");
+    std::string text = Read("full.DAT");
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1 + kMaxPoints + 1);
+    EXPECT_TRUE(text.ends_with("\n1.00000 0.00100\n")) << "ends with its first point";
+
+    // A zigzag has sharp corners everywhere: it is closed as it always was.
+    for (int k = 0; k < kMaxPoints; ++k) full[k] = {k, k % 7 + 1};
+    Load(1, full);
+    WriteDat(Path("zigzag.dat"));
+    EXPECT_EQ(DrawingNumber(1).count, kMaxPoints);
+    text = Read("zigzag.DAT");
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1 + kMaxPoints + 1);
     EXPECT_TRUE(text.ends_with("\n1.00000 0.00017\n")) << "ends with its first point";
 }

@@ -1,6 +1,7 @@
 // The command table: every menu, toolbar and accelerator command reaches its action here.
 #include "app/commands.h"
 
+#include "app/deformations_dialog.h"
 #include "app/editing.h"
 #include "app/file_commands.h"
 #include "app/journal.h"
@@ -50,7 +51,7 @@ constexpr CommandEntry kCommands[] = {
     {cmd::kAutomaticRecognition, Run<AutomaticRecognitionCommand>},
     {cmd::kAbout, Run<AboutDialog>},
     {cmd::kCenterDrawing, RunThenRepaint<CenterDrawing>},
-    {cmd::kDeformations, nullptr},        // the deformations, then a repaint
+    {cmd::kDeformations, RunThenRepaint<DeformationsDialog>},
     {cmd::kOpenVrml, nullptr},            // the VRML import
     {cmd::kGraphicsParameters, nullptr},  // the graphics parameters, then a repaint
     {cmd::kUndo, RunThenRepaint<Undo>},

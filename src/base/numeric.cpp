@@ -34,6 +34,10 @@ std::int32_t NintSaturating(double value) {
     return TruncSaturating(value > 0 ? value + 0.5 : value - 0.5);
 }
 
+std::optional<std::int32_t> NintChecked(double value) {
+    return TruncChecked(value > 0 ? value + 0.5 : value - 0.5);
+}
+
 std::int64_t TruncHalfUpOrIntMin(double value) { return TruncOrIntMin(value + 0.5); }
 
 std::int32_t AddSaturating(std::int32_t a, std::int64_t b) {

@@ -38,6 +38,7 @@ std::int64_t TruncOrIntMin(double value);
 // Nearest integer, halves away from zero (+0.5 for positive values, -0.5 otherwise, then
 // truncated).
 std::int32_t NintSaturating(double value);
+std::optional<std::int32_t> NintChecked(double value);
 // trunc(value + 0.5): halves up for positive values, towards zero for negative ones.
 std::int64_t TruncHalfUpOrIntMin(double value);
 

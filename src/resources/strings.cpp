@@ -16,6 +16,18 @@ constexpr Message kMessages[] = {
     {15, "Vous avez activé la suppression des points inutiles !",
      "Suppresssion of useless points is activated !", false},
     {16, "Aucun profil trouvé dans ", "No profile found in ", true},
+    {17, "Remplacer le fichier existant ", "Replace the existing file ", true},
+    {18, "Fichier trop grand (plus de 64 Mo) : ", "File too large (over 64 MB): ", true},
+    {19, "Un travail non sauvegardé a été trouvé. Le récupérer ?",
+     "Unsaved work was found. Recover it?", false},
+    {20, "Annulation impossible : le dossier n'est pas accessible en écriture : ",
+     "Undo is unavailable: cannot write in the folder ", true},
+    {30, "Demi-couple : le Tracé #1 doit contenir au moins 3 points",
+     "Half couple: Drawing #1 must hold at least 3 points", false},
+    {31, "Demi-couple impossible avec ce contour et ces valeurs",
+     "No half couple can be made from this outline with these values", false},
+    {32, "Déformation impossible : des points sortiraient des limites",
+     "Stretching impossible: points would go out of range", false},
 };
 
 constexpr platform::MenuRef Bar(int position) { return {position, true, -1}; }

@@ -13,9 +13,9 @@ namespace {
 const std::filesystem::path kSource = std::filesystem::path(VOLIFORM_SOURCE_DIR) / "src";
 
 // Bottom to top.
-const std::vector<std::string> kLayers = {"base",     "resources", "model",
-                                          "formats",  "render",    "recognition",
-                                          "settings", "app",       "platform/qt"};
+const std::vector<std::string> kLayers = {"base",   "resources",   "model",    "formats",
+                                          "render", "recognition", "geometry", "settings",
+                                          "app",    "platform/qt"};
 
 // The layer of a path relative to src/ ("app/paint.h"), or -1 for the seam and main.cpp.
 int LayerOf(const std::string& relative) {

@@ -1,5 +1,7 @@
 #include "app/file_readers.h"
 
+#include <filesystem>
+
 #include "app/document.h"
 #include "app/editing.h"
 #include "app/frame.h"
@@ -14,6 +16,8 @@ namespace {
 constexpr int kNotCreated = 2;
 constexpr int kNotWritten = 3;
 constexpr int kNoProfile = 16;
+constexpr int kReplaceExisting = 17;
+constexpr int kTooLarge = 18;
 
 ReadContext ContextFor(int clientWidth) {
     ReadContext context = CurrentReadContext();
@@ -25,6 +29,11 @@ ReadContext ContextFor(int clientWidth) {
 
 void AssignReadPoints(Drawing& drawing, const std::vector<ModelPoint>& points) {
     AssignPoints(drawing, points.data(), points.size());
+}
+
+bool ReportOpen(OpenStatus status, const std::string& path) {
+    if (status == OpenStatus::kTooLarge) ShowMessage(kTooLarge, path);
+    return status == OpenStatus::kOpened;
 }
 
 bool ReportReadStop(const ParseStop& stop) {
@@ -42,9 +51,26 @@ bool ReportWrite(const WriteResult& result) {
     return false;
 }
 
+bool ConfirmReplacing(const std::string& chosen, const std::string& written) {
+    namespace fs = std::filesystem;
+    if (written == chosen) return true;
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(written, error);
+    // Nothing to replace; a folder there is the writer's to report.
+    if (!fs::exists(status) || fs::is_directory(status)) return true;
+    // The chosen file itself under another spelling (a file system blind to case, a link):
+    // the dialog asked already.
+    if (fs::equivalent(chosen, written, error)) return true;
+    return ShowMessage(kReplaceExisting, written + " ?", platform::kMbYesNoCancel) ==
+           platform::kIdYes;
+}
+
 bool WriteDat(const std::string& path) {
     Drawing& drawing = ActiveDrawing();
     if (drawing.count == 0) return true;
+    // Asked before the outline is prepared: a refusal leaves the drawing as it was. The path
+    // is the one WriteDatFile writes.
+    if (!ConfirmReplacing(path, ReplaceExtensionFromFirstDot(path, ".DAT"))) return false;
     const std::vector<ModelPoint> outline = PrepareDatOutline(drawing);
     // The comment belongs to the wing root: only Drawing #1 carries it.
     const std::string* comment = ActiveDrawingNumber() == 1 ? &Doc().datComment : nullptr;
@@ -53,7 +79,7 @@ bool WriteDat(const std::string& path) {
 
 void ReadDat(const std::string& path, int clientWidth) {
     const auto read = ReadDatFile(path, ContextFor(clientWidth));
-    if (!read.opened) return;
+    if (!ReportOpen(read.status, path)) return;
     AssignReadPoints(ActiveDrawing(), read.content.points);
     SetDatComment(read.content.comment);
     ReportReadStop(read.content.stop);
@@ -61,7 +87,7 @@ void ReadDat(const std::string& path, int clientWidth) {
 
 void ReadPercentProfile(const std::string& path, int clientWidth, const std::string& kind) {
     const auto read = ReadPercentFile(path, ContextFor(clientWidth), kind);
-    if (!read.opened) return;
+    if (!ReportOpen(read.status, path)) return;
     // No line of x = 100 (or nothing usable after it): an empty drawing and an empty copy
     // would only hide that this is not a percent profile.
     if (read.content.points.empty()) {
@@ -72,7 +98,9 @@ void ReadPercentProfile(const std::string& path, int clientWidth, const std::str
     if (ReportReadStop(read.content.stop)) return;
 
     const std::string conversion = ConversionPath(path, kind);
-    switch (WriteWholeFile(conversion, FormatDatPairs(read.content.pairs))) {
+    // The user never chose this name: a link placed there must not send the copy elsewhere.
+    switch (WriteWholeFile(conversion, FormatDatPairs(read.content.pairs),
+                           WriteOptions{.followLinks = false})) {
         case WriteStatus::Written: break;
         // Nothing of the copy exists: the drawing stays where it was read.
         case WriteStatus::NotCreated: ShowMessage(kNotWritten, conversion); return;
@@ -95,7 +123,7 @@ void WriteProject(const std::string& path) {
 
 void ReadProject(const std::string& path) {
     const auto read = ReadProjectFile(path);
-    if (!read.opened) return;
+    if (!ReportOpen(read.status, path)) return;
     const ProjectContent& content = read.content;
     AssignReadPoints(DrawingNumber(1), content.points[0]);
     AssignReadPoints(DrawingNumber(2), content.points[1]);

@@ -3,10 +3,13 @@
 // reports through the message table.
 //
 // One rule for every reader: a file that cannot be opened changes nothing and says
-// nothing; the points read replace the drawing's (AssignReadPoints); a read that stopped at
-// the point limit shows the point-limit notice once the rest is applied (ReportReadStop).
+// nothing, one too large to read (over kMaxTextFileBytes) changes nothing and shows message
+// 18 with the path (ReportOpen); the points read replace the drawing's (AssignReadPoints); a
+// read that stopped at the point limit shows the point-limit notice once the rest is
+// applied (ReportReadStop).
 // One rule for every writer: message 2 when the file cannot be created, 3 when it cannot be
-// written, each followed by the path (ReportWrite).
+// written, each followed by the path (ReportWrite); a writer whose name rule turns the
+// chosen name into that of another existing file asks first (ConfirmReplacing).
 #pragma once
 
 #include <string>
@@ -18,17 +21,25 @@
 namespace vf {
 
 void AssignReadPoints(Drawing& drawing, const std::vector<ModelPoint>& points);
+// Shows message 18 for a file too large to read; returns whether the file was opened.
+bool ReportOpen(OpenStatus status, const std::string& path);
 // Shows the point-limit notice for a read stopped at the limit; returns whether it did.
 bool ReportReadStop(const ParseStop& stop);
 // Returns whether the file was written.
 bool ReportWrite(const WriteResult& result);
+// Before a writer writes `written`, the name its rule made of the `chosen` one: when they
+// differ and `written` is another existing file (e387.v2.dat writes e387.DAT), asks with
+// message 17 whether to replace it, which the file dialog asked only for `chosen`. True to
+// go on.
+bool ConfirmReplacing(const std::string& chosen, const std::string& written);
 
 // Saves the active drawing, normalised to a chord of 1, as path with its extension (from
 // the first dot of the file name) replaced by ".DAT"; only Drawing #1 carries the DAT
 // comment. Rotates the stored drawing to start at its first point of largest x and closes
 // it, unless closing would be its one corner sharper than 40 degrees (an open trailing
 // edge, which XFOIL cannot load closed). An empty drawing writes nothing. False after a
-// failure.
+// failure, or when the user would not replace the file of that other name (nothing changed
+// then).
 bool WriteDat(const std::string& path);
 // Replaces the active drawing and the DAT comment from path with its last three characters
 // replaced by "DAT", scaled to a chord of (clientWidth - origin offset X + 1) window pixels.
@@ -36,7 +47,9 @@ void ReadDat(const std::string& path, int clientWidth);
 // kind: "KOO" or "DAT". Replaces the active drawing from a percent-of-chord file, writes the
 // conversion file <name>C.DAT beside it and centres the drawing (not when the copy could
 // not be created at all). A file with no profile (no pair at 100) shows message 16 with the
-// path and changes nothing.
+// path and changes nothing. The conversion file is a name the program makes: anything but a
+// regular file there (a link, a pipe, a folder) is left alone, as a copy that could not be
+// created.
 void ReadPercentProfile(const std::string& path, int clientWidth, const std::string& kind);
 
 // Writes both drawings, the origin offsets and the picture offset pair to path with its

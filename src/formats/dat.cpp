@@ -229,9 +229,9 @@ std::string FormatDatPairs(const std::vector<NormalisedPair>& pairs) {
 FileRead<DatContent> ReadDatFile(const std::string& path, const ReadContext& context) {
     FileRead<DatContent> read;
     InputFile in(FindIgnoringExtensionCase(ReplaceLastChars(path, 3, "DAT"), path));
-    if (!in.IsOpen()) return read;
+    read.status = in.Status();
+    if (!read.Opened()) return read;
     LineReader lines(in.Descriptor());
-    read.opened = true;
     read.content = ParseDat(lines, ChordScale(context));
     return read;
 }
@@ -240,9 +240,9 @@ FileRead<PercentContent> ReadPercentFile(const std::string& path, const ReadCont
                                          std::string_view kind) {
     FileRead<PercentContent> read;
     InputFile in(FindIgnoringExtensionCase(ReplaceLastChars(path, 3, kind), path));
-    if (!in.IsOpen()) return read;
+    read.status = in.Status();
+    if (!read.Opened()) return read;
     LineReader lines(in.Descriptor());
-    read.opened = true;
     read.content = ParsePercentProfile(lines, ChordScale(context));
     return read;
 }

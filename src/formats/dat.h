@@ -61,7 +61,8 @@ FileRead<DatContent> ReadDatFile(const std::string& path, const ReadContext& con
 // kind: "KOO" or "DAT"; path with its last three characters replaced by `kind`.
 FileRead<PercentContent> ReadPercentFile(const std::string& path, const ReadContext& context,
                                          std::string_view kind);
-// The conversion file <name>C.DAT of a percent profile read from `path` as `kind`.
+// The conversion file <name>C.DAT of a percent profile read from `path` as `kind`, always in
+// the folder of `path`.
 std::string ConversionPath(const std::string& path, std::string_view kind);
 // The DAT text of `outline` as path with its extension (from the first dot of the file
 // name) replaced by ".DAT".

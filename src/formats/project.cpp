@@ -102,19 +102,20 @@ ProjectContent ParseProject(LineReader& lines) {
 FileRead<ProjectContent> ReadProjectFile(const std::string& path) {
     FileRead<ProjectContent> read;
     InputFile in(FindIgnoringExtensionCase(ReplaceLastChars(path, 3, "VFM"), path));
-    if (!in.IsOpen()) return read;
+    read.status = in.Status();
+    if (!read.Opened()) return read;
     LineReader lines(in.Descriptor());
-    read.opened = true;
     read.content = ParseProject(lines);
     return read;
 }
 
 WriteResult WriteProjectFile(const std::string& path, const ProjectHeader& header,
-                             const Drawing& first, const Drawing& second, std::string& buffer) {
+                             const Drawing& first, const Drawing& second, std::string& buffer,
+                             WriteOptions options) {
     WriteResult result;
     result.path = ReplaceLastChars(path, 3, "VFM");
     FormatProject(header, first, second, buffer);
-    result.status = WriteWholeFile(result.path, buffer);
+    result.status = WriteWholeFile(result.path, buffer, options);
     return result;
 }
 

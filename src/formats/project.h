@@ -39,6 +39,7 @@ FileRead<ProjectContent> ReadProjectFile(const std::string& path);
 // The project text as path with its last three characters replaced by "VFM". `buffer` holds
 // the text and may be kept by the caller for the next write.
 WriteResult WriteProjectFile(const std::string& path, const ProjectHeader& header,
-                             const Drawing& first, const Drawing& second, std::string& buffer);
+                             const Drawing& first, const Drawing& second, std::string& buffer,
+                             WriteOptions options = {});
 
 }  // namespace vf

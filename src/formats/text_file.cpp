@@ -2,12 +2,14 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <random>
 
 namespace vf {
 namespace {
@@ -24,19 +26,135 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
 
 constexpr std::size_t kFileBlock = 64 * 1024;
 
+// Where the file name begins in `path`.
+std::size_t NameStart(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? 0 : slash + 1;
+}
+
+// ---- The atomic writer's steps ----
+
+// The system's own limit on the links one path may go through.
+constexpr int kMaxLinkHops = 40;
+
+struct Target {
+    std::string path;  // the file to replace, after any links
+    bool exists = false;
+    struct stat info = {};
+};
+
+std::string ReadLink(const std::string& path) {
+    std::string link(256, '\0');
+    for (;;) {
+        const ssize_t n = ::readlink(path.c_str(), link.data(), link.size());
+        if (n < 0) return {};
+        if (static_cast<std::size_t>(n) < link.size()) {
+            link.resize(static_cast<std::size_t>(n));
+            return link;
+        }
+        link.resize(link.size() * 2);
+    }
+}
+
+// Finds the file that `path` names; false when no file may be written there.
+bool FindTarget(const std::string& path, bool followLinks, Target& target) {
+    target.path = path;
+    for (int hops = 0;; ++hops) {
+        // Not there (or not reachable): a new file, which its folder takes or not.
+        if (::lstat(target.path.c_str(), &target.info) != 0) return true;
+        if (!S_ISLNK(target.info.st_mode)) break;
+        if (!followLinks || hops == kMaxLinkHops) return false;
+        const std::string link = ReadLink(target.path);
+        if (link.empty()) return false;
+        target.path =
+            link.front() == '/' ? link : target.path.substr(0, NameStart(target.path)) + link;
+    }
+    target.exists = true;
+    // Renaming over a device or a pipe would remove it, over a folder cannot work. Replacing
+    // a file needs only its folder's permission: ask for the file's own, as opening it did.
+    return S_ISREG(target.info.st_mode) &&
+           ::faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+// Creates ".<name>.XXXXXX" beside the target: hidden, and telling whose it is if a killed
+// program leaves it. Mode 0666 lets the system apply the umask and the folder's default
+// permissions as for any file it creates, with no need to read the process umask.
+int CreateTemporary(const std::string& target, std::string& temporary) {
+    const std::size_t nameStart = NameStart(target);
+    std::string_view name = std::string_view(target).substr(nameStart);
+    // Room for the dot and the suffix within the longest name a folder takes, cut between
+    // whole UTF-8 characters.
+    constexpr std::size_t kSuffix = 8;
+    if (name.size() > NAME_MAX - kSuffix) {
+        std::size_t keep = NAME_MAX - kSuffix;
+        while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
+        name = name.substr(0, keep);
+    }
+    static std::mt19937 random(std::random_device{}());
+    static constexpr char kLetters[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = target.substr(0, nameStart);
+        temporary += '.';
+        temporary += name;
+        temporary += '.';
+        for (int k = 0; k < 6; ++k) temporary += kLetters[random() % (sizeof kLetters - 1)];
+        const int fd =
+            ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+// A replaced file keeps its permissions, and its owner when we may give it: a private file
+// stays private, a user's file saved by root stays the user's.
+bool KeepAttributes(int fd, const struct stat& old) {
+    struct stat made;
+    if (::fstat(fd, &made) != 0) return false;
+    if (made.st_uid != old.st_uid || made.st_gid != old.st_gid) {
+        // Not ours to give: the file becomes ours, as any file we create.
+        (void)::fchown(fd, old.st_uid, old.st_gid);
+    }
+    // After the owner: a change of owner clears the set-id bits.
+    return ::fchmod(fd, old.st_mode & 07777) == 0;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// Makes the rename itself last; a folder that cannot be synced is no failure of the file,
+// which is in place by then.
+void SyncFolderOf(const std::string& path) {
+    const std::size_t nameStart = NameStart(path);
+    const std::string folder = nameStart == 0 ? std::string(".") : path.substr(0, nameStart);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    (void)::fsync(fd);
+    ::close(fd);
+}
+
 }  // namespace
 
 // ---- Paths --------------------------------------------------------------------------
 
 std::string ReplaceLastChars(const std::string& path, std::size_t count, std::string_view text) {
-    std::string result = path.substr(0, path.size() - std::min(count, path.size()));
+    // Cutting into the folder would name a file of another folder ("profiles/koo" became
+    // "profilesC.DAT").
+    const std::size_t cut = std::min(count, path.size() - NameStart(path));
+    std::string result = path.substr(0, path.size() - cut);
     result += text;
     return result;
 }
 
 std::string ReplaceExtensionFromFirstDot(const std::string& path, std::string_view extension) {
-    const std::size_t slash = path.rfind('/');
-    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    const std::size_t nameStart = NameStart(path);
     const std::size_t dot = path.find('.', nameStart);
     std::string result = dot == std::string::npos ? path : path.substr(0, dot);
     result += extension;
@@ -45,15 +163,18 @@ std::string ReplaceExtensionFromFirstDot(const std::string& path, std::string_vi
 
 std::string FindIgnoringExtensionCase(const std::string& path, const std::string& chosen,
                                       std::size_t extensionLength) {
+    if (path.empty()) return path;
     struct stat info;
-    if (path.empty() || ::stat(path.c_str(), &info) == 0) return path;
+    // The file the user picked comes first: with naca.dat and naca.DAT side by side, picking
+    // naca.dat reads naca.dat, whatever spelling the reader asks for.
     const std::size_t fixed = path.size() - std::min(extensionLength, path.size());
     if (chosen.size() == path.size() && chosen.compare(0, fixed, path, 0, fixed) == 0 &&
         EqualIgnoringCase(std::string_view(chosen).substr(fixed),
                           std::string_view(path).substr(fixed)) &&
-        ::stat(chosen.c_str(), &info) == 0) {
+        ::stat(chosen.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
         return chosen;
     }
+    if (::stat(path.c_str(), &info) == 0) return path;
 
     const std::size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? std::string(".")
@@ -136,10 +257,15 @@ InputFile::InputFile(const std::string& path) {
     fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd_ < 0) return;
     struct stat info;
-    if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd_);
-        fd_ = -1;
+    if (::fstat(fd_, &info) == 0 && S_ISREG(info.st_mode)) {
+        if (info.st_size <= kMaxTextFileBytes) {
+            status_ = OpenStatus::kOpened;
+            return;
+        }
+        status_ = OpenStatus::kTooLarge;
     }
+    ::close(fd_);
+    fd_ = -1;
 }
 
 InputFile::~InputFile() {
@@ -148,22 +274,22 @@ InputFile::~InputFile() {
 
 // ---- Writing ------------------------------------------------------------------------
 
-WriteStatus WriteWholeFile(const std::string& path, std::string_view bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+WriteStatus WriteWholeFile(const std::string& path, std::string_view bytes, WriteOptions options) {
+    Target target;
+    if (!FindTarget(path, options.followLinks, target)) return WriteStatus::NotCreated;
+    std::string temporary;
+    const int fd = CreateTemporary(target.path, temporary);
     if (fd < 0) return WriteStatus::NotCreated;
-    bool written = true;
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            written = false;
-            break;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
+    bool written = (!target.exists || KeepAttributes(fd, target.info)) && WriteAll(fd, bytes) &&
+                   (!options.durable || ::fsync(fd) == 0);
     // Some file systems report a failed write only when the file is closed.
     if (::close(fd) != 0) written = false;
-    return written ? WriteStatus::Written : WriteStatus::NotWritten;
+    if (written && ::rename(temporary.c_str(), target.path.c_str()) == 0) {
+        if (options.durable) SyncFolderOf(target.path);
+        return WriteStatus::Written;
+    }
+    ::unlink(temporary.c_str());
+    return WriteStatus::NotWritten;
 }
 
 }  // namespace vf

@@ -12,16 +12,18 @@ namespace vf {
 
 // ---- Paths --------------------------------------------------------------------------
 
-// `path` with its last `count` characters (all of a shorter path) replaced by `text`.
+// `path` with its last `count` characters replaced by `text`. Only the file name is ever
+// cut: a name shorter than `count` is replaced whole and the folder is kept.
 std::string ReplaceLastChars(const std::string& path, std::size_t count, std::string_view text);
 // `path` with its extension replaced by `extension` (".DAT"): the extension begins at the
 // first dot of the file-name part; a name without a dot gets `extension` appended.
 std::string ReplaceExtensionFromFirstDot(const std::string& path, std::string_view extension);
-// The file a reader opens for `path`: `path` itself when it exists, otherwise a file of the
-// same folder whose name differs from it only in the letter case of its last
-// `extensionLength` characters (the user picked naca.dat, the reader asks for naca.DAT).
-// Among several such files `chosen` (the name the user picked) wins. `path` unchanged when
-// there is none.
+// The file a reader opens for `path`. `chosen` (the name the user picked) when it is a
+// regular file whose name differs from `path` at most in the letter case of its last
+// `extensionLength` characters: the file picked is the file read, even when the reader's
+// own spelling exists too. Else `path` itself when it exists, otherwise a file of the same
+// folder whose name differs from it only in the letter case of those characters (the user
+// picked naca.dat, the reader asks for naca.DAT). `path` unchanged when there is none.
 std::string FindIgnoringExtensionCase(const std::string& path, const std::string& chosen = {},
                                       std::size_t extensionLength = 3);
 
@@ -35,11 +37,18 @@ struct ParseStop {
     int refusedLine = 0;
     bool AtPointLimit() const { return status == ParseStatus::kPointLimit; }
 };
-// What a file shell read; a file that cannot be opened gives no content.
+// Whether a text file was opened for reading, or why not.
+enum class OpenStatus {
+    kOpened,
+    kNotOpened,  // missing, unreadable, or no regular file
+    kTooLarge,   // over kMaxTextFileBytes: refused before reading
+};
+// What a file shell read; a file that was not opened gives no content.
 template <typename Content>
 struct FileRead {
-    bool opened = false;  // false: the file could not be opened, nothing was read
+    OpenStatus status = OpenStatus::kNotOpened;
     Content content;
+    bool Opened() const { return status == OpenStatus::kOpened; }
 };
 
 // Splits text into the lines the readers see: at most `limit` characters per read (a
@@ -71,8 +80,13 @@ class LineReader {
     int lineNumber_ = 0;
 };
 
-// A regular file opened for reading, closed when it goes out of scope. Anything else (a
-// missing file, a folder, a device or a pipe) counts as a file that cannot be opened.
+// No text file of the formats comes near this: a larger one is not read at all, as
+// reading it line by line would hold the window for minutes.
+constexpr long long kMaxTextFileBytes = 64LL * 1024 * 1024;
+
+// A regular text file opened for reading, closed when it goes out of scope. Anything else (a
+// missing file, a folder, a device or a pipe) counts as a file that cannot be opened; a
+// file over kMaxTextFileBytes is closed again at once, as too large.
 class InputFile {
   public:
     explicit InputFile(const std::string& path);
@@ -81,10 +95,12 @@ class InputFile {
     InputFile& operator=(const InputFile&) = delete;
 
     bool IsOpen() const { return fd_ >= 0; }
+    OpenStatus Status() const { return status_; }
     int Descriptor() const { return fd_; }
 
   private:
     int fd_ = -1;
+    OpenStatus status_ = OpenStatus::kNotOpened;
 };
 
 // ---- Writing ------------------------------------------------------------------------
@@ -95,8 +111,24 @@ struct WriteResult {
     WriteStatus status = WriteStatus::Written;
     std::string path;
 };
-// Creates (or truncates) the file and writes `bytes` with as few calls as the system
-// allows; every write and the close are checked, so a full disk is reported as NotWritten.
-WriteStatus WriteWholeFile(const std::string& path, std::string_view bytes);
+
+struct WriteOptions {
+    // A symbolic link at `path`: true writes the file it points to (in that file's folder,
+    // the link kept), as for a file the user picked; false refuses the write (NotCreated),
+    // for a file the program names itself.
+    bool followLinks = true;
+    // false skips the two flushes to the disk (some milliseconds each), for files that need
+    // only outlive the program, not the system: still replaced atomically.
+    bool durable = true;
+};
+// Replaces the file at `path` by `bytes` atomically: the bytes go to a new file in the same
+// folder, flushed to the disk, which then takes the place of the old one, so that a full
+// disk, a killed program or (when durable) a power cut leaves the previous file whole. A
+// new file gets the permissions open() with 0666 gives; a replaced one keeps its
+// permissions and owner. NotCreated when no file can be made there (no such folder, a
+// folder or another non-regular file at `path`, a file we may not write); NotWritten when
+// writing, flushing or the replacement fails. A failure leaves nothing behind.
+WriteStatus WriteWholeFile(const std::string& path, std::string_view bytes,
+                           WriteOptions options = {});
 
 }  // namespace vf

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 
 #include "app/document.h"
 #include "app/preferences.h"
@@ -121,6 +123,55 @@ TEST_F(FileCommandsTest, SavingNamesTheDrawingAndClearsModified) {
     EXPECT_EQ(p.title, "wing.dat");
     EXPECT_EQ(p.statusTexts[0], "wing.dat");
     EXPECT_EQ(p.invalidations, 0);
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The name rule writes e387.v2.dat as e387.DAT: only that other, existing file is asked
+// about, and a refusal is a save not done.
+TEST_F(FileCommandsTest, SavingOverAnotherExistingFileAsksFirst) {
+    struct Case {
+        const char* what;
+        const char* chosen;
+        std::optional<int> answer;  // none: no question
+        bool saved;
+        bool e387Kept;
+    } cases[] = {
+        {"No keeps the other file", "e387.v2.dat", platform::kIdNo, false, true},
+        {"Cancel keeps it too", "e387.v2.dat", platform::kIdCancel, false, true},
+        {"Yes replaces it", "e387.v2.dat", platform::kIdYes, true, false},
+        {"the file chosen itself: the dialog asked", "e387.DAT", std::nullopt, true, false},
+        {"no file of that other name", "new.v2.dat", std::nullopt, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string e387 = WriteFile("e387.DAT", "kept\n");
+        GivePoints(1, {{100000, 0}, {0, 5000}, {0, -5000}});
+        SetModified(true);
+        p.messageBoxes.clear();
+        if (c.answer) p.messageBoxAnswers = {*c.answer};
+        p.fileAnswers.push_back(p.dataFolder + "/" + c.chosen);
+        OnCommand(cmd::kGenerateDat);
+
+        ASSERT_EQ(p.messageBoxes.size(), c.answer ? 1u : 0u);
+        if (c.answer) {
+            EXPECT_EQ(p.messageBoxes[0].body, "Replace the existing file " + e387 + " ?");
+            EXPECT_EQ(p.messageBoxes[0].style & 0xF, platform::kMbYesNoCancel);
+        }
+        EXPECT_EQ(Doc().modified, !c.saved);
+        EXPECT_EQ(ReadFile(e387) == "kept\n", c.e387Kept);
+        // Refused before the outline is prepared: the drawing is neither rotated nor closed.
+        EXPECT_EQ(DrawingNumber(1).count, c.saved ? 4 : 3);
+    }
+    SetLanguage(1);
+    p.messageBoxAnswers = {platform::kIdNo};
+    p.fileAnswers.push_back(p.dataFolder + "/e387.v2.dat");
+    OnCommand(cmd::kGenerateDat);
+    EXPECT_EQ(scripted::LastMessageBox().body,
+              "Remplacer le fichier existant " + p.dataFolder + "/e387.DAT ?");
 }
 
 TEST_F(FileCommandsTest, LongFileTitlesAreShortenedToALabel) {

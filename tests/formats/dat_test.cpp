@@ -190,7 +190,7 @@ TEST_F(DatWriteTest, FailuresAreReportedAndTheDrawingStays) {
               platform::kMbIconExclamation);
 
     SetLanguage(1);
-    MakeFull("full.DAT");
+    FillDisk();
     WriteDat(Path("full.dat"));
     EXPECT_EQ(scripted::LastMessageBox().body, "Impossible d'écrire : " + Path("full.DAT"));
     EXPECT_EQ(PointsOf(1), (Points{{100, 0}, {0, 0}, {100, 0}})) << "rotated and closed, not lost";

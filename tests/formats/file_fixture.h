@@ -2,7 +2,10 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -22,6 +25,10 @@ class FileTest : public ProgramTest {
         folder_ = pattern;
     }
     void TearDown() override {
+        if (diskFilled_) {
+            ::setrlimit(RLIMIT_FSIZE, &savedLimit_);
+            ::signal(SIGXFSZ, savedSignal_);
+        }
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);
     }
@@ -39,9 +46,29 @@ class FileTest : public ProgramTest {
         text << in.rdbuf();
         return text.str();
     }
-    // A name whose writes fail as on a full disk.
-    void MakeFull(const std::string& name) const {
-        std::filesystem::create_symlink("/dev/full", Path(name));
+    // From here to the end of the test, a write that takes any file of this process beyond
+    // `room` bytes fails (EFBIG) as on a full disk. Writers write a new file beside their
+    // target: no single name can stand for a full disk.
+    void FillDisk(rlim_t room = 0) {
+        if (!diskFilled_) {
+            ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &savedLimit_), 0);
+            // The signal would end the test program; ignored, the write fails instead.
+            savedSignal_ = ::signal(SIGXFSZ, SIG_IGN);
+            diskFilled_ = true;
+        }
+        rlimit limit = savedLimit_;
+        limit.rlim_cur = room;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    }
+    // The names in the test's folder (or in one of its folders), to see what a write left.
+    std::vector<std::string> Names(const std::string& sub = {}) const {
+        std::vector<std::string> names;
+        for (const auto& entry :
+             std::filesystem::directory_iterator(sub.empty() ? folder_ : Path(sub))) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
     }
     // A name that cannot be created as a file.
     void MakeFolder(const std::string& name) const {
@@ -59,4 +86,9 @@ class FileTest : public ProgramTest {
     }
 
     std::string folder_;
+
+  private:
+    bool diskFilled_ = false;
+    rlimit savedLimit_ = {};
+    sighandler_t savedSignal_ = SIG_DFL;
 };

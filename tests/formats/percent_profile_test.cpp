@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "app/document.h"
 #include "app/file_readers.h"
 #include "app/frame.h"
@@ -112,12 +114,54 @@ TEST_F(PercentFileTest, FailuresAndLimits) {
 
     // A conversion file whose lines cannot be written: message 3, and the drawing is
     // centred as after a complete copy.
-    MakeFull("fullC.DAT");
     Write("full.KOO", "100 0\n0 10\n");
+    FillDisk();
     ReadPercentProfile(Path("full.KOO"), 800, "KOO");
     EXPECT_EQ(scripted::LastMessageBox().body, "Write failed : " + Path("fullC.DAT"));
     EXPECT_EQ(View().offsetY, 300);
     EXPECT_EQ(PointsOf(1), (Points{{791000, -39550}, {0, 39550}}));
+}
+
+TEST(ConversionPathTest, OnlyTheNameChangesAndTheFolderStays) {
+    struct Case {
+        const char* path;
+        const char* kind;
+        const char* conversion;
+    } cases[] = {
+        {"/p/e387.koo", "KOO", "/p/e387C.DAT"},
+        {"/p/WING.DAT", "DAT", "/p/WINGC.DAT"},
+        {"/p/profiles/koo", "KOO", "/p/profiles/C.DAT"},
+        {"/p/ab", "DAT", "/p/C.DAT"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ConversionPath(c.path, c.kind), c.conversion) << c.path;
+}
+
+// The program names the conversion file itself: whatever is placed at that name (a link to
+// another file, a pipe) is left as it is, and the copy is reported as not created.
+TEST_F(PercentFileTest, TheConversionGoesNowhereButToAFileOfItsOwnFolder) {
+    namespace fs = std::filesystem;
+    SetLanguage(2);
+    Write("elsewhere.txt", "not yours");
+    fs::create_symlink(Path("elsewhere.txt"), Path("linkC.DAT"));
+    ASSERT_EQ(::mkfifo(Path("pipeC.DAT").c_str(), 0600), 0);
+    for (const std::string name : {"link", "pipe"}) {
+        Load(1, {{5, 5}});
+        Write(name + ".KOO", "100 0\n0 10\n");
+        ReadPercentProfile(Path(name + ".KOO"), 800, "KOO");
+        EXPECT_EQ(scripted::LastMessageBox().body, "Write failed : " + Path(name + "C.DAT"));
+        EXPECT_EQ(PointsOf(1), (Points{{791000, 0}, {0, 79100}})) << name;
+        EXPECT_EQ(View().offsetY, 77) << name << ": not centred, as for no copy at all";
+    }
+    EXPECT_EQ(Read("elsewhere.txt"), "not yours");
+    EXPECT_TRUE(fs::is_symlink(Path("linkC.DAT")));
+    EXPECT_TRUE(fs::is_fifo(Path("pipeC.DAT")));
+
+    // A percent file named "koo": the copy stays in its folder.
+    MakeFolder("profiles");
+    Write("profiles/koo", "100 0\n0 10\n");
+    ReadPercentProfile(Path("profiles/koo"), 800, "KOO");
+    EXPECT_EQ(Read("profiles/C.DAT"), "1.00000 0.00000\n0.00000 0.10000\n");
+    EXPECT_FALSE(Exists("profilesC.DAT"));
 }
 
 TEST_F(PercentFileTest, NoProfileSaysSoAndLeavesTheDrawingWithoutAConversion) {

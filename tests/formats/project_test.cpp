@@ -161,7 +161,7 @@ TEST_F(ProjectFileTest, WriteFailuresAreReported) {
     MakeFolder("busy.VFM");
     WriteProject(Path("busy.Dat"));
     EXPECT_EQ(scripted::LastMessageBox().body, "Creation failed : " + Path("busy.VFM"));
-    MakeFull("full.VFM");
+    FillDisk();
     WriteProject(Path("full.Dat"));
     EXPECT_EQ(scripted::LastMessageBox().body, "Write failed : " + Path("full.VFM"));
     EXPECT_EQ(PointsOf(1), (Points{{1, 1}}));

@@ -1,10 +1,13 @@
 #include "formats/text_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <clocale>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <random>
 
@@ -77,6 +80,21 @@ TEST_F(LineReaderFileTest, OnlyRegularFilesOpen) {
     EXPECT_FALSE(InputFile("/dev/zero").IsOpen()) << "a device would never end";
     ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0600), 0);
     EXPECT_FALSE(InputFile(Path("pipe")).IsOpen()) << "a pipe must not block the open";
+}
+
+// Refused from the size alone: sparse files of the size cost nothing.
+TEST_F(LineReaderFileTest, FilesOverTheLimitAreNotOpened) {
+    for (const long long size : {kMaxTextFileBytes, kMaxTextFileBytes + 1}) {
+        const std::string name = "size" + std::to_string(size);
+        Write(name, "");
+        ASSERT_EQ(::truncate(Path(name).c_str(), size), 0);
+        const InputFile in(Path(name));
+        const bool fits = size <= kMaxTextFileBytes;
+        EXPECT_EQ(in.IsOpen(), fits) << size;
+        EXPECT_EQ(in.Status(), fits ? OpenStatus::kOpened : OpenStatus::kTooLarge) << size;
+    }
+    EXPECT_EQ(InputFile(Path("missing")).Status(), OpenStatus::kNotOpened);
+    EXPECT_EQ(InputFile(folder_).Status(), OpenStatus::kNotOpened);
 }
 
 TEST(NumberScanTest, TwoFloatsAsTheCScanStoresThem) {
@@ -191,6 +209,10 @@ TEST(PathRulesTest, ExtensionRules) {
          "/home/u/profiles.old/naca.DAT"},
         {"/home/u/profiles.old/naca", "/home/u/profiles.old/naca.DAT", "/home/u/profiles.old/nDAT"},
         {"ab", "ab.DAT", "DAT"},
+        // A name shorter than the cut keeps its folder.
+        {"/home/u/profiles/koo", "/home/u/profiles/koo.DAT", "/home/u/profiles/DAT"},
+        {"/d/ab", "/d/ab.DAT", "/d/DAT"},
+        {"/ab", "/ab.DAT", "/DAT"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ReplaceExtensionFromFirstDot(c.path, ".DAT"), c.firstDot) << c.path;
@@ -215,6 +237,13 @@ TEST_F(ExtensionCaseTest, FindsTheFileWhoseExtensionDiffersInCase) {
     Write("Wing.kOO", "x");
     EXPECT_EQ(FindIgnoringExtensionCase(Path("Wing.KOO"), Path("Wing.kOO")), Path("Wing.kOO"));
     EXPECT_EQ(FindIgnoringExtensionCase(Path("Wing.KOO"), Path("Other.koo")), Path("Wing.Koo"));
+    // The file picked is the file read, even when the reader's own spelling exists too.
+    EXPECT_EQ(FindIgnoringExtensionCase(Path("naca.DAT"), Path("naca.dat")), Path("naca.dat"));
+    EXPECT_EQ(FindIgnoringExtensionCase(Path("Wing.KOO"), Path("Wing.Koo")), Path("Wing.Koo"));
+    MakeFolder("foil.dat");
+    Write("foil.DAT", "x");
+    EXPECT_EQ(FindIgnoringExtensionCase(Path("foil.DAT"), Path("foil.dat")), Path("foil.DAT"))
+        << "a folder picked is no file to read";
 }
 
 class WriteWholeFileTest : public FileTest {};
@@ -224,11 +253,116 @@ TEST_F(WriteWholeFileTest, ReportsWhatFailed) {
     EXPECT_EQ(Read("a.txt"), "abc\n");
     EXPECT_EQ(WriteWholeFile(Path("a.txt"), "d"), WriteStatus::Written);
     EXPECT_EQ(Read("a.txt"), "d") << "an existing file is replaced";
+    EXPECT_EQ(WriteWholeFile(Path("a.txt"), "e", {.durable = false}), WriteStatus::Written);
+    EXPECT_EQ(Read("a.txt"), "e");
     EXPECT_EQ(WriteWholeFile(Path("no/such/folder.txt"), "x"), WriteStatus::NotCreated);
     MakeFolder("folder.txt");
     EXPECT_EQ(WriteWholeFile(Path("folder.txt"), "x"), WriteStatus::NotCreated);
-    MakeFull("full.txt");
+    FillDisk();
     EXPECT_EQ(WriteWholeFile(Path("full.txt"), "x"), WriteStatus::NotWritten);
+}
+
+// A write that fails midway, at its first byte or within a longer text, leaves the previous
+// file as it was and nothing beside it.
+TEST_F(WriteWholeFileTest, AFailedWriteKeepsThePreviousFile) {
+    const std::string text(100000, 'n');
+    const rlim_t rooms[] = {0, 10, 70000};
+    for (rlim_t room : rooms) Write("old" + std::to_string(room) + ".txt", "previous\n");
+    for (rlim_t room : rooms) {
+        const std::string name = "old" + std::to_string(room) + ".txt";
+        FillDisk(room);
+        EXPECT_EQ(WriteWholeFile(Path(name), text), WriteStatus::NotWritten) << room;
+        EXPECT_EQ(Read(name), "previous\n") << room;
+    }
+    EXPECT_EQ(Names(), (Strings{"old0.txt", "old10.txt", "old70000.txt"})) << "no temporary left";
+}
+
+// Killed at any moment of a write, a program leaves the whole previous text or the whole
+// new one: never an empty or cut file.
+TEST_F(WriteWholeFileTest, AKilledWriterLeavesAWholeFile) {
+    const std::size_t size = 4 << 20;
+    const std::string texts[] = {std::string(size, 'a'), std::string(size, 'b')};
+    for (const int delayMs : {3, 7, 15, 30, 60}) {
+        Write("kill.txt", texts[0]);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int k = 1;; ++k) WriteWholeFile(Path("kill.txt"), texts[k % 2]);
+        }
+        ::usleep(delayMs * 1000);
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        const std::string left = Read("kill.txt");
+        EXPECT_TRUE(left == texts[0] || left == texts[1]) << delayMs << " ms: " << left.size();
+    }
+}
+
+TEST_F(WriteWholeFileTest, PermissionsAsACreatedFileOrAsTheReplacedOne) {
+    const mode_t saved = ::umask(027);
+    EXPECT_EQ(WriteWholeFile(Path("new.txt"), "x"), WriteStatus::Written);
+    Write("private.txt", "secret");
+    ::chmod(Path("private.txt").c_str(), 0600);
+    EXPECT_EQ(WriteWholeFile(Path("private.txt"), "still secret"), WriteStatus::Written);
+    ::umask(saved);
+    struct stat info;
+    ASSERT_EQ(::stat(Path("new.txt").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    ASSERT_EQ(::stat(Path("private.txt").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+    EXPECT_EQ(Read("private.txt"), "still secret");
+
+    // Saved by root, a user's file stays the user's.
+    if (::geteuid() != 0) GTEST_SKIP() << "giving a file away needs root";
+    ASSERT_EQ(::chown(Path("private.txt").c_str(), 1234, 4321), 0);
+    EXPECT_EQ(WriteWholeFile(Path("private.txt"), "again"), WriteStatus::Written);
+    ASSERT_EQ(::stat(Path("private.txt").c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 1234u);
+    EXPECT_EQ(info.st_gid, 4321u);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+}
+
+// A link the user picked keeps linking: the file it names is replaced, in its own folder.
+TEST_F(WriteWholeFileTest, LinksLeadToTheFileTheyName) {
+    namespace fs = std::filesystem;
+    MakeFolder("sub");
+    Write("sub/real.txt", "old");
+    fs::create_symlink("sub/real.txt", Path("link.txt"));
+    fs::create_symlink(Path("link.txt"), Path("chain.txt"));
+    fs::create_symlink("sub/made.txt", Path("dangling.txt"));
+    EXPECT_EQ(WriteWholeFile(Path("chain.txt"), "new"), WriteStatus::Written);
+    EXPECT_EQ(Read("sub/real.txt"), "new");
+    EXPECT_TRUE(fs::is_symlink(Path("link.txt")));
+    EXPECT_TRUE(fs::is_symlink(Path("chain.txt")));
+    EXPECT_EQ(WriteWholeFile(Path("dangling.txt"), "made"), WriteStatus::Written);
+    EXPECT_EQ(Read("sub/made.txt"), "made");
+    EXPECT_EQ(Names("sub"), (Strings{"made.txt", "real.txt"}));
+
+    // A name the program makes itself is never followed.
+    EXPECT_EQ(WriteWholeFile(Path("link.txt"), "x", {.followLinks = false}),
+              WriteStatus::NotCreated);
+    EXPECT_EQ(Read("sub/real.txt"), "new");
+
+    fs::create_symlink("loop2", Path("loop1"));
+    fs::create_symlink("loop1", Path("loop2"));
+    EXPECT_EQ(WriteWholeFile(Path("loop1"), "x"), WriteStatus::NotCreated);
+    // A pipe or device at the name would be removed by the replacement (or block the write).
+    ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0600), 0);
+    EXPECT_EQ(WriteWholeFile(Path("pipe"), "x"), WriteStatus::NotCreated);
+    EXPECT_TRUE(fs::is_fifo(Path("pipe")));
+    EXPECT_EQ(Names(),
+              (Strings{"chain.txt", "dangling.txt", "link.txt", "loop1", "loop2", "pipe", "sub"}));
+}
+
+// The temporary's name is longer than the target's: the longest names must still be written.
+TEST_F(WriteWholeFileTest, TheLongestNamesFit) {
+    std::string accents;
+    while (accents.size() < 254) accents += "\xC3\xA9";  // 127 times e acute
+    for (const std::string& name : {std::string(255, 'w'), accents + "a"}) {
+        ASSERT_EQ(name.size(), 255u);
+        EXPECT_EQ(WriteWholeFile(Path(name), "x"), WriteStatus::Written);
+        EXPECT_EQ(Read(name), "x");
+    }
+    EXPECT_EQ(Names().size(), 2u);
 }
 
 }  // namespace

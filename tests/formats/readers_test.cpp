@@ -1,0 +1,98 @@
+// What the three text readers share, as the user meets it: which file of several spellings
+// is read, and how a file too large to read is refused.
+#include <unistd.h>
+
+#include "app/file_readers.h"
+#include "app/frame.h"
+#include "app/preferences.h"
+#include "formats/file_fixture.h"
+#include "formats/text_file.h"
+
+namespace vf {
+namespace {
+
+struct Reader {
+    const char* what;
+    const char* lower;  // extension as the user may have typed it
+    const char* upper;  // extension the reader asks for
+    std::string (*text)(int points);
+    void (*read)(const std::string& path);
+};
+
+std::string DatText(int points) {
+    std::string text;
+    for (int k = 0; k < points; ++k) text += "0.5 0.0\n";
+    return text;
+}
+std::string KooText(int points) {
+    std::string text = "100 0\n";
+    for (int k = 1; k < points; ++k) text += "50 0\n";
+    return text;
+}
+std::string VfmText(int points) {
+    std::string text;
+    for (int k = 0; k < points; ++k) text += "ECRAN1 5 5\n";
+    return text;
+}
+
+const Reader kReaders[] = {
+    {"DAT", "dat", "DAT", DatText, [](const std::string& path) { ReadDat(path, 800); }},
+    {"KOO", "koo", "KOO", KooText,
+     [](const std::string& path) { ReadPercentProfile(path, 800, "KOO"); }},
+    {"Visuaero", "dat", "DAT", KooText,
+     [](const std::string& path) { ReadPercentProfile(path, 800, "DAT"); }},
+    {"VFM", "vfm", "VFM", VfmText, [](const std::string& path) { ReadProject(path); }},
+};
+
+class ReadersTest : public FileTest {
+  protected:
+    void SetUp() override {
+        FileTest::SetUp();
+        SetClientSize(800, 600);
+        SetLanguage(2);
+    }
+};
+
+// foil.dat and foil.DAT side by side (told apart by their number of points): each reader
+// reads the one the user picked.
+TEST_F(ReadersTest, ThePickedSpellingIsRead) {
+    for (const Reader& r : kReaders) {
+        const std::string lower = std::string("foil.") + r.lower;
+        const std::string upper = std::string("foil.") + r.upper;
+        Write(lower, r.text(2));
+        Write(upper, r.text(3));
+        r.read(Path(lower));
+        EXPECT_EQ(DrawingNumber(1).count, 2) << r.what << ": " << lower;
+        r.read(Path(upper));
+        EXPECT_EQ(DrawingNumber(1).count, 3) << r.what << ": " << upper;
+        // Only the other spelling: the reader finds it as before.
+        std::filesystem::remove(Path(upper));
+        r.read(Path(upper));
+        EXPECT_EQ(DrawingNumber(1).count, 2) << r.what << ": " << upper << " missing";
+        std::filesystem::remove(Path(lower));
+    }
+    EXPECT_TRUE(scripted::Platform().messageBoxes.empty());
+}
+
+TEST_F(ReadersTest, TooLargeFilesAreRefusedUnread) {
+    for (const Reader& r : kReaders) {
+        scripted::Platform().messageBoxes.clear();
+        Load(1, {{5, 5}});
+        const std::string name = std::string("huge.") + r.lower;
+        Write(name, r.text(2));
+        ASSERT_EQ(::truncate(Path(name).c_str(), kMaxTextFileBytes + 1), 0);
+        r.read(Path(name));
+        ASSERT_EQ(scripted::Platform().messageBoxes.size(), 1u) << r.what;
+        EXPECT_EQ(scripted::LastMessageBox().body, "File too large (over 64 MB): " + Path(name))
+            << r.what;
+        EXPECT_EQ(PointsOf(1), (std::vector<ModelPoint>{{5, 5}})) << r.what;
+        EXPECT_FALSE(Exists("hugeC.DAT")) << r.what;
+    }
+    SetLanguage(1);
+    kReaders[0].read(Path("huge.dat"));
+    EXPECT_EQ(scripted::LastMessageBox().body,
+              "Fichier trop grand (plus de 64 Mo) : " + Path("huge.dat"));
+}
+
+}  // namespace
+}  // namespace vf

@@ -1,6 +1,7 @@
 #include "geometry/deformations.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -9,28 +10,31 @@
 namespace vf {
 namespace {
 
-// Computes every new point first, so that a point out of range leaves the drawing whole.
-template <typename Transform>
-bool TransformPoints(Drawing& d, Transform transform) {
-    std::vector<ModelPoint> result(static_cast<std::size_t>(d.count));
-    for (int k = 0; k < d.count; ++k) {
-        const auto p = transform(d.points[k]);
-        if (!p) return false;
-        result[k] = *p;
-    }
-    std::copy(result.begin(), result.end(), d.points.begin());
+// nint into a 32-bit coordinate; false when the value has none.
+inline bool NintInto(double value, std::int32_t& out) {
+    const double rounded = value > 0 ? value + 0.5 : value - 0.5;
+    if (!(rounded > -2147483649.0 && rounded < 2147483648.0)) return false;
+    out = static_cast<std::int32_t>(rounded);
     return true;
 }
 
-std::optional<std::int32_t> Scaled(std::int32_t value, double factor) {
-    if (factor == 1.0) return value;
-    return NintChecked(value * factor);
+inline bool MovedInto(std::int32_t value, std::int64_t by, std::int32_t& out) {
+    const std::int64_t moved = value + by;
+    out = static_cast<std::int32_t>(moved);
+    return FitsInt32(moved);
 }
 
-std::optional<std::int32_t> Moved(std::int32_t value, std::int64_t by) {
-    const std::int64_t moved = value + by;
-    if (!FitsInt32(moved)) return std::nullopt;
-    return static_cast<std::int32_t>(moved);
+// Computes every new point first, so that a point out of range leaves the drawing whole.
+// `transform(point, result)` answers whether the result fits. The work copy is kept: a
+// step runs at every click of a scroll bar, between two repaints.
+template <typename Transform>
+bool TransformPoints(Drawing& d, Transform transform) {
+    static std::array<ModelPoint, kMaxPoints> result;
+    bool fits = true;
+    for (int k = 0; k < d.count; ++k) fits &= transform(d.points[k], result[k]);
+    if (!fits) return false;
+    std::copy(result.begin(), result.begin() + d.count, d.points.begin());
+    return true;
 }
 
 double SineOfDegrees(int degrees) { return std::sin(degrees * kPi / 180); }
@@ -53,40 +57,33 @@ Box BoundingBox(const Drawing& d) {
 }  // namespace
 
 bool ScalePoints(Drawing& d, double fx, double fy) {
-    return TransformPoints(d, [&](ModelPoint p) -> std::optional<ModelPoint> {
-        const auto x = Scaled(p.x, fx);
-        const auto y = Scaled(p.y, fy);
-        if (!x || !y) return std::nullopt;
-        return ModelPoint{*x, *y};
+    // A factor of 1 leaves its coordinate exactly as it is.
+    if (fy == 1.0) {
+        return TransformPoints(d, [&](ModelPoint p, ModelPoint& out) {
+            out.y = p.y;
+            return NintInto(p.x * fx, out.x);
+        });
+    }
+    if (fx == 1.0) {
+        return TransformPoints(d, [&](ModelPoint p, ModelPoint& out) {
+            out.x = p.x;
+            return NintInto(p.y * fy, out.y);
+        });
+    }
+    return TransformPoints(d, [&](ModelPoint p, ModelPoint& out) {
+        return NintInto(p.x * fx, out.x) && NintInto(p.y * fy, out.y);
     });
 }
 
 bool MovePoints(Drawing& d, std::int64_t dx, std::int64_t dy) {
-    return TransformPoints(d, [&](ModelPoint p) -> std::optional<ModelPoint> {
-        const auto x = Moved(p.x, dx);
-        const auto y = Moved(p.y, dy);
-        if (!x || !y) return std::nullopt;
-        return ModelPoint{*x, *y};
+    return TransformPoints(d, [&](ModelPoint p, ModelPoint& out) {
+        return MovedInto(p.x, dx, out.x) && MovedInto(p.y, dy, out.y);
     });
 }
 
-bool ProjectX(Drawing& d, int degrees) {
-    const double s = SineOfDegrees(degrees);
-    return TransformPoints(d, [&](ModelPoint p) -> std::optional<ModelPoint> {
-        const auto x = NintChecked(p.x * s);
-        if (!x) return std::nullopt;
-        return ModelPoint{*x, p.y};
-    });
-}
+bool ProjectX(Drawing& d, int degrees) { return ScalePoints(d, SineOfDegrees(degrees), 1); }
 
-bool ProjectY(Drawing& d, int degrees) {
-    const double s = SineOfDegrees(degrees);
-    return TransformPoints(d, [&](ModelPoint p) -> std::optional<ModelPoint> {
-        const auto y = NintChecked(p.y * s);
-        if (!y) return std::nullopt;
-        return ModelPoint{p.x, *y};
-    });
-}
+bool ProjectY(Drawing& d, int degrees) { return ScalePoints(d, 1, SineOfDegrees(degrees)); }
 
 bool MoveToOrigin(Drawing& d) {
     if (d.count == 0) return true;
@@ -102,19 +99,18 @@ bool RotateDrawing(Drawing& d, int degrees) {
     const std::int64_t cx = (b.xMax + b.xMin) / 2;
     const std::int64_t cy = (b.yMax + b.yMin) / 2;
     const double turn = degrees * kPi / 180;
-    return TransformPoints(d, [&](ModelPoint p) -> std::optional<ModelPoint> {
+    return TransformPoints(d, [&](ModelPoint p, ModelPoint& out) {
         const double dx = static_cast<double>(p.x - cx);
         const double dy = static_cast<double>(p.y - cy);
         const double r = std::sqrt(dx * dx + dy * dy);
-        if (r == 0) return p;
+        if (r == 0) {
+            out = p;
+            return true;
+        }
         const double theta = std::atan2(dy, dx) + turn;
-        const auto x = NintChecked(r * std::cos(theta));
-        const auto y = NintChecked(r * std::sin(theta));
-        if (!x || !y) return std::nullopt;
-        const auto px = Moved(*x, cx);
-        const auto py = Moved(*y, cy);
-        if (!px || !py) return std::nullopt;
-        return ModelPoint{*px, *py};
+        std::int32_t x = 0, y = 0;
+        return NintInto(r * std::cos(theta), x) && NintInto(r * std::sin(theta), y) &&
+               MovedInto(x, cx, out.x) && MovedInto(y, cy, out.y);
     });
 }
 

@@ -6,7 +6,7 @@ WERROR ?= 0
 CLANG_FORMAT ?= clang-format
 FORMAT_SOURCES = $(shell find src tests bench -name '*.cpp' -o -name '*.h' | sort)
 
-.PHONY: deps configure build run test bench format format-check clean
+.PHONY: deps configure build run test test-asan fuzz fuzz-build bench format format-check clean
 
 deps:
 	@./scripts/install-deps
@@ -23,6 +23,37 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The whole suite under AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer,
+# with GCC, in a build folder of its own. Leaks reported inside system libraries (Qt's
+# plugins, fontconfig) are suppressed by tests/lsan.supp, never ours.
+ASAN_BUILD ?= build-asan
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
+
+test-asan: deps
+	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVOLIFORM_SANITIZE=ON \
+	  -DVOLIFORM_WERROR=$(if $(filter 1,$(WERROR)),ON,OFF) >/dev/null
+	@cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen \
+	  ctest --output-on-failure -j $(JOBS)
+
+# libFuzzer targets (fuzz/), built with Clang in a build folder of their own: each runs for
+# FUZZ_SECONDS, all at once; what they find lands in fuzz/findings/<target>/.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS ?= dat koo visuaero vfm settings lines picture
+
+fuzz-build:
+	@./scripts/install-deps fuzz
+	@CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+	  -DVOLIFORM_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
+
+fuzz: fuzz-build
+	@./scripts/make-fuzz-seeds $(FUZZ_BUILD)/seeds
+	@./fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 bench: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks

@@ -8,27 +8,53 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 #include <vector>
 
+#include "app/document.h"
 #include "app/file_readers.h"
+#include "app/messages.h"
+#include "formats/project.h"
+#include "model/view_transform.h"
 #include "platform/platform.h"
+#include "resources/strings.h"
 
 namespace vf {
 namespace {
 
 constexpr const char* kLockName = "instance.lock";
 constexpr int kFolderAttempts = 1000;
+constexpr int kRecoverQuestion = 19;
+constexpr int kUndoUnavailable = 20;
 
 struct InstanceFolder {
     std::string dataFolder;  // the per-user folder it lies in
-    std::string path;        // empty until made
+    bool acquired = false;   // made and held, or given up for this data folder
+    std::string path;        // empty when no folder could be held
+    std::string unwritable;  // then: the folder nothing could be made in
+    bool told = false;       // message kUndoUnavailable was shown
     int lockFd = -1;
 };
 
+void RemoveSnapshotFiles(const std::string& folder);
+
+// Removes this instance's folder when the program ends normally, so that a folder left
+// behind always means a run that did not: its snapshots are work that may be recovered.
+struct HeldFolder {
+    InstanceFolder folder;
+    ~HeldFolder() {
+        if (folder.path.empty()) return;
+        RemoveSnapshotFiles(folder.path);
+        ::unlink((folder.path + "/" + kLockName).c_str());
+        ::rmdir(folder.path.c_str());
+        if (folder.lockFd >= 0) ::close(folder.lockFd);
+    }
+};
+
 InstanceFolder& Instance() {
-    static InstanceFolder folder;
-    return folder;
+    static HeldFolder held;
+    return held.folder;
 }
 
 bool AllDigits(std::string_view text) {
@@ -45,6 +71,11 @@ bool IsSnapshotName(std::string_view name) {
     std::string_view number = name.substr(4, name.size() - 8);
     if (number.starts_with('-')) number.remove_prefix(1);
     return AllDigits(number);
+}
+
+// The number of a snapshot name; the name must pass IsSnapshotName.
+long long SnapshotNumber(const std::string& name) {
+    return std::strtoll(name.c_str() + 4, nullptr, 10);
 }
 
 // "<pid>" or "<pid>-<n>".
@@ -69,35 +100,36 @@ void RemoveSnapshotFiles(const std::string& folder) {
     }
 }
 
-// A folder whose lock nobody holds belongs to an instance that has ended. Only the files the
-// journal writes are removed; the folder goes only if nothing else is left in it.
-void RemoveStaleFolders(const std::string& root, const std::string& ownName) {
-    for (const std::string& name : FolderEntries(root)) {
-        if (name == ownName || !IsInstanceFolderName(name)) continue;
-        const std::string folder = root + "/" + name;
-        const std::string lock = folder + "/" + kLockName;
-        const int fd = ::open(lock.c_str(), O_RDWR | O_CLOEXEC);
-        if (fd < 0) continue;
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            RemoveSnapshotFiles(folder);
-            ::unlink(lock.c_str());
-            ::rmdir(folder.c_str());
-        }
-        ::close(fd);
-    }
-}
-
 bool SameFile(int fd, const std::string& path) {
     struct stat opened, named;
     return ::fstat(fd, &opened) == 0 && ::stat(path.c_str(), &named) == 0 &&
            opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
+bool HoldsSnapshots(const std::string& folder) {
+    for (const std::string& name : FolderEntries(folder)) {
+        if (IsSnapshotName(name)) return true;
+    }
+    return false;
+}
+
+// A folder whose lock nobody holds belongs to an instance that has ended: only the files
+// the journal writes are removed; the folder goes only if nothing else is left in it.
+void RemoveEndedFolder(const std::string& folder) {
+    RemoveSnapshotFiles(folder);
+    ::unlink((folder + "/" + kLockName).c_str());
+    ::rmdir(folder.c_str());
+}
+
 InstanceFolder Acquire(const std::string& dataFolder) {
     InstanceFolder result;
     result.dataFolder = dataFolder;
+    result.acquired = true;
     const std::string root = dataFolder + "/journal";
-    ::mkdir(root.c_str(), 0700);
+    if (::mkdir(root.c_str(), 0700) != 0 && errno != EEXIST) {
+        result.unwritable = dataFolder;
+        return result;
+    }
     const std::string pid = std::to_string(::getpid());
     for (int attempt = 0; attempt < kFolderAttempts; ++attempt) {
         // Another pid namespace sharing the home folder may run an instance with our pid.
@@ -118,17 +150,74 @@ InstanceFolder Acquire(const std::string& dataFolder) {
             ::close(fd);
             continue;
         }
-        // Snapshots found here were left by an ended instance that had the same pid.
-        RemoveSnapshotFiles(folder);
-        RemoveStaleFolders(root, name);
+        // Snapshots here were left by an ended instance that had the same pid: they are
+        // for RecoverUnsavedWork to offer, so this instance takes the next name.
+        if (HoldsSnapshots(folder)) {
+            ::close(fd);
+            continue;
+        }
         result.path = folder;
         result.lockFd = fd;
         return result;
     }
-    // No folder could be held. Never fall back on a folder another instance holds: a
-    // folder that is never made lets each snapshot fail with message 2, which says so.
-    result.path = root + "/" + pid + "-unavailable/none";
+    // No folder could be held. Never fall back on a folder another instance holds: the
+    // journal is off for this run, and the first snapshot says so.
+    result.unwritable = root;
     return result;
+}
+
+struct EndedFolder {
+    std::string path;
+    int lockFd = -1;
+    std::string newest;  // its snapshot written last, empty when it holds none
+    timespec newestTime{};
+    long long newestNumber = 0;
+};
+
+bool Later(const timespec& a, const timespec& b) {
+    return a.tv_sec != b.tv_sec ? a.tv_sec > b.tv_sec : a.tv_nsec > b.tv_nsec;
+}
+bool SameTime(const timespec& a, const timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+// The folders of root whose lock this instance could take: their instances have ended. The
+// locks stay taken until the folders are dealt with, so that no instance starting at the
+// same time offers or removes them too.
+std::vector<EndedFolder> TakeEndedFolders(const std::string& root, const std::string& own) {
+    std::vector<EndedFolder> ended;
+    for (const std::string& name : FolderEntries(root)) {
+        if (!IsInstanceFolderName(name)) continue;
+        EndedFolder folder;
+        folder.path = root + "/" + name;
+        if (folder.path == own) continue;
+        const std::string lock = folder.path + "/" + kLockName;
+        folder.lockFd = ::open(lock.c_str(), O_RDWR | O_CLOEXEC);
+        if (folder.lockFd < 0) continue;
+        // An instance sweeping the same folder may have removed the lock file meanwhile.
+        if (::flock(folder.lockFd, LOCK_EX | LOCK_NB) != 0 || !SameFile(folder.lockFd, lock)) {
+            ::close(folder.lockFd);
+            continue;
+        }
+        // After an undo the next edit rewrites a lower number, and the higher ones hold
+        // states that were undone: the snapshot written last is the state at the crash.
+        for (const std::string& file : FolderEntries(folder.path)) {
+            struct stat info;
+            if (!IsSnapshotName(file) || ::stat((folder.path + "/" + file).c_str(), &info) != 0 ||
+                !S_ISREG(info.st_mode)) {
+                continue;
+            }
+            const long long number = SnapshotNumber(file);
+            if (folder.newest.empty() || Later(info.st_mtim, folder.newestTime) ||
+                (SameTime(info.st_mtim, folder.newestTime) && number > folder.newestNumber)) {
+                folder.newest = folder.path + "/" + file;
+                folder.newestTime = info.st_mtim;
+                folder.newestNumber = number;
+            }
+        }
+        ended.push_back(std::move(folder));
+    }
+    return ended;
 }
 
 std::string SnapshotName(int number, const char* extension) {
@@ -147,23 +236,52 @@ JournalState& Journal() {
 std::string JournalFolder() {
     const std::string dataFolder = platform::UserDataFolder();
     InstanceFolder& instance = Instance();
-    if (instance.path.empty() || instance.dataFolder != dataFolder) {
+    if (!instance.acquired || instance.dataFolder != dataFolder) {
         if (instance.lockFd >= 0) ::close(instance.lockFd);
         instance = Acquire(dataFolder);
     }
     return instance.path;
 }
 
-std::string SnapshotPath(int number) { return JournalFolder() + "/" + SnapshotName(number, "VFM"); }
+std::string SnapshotPath(int number) {
+    const std::string folder = JournalFolder();
+    return folder.empty() ? folder : folder + "/" + SnapshotName(number, "VFM");
+}
 
 void TakeSnapshot() {
+    const std::string folder = JournalFolder();
+    if (folder.empty()) {
+        // Said once: a box at every click would only repeat it.
+        InstanceFolder& instance = Instance();
+        if (!instance.told) {
+            instance.told = true;
+            ShowMessage(kUndoUnavailable, instance.unwritable);
+        }
+        return;
+    }
     // The project writer turns the ".Dat" of the journal's name into ".VFM".
-    const std::string path = JournalFolder() + "/" + SnapshotName(Journal().counter, "Dat");
+    const std::string path = folder + "/" + SnapshotName(Journal().counter, "Dat");
     ++Journal().counter;
-    WriteProject(path);
+    const Drawing& first = DrawingNumber(1);
+    const Drawing& second = DrawingNumber(2);
+    if (first.count == 0 && second.count == 0) return;
+    // As WriteProject writes, but the outcome decides what may stay on disk.
+    const ProjectHeader header{View().offsetX, View().offsetY, Doc().pictureOffsetX,
+                               Doc().pictureOffsetY};
+    static std::string text;  // kept between snapshots, as a fresh buffer costs more
+    // A snapshot need only outlive the program (for the recovery at the next start), not the
+    // system: it is replaced atomically without the flushes to the disk, which would cost
+    // milliseconds at every click and every point of a half couple.
+    const WriteResult result =
+        WriteProjectFile(path, header, first, second, text, WriteOptions{.durable = false});
+    // A cut snapshot, or an older one of this number from before an undo, would be
+    // restored as if it were this step.
+    if (result.status != WriteStatus::Written) ::unlink(result.path.c_str());
+    ReportWrite(result);
 }
 
 void Undo() {
+    if (JournalFolder().empty()) return;
     JournalState& journal = Journal();
     journal.counter -= 2;
     ReadProject(SnapshotPath(journal.counter));
@@ -172,8 +290,36 @@ void Undo() {
 }
 
 void DeleteSnapshots() {
-    const std::string folder = JournalFolder() + "/";
-    for (int n = 0; ::unlink((folder + SnapshotName(n, "VFM")).c_str()) == 0; ++n) {
+    const std::string folder = JournalFolder();
+    if (folder.empty()) return;
+    for (int n = 0; ::unlink((folder + "/" + SnapshotName(n, "VFM")).c_str()) == 0; ++n) {
+    }
+}
+
+void RecoverUnsavedWork() {
+    const std::string own = JournalFolder();
+    std::vector<EndedFolder> ended = TakeEndedFolders(platform::UserDataFolder() + "/journal", own);
+    const EndedFolder* last = nullptr;
+    for (const EndedFolder& folder : ended) {
+        if (!folder.newest.empty() && (!last || Later(folder.newestTime, last->newestTime))) {
+            last = &folder;
+        }
+    }
+    bool remove = true;
+    if (last) {
+        const int answer = platform::MessageBox(MessageText(kRecoverQuestion), res::kProgramTitle,
+                                                platform::kMbYesNo | platform::kMbIconQuestion);
+        if (answer == platform::kIdYes) {
+            ReadProject(last->newest);
+            // Only in memory now: closing asks to save, and the next edit journals it here.
+            SetModified(true);
+            platform::InvalidateClient();
+        }
+        remove = answer == platform::kIdYes || answer == platform::kIdNo;
+    }
+    for (const EndedFolder& folder : ended) {
+        if (remove) RemoveEndedFolder(folder.path);
+        ::close(folder.lockFd);
     }
 }
 

@@ -72,6 +72,9 @@ void OnCreate() {
                                                          : platform::ToolState::Enabled);
     View().zoom = 1.0f;
     ShowZoomText();
+    // Asked once the window is complete; a window without its bars keeps what a crashed
+    // run left for a start that gets this far.
+    RecoverUnsavedWork();
 }
 
 void OnActivate() {

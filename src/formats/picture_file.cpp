@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "platform/platform.h"
@@ -28,38 +29,87 @@ std::optional<std::vector<unsigned char>> ReadWholeFile(const std::string& path)
     return bytes;
 }
 
-}  // namespace
-
-bool IsDark(std::uint32_t colour) {
+// A thousand times the luminance 0.299 R + 0.587 G + 0.114 B, in whole numbers so that the
+// middle grey falls the same way on every machine.
+std::uint32_t Luminance1000(std::uint32_t colour) {
     const std::uint32_t r = colour & 0xFF;
     const std::uint32_t g = (colour >> 8) & 0xFF;
     const std::uint32_t b = (colour >> 16) & 0xFF;
-    return 299 * r + 587 * g + 114 * b < 128 * 1000;
+    return 299 * r + 587 * g + 114 * b;
 }
 
-MonoBitmap BlackAndWhite(const RgbImage& image) {
-    MonoBitmap bitmap;
-    bitmap.width = image.width;
-    bitmap.height = image.height;
-    bitmap.black.resize(image.pixels.size());
-    for (std::size_t i = 0; i < image.pixels.size(); ++i) {
-        bitmap.black[i] = IsDark(image.pixels[i]) ? 1 : 0;
+// The bitmap that the decoder's rows are turned into as they come: no colour copy of the
+// whole picture is ever made.
+class BitmapRows final : public platform::PictureRows {
+  public:
+    bool Begin(int width, int height) override {
+        // One size only: a second one spoils the picture.
+        if (begun_) {
+            faulty_ = true;
+            return false;
+        }
+        begun_ = true;
+        if (width <= 0 || height <= 0 || std::int64_t{width} * height > kMaxPicturePixels) {
+            return false;
+        }
+        const std::size_t pixels = static_cast<std::size_t>(width) * height;
+        try {
+            bitmap_.black.resize(pixels);
+            bitmap_.grey.resize(pixels);
+        } catch (const std::bad_alloc&) {
+            bitmap_ = {};
+            return false;
+        }
+        bitmap_.width = width;
+        bitmap_.height = height;
+        return true;
     }
-    return bitmap;
+
+    void Row(const std::uint32_t* pixels) override {
+        // Rows beyond the height, or without an accepted size, spoil the picture.
+        if (rows_ >= bitmap_.height) {
+            faulty_ = true;
+            return;
+        }
+        const std::size_t start = static_cast<std::size_t>(rows_) * bitmap_.width;
+        std::uint8_t* black = bitmap_.black.data() + start;
+        std::uint8_t* grey = bitmap_.grey.data() + start;
+        for (int x = 0; x < bitmap_.width; ++x) {
+            const std::uint32_t luminance = Luminance1000(pixels[x]);
+            grey[x] = static_cast<std::uint8_t>(luminance / 1000);
+            black[x] = luminance < 128 * 1000 ? 1 : 0;
+        }
+        ++rows_;
+    }
+
+    // The bitmap when every row of an accepted size came, none otherwise.
+    std::optional<MonoBitmap> Take() {
+        if (faulty_ || bitmap_.height == 0 || rows_ != bitmap_.height) return std::nullopt;
+        return std::move(bitmap_);
+    }
+
+  private:
+    MonoBitmap bitmap_;
+    int rows_ = 0;
+    bool begun_ = false;
+    bool faulty_ = false;
+};
+
+}  // namespace
+
+std::uint8_t GreyLevel(std::uint32_t colour) {
+    return static_cast<std::uint8_t>(Luminance1000(colour) / 1000);
 }
+
+bool IsDark(std::uint32_t colour) { return Luminance1000(colour) < 128 * 1000; }
 
 std::optional<MonoBitmap> LoadPicture(const std::string& path) {
     try {
-        const std::optional<std::vector<unsigned char>> bytes = ReadWholeFile(path);
+        std::optional<std::vector<unsigned char>> bytes = ReadWholeFile(path);
         if (!bytes) return std::nullopt;
-        RgbImage image;
-        if (!platform::DecodePicture(*bytes, image)) return std::nullopt;
-        // Never trust the decoded size further than the pixels delivered.
-        if (image.width <= 0 || image.height <= 0) return std::nullopt;
-        const std::int64_t pixels = std::int64_t{image.width} * image.height;
-        if (pixels > kMaxPicturePixels) return std::nullopt;
-        if (image.pixels.size() != static_cast<std::size_t>(pixels)) return std::nullopt;
-        return BlackAndWhite(image);
+        BitmapRows rows;
+        if (!platform::DecodePicture(std::move(*bytes), rows)) return std::nullopt;
+        return rows.Take();
     } catch (const std::bad_alloc&) {
         return std::nullopt;
     }

@@ -15,14 +15,15 @@ constexpr std::uintmax_t kMaxPictureFileBytes = std::uintmax_t{512} << 20;
 // them before it allocates their pixels.
 constexpr std::int64_t kMaxPicturePixels = std::int64_t{1} << 28;
 
-// Reads and decodes a BMP, DIB, JPEG, GIF or PNG file, then makes it black and white. None
-// when the file is missing, not a regular file, empty, above kMaxPictureFileBytes, not
-// decodable, above kMaxPicturePixels, or when memory runs out.
+// Reads and decodes a BMP, DIB, JPEG, GIF or PNG file into its black-and-white bitmap and
+// grey levels, row by row. None when the file is missing, not a regular file, empty, above
+// kMaxPictureFileBytes, not decodable, above kMaxPicturePixels, or when memory runs out.
 std::optional<MonoBitmap> LoadPicture(const std::string& path);
 
-// Black where the luminance 0.299 R + 0.587 G + 0.114 B of the colour (0x00BBGGRR) is below
-// the middle grey 128, white elsewhere: dark ink of any hue becomes black, paper white.
+// The luminance 0.299 R + 0.587 G + 0.114 B of the colour (0x00BBGGRR), rounded down.
+std::uint8_t GreyLevel(std::uint32_t colour);
+// Black where the luminance is below the middle grey 128 (so where GreyLevel is below 128),
+// white elsewhere: dark ink of any hue becomes black, paper white.
 bool IsDark(std::uint32_t colour);
-MonoBitmap BlackAndWhite(const RgbImage& image);
 
 }  // namespace vf

@@ -1,4 +1,4 @@
-// Pictures: the decoded colour image of a file and the black-and-white bitmap shown from it.
+// Pictures: the black-and-white bitmap shown from a picture file, with its grey levels.
 #pragma once
 
 #include <cstdint>
@@ -6,18 +6,16 @@
 
 namespace vf {
 
-// Decoded picture pixels, 0x00BBGGRR, row-major.
-struct RgbImage {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint32_t> pixels;
-};
-
-// One bit per pixel in spirit: each value is true for black.
+// One bit per pixel in spirit: each value of `black` is true for black. A loaded picture
+// also keeps the grey level of each pixel for the tracing, so that it costs 2 bytes per
+// pixel in all; the colours themselves are not kept.
 struct MonoBitmap {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> black;  // row-major, 1 = black, 0 = white
+    // Row-major luminance 0..255 (0 = black), rounded down, so that black is exactly grey
+    // below 128. As many values as `black`, or none for a bitmap made without a file.
+    std::vector<std::uint8_t> grey = {};
 };
 
 }  // namespace vf

@@ -14,7 +14,6 @@
 
 namespace vf {
 struct Surface;
-struct RgbImage;
 }  // namespace vf
 
 namespace platform {
@@ -95,6 +94,7 @@ enum : unsigned {
     kMbOk = 0x0,
     kMbOkCancel = 0x1,
     kMbYesNoCancel = 0x3,
+    kMbYesNo = 0x4,
     kMbIconHand = 0x10,
     kMbIconQuestion = 0x20,
     kMbIconExclamation = 0x30,
@@ -217,8 +217,28 @@ std::string SystemLanguageName();
 std::string UserDataFolder();
 // The user's home folder ("/" when the system names none).
 std::string HomeFolder();
-// Decodes a picture file's bytes (BMP, DIB, JPEG, GIF, PNG) into RGB pixels; false when
-// the bytes are not a picture the platform can read.
-bool DecodePicture(const std::vector<unsigned char>& bytes, vf::RgbImage& image);
+
+// Takes a decoded picture row by row, so that no full-size colour copy of it is made beside
+// the decoder's own image and what the program keeps.
+class PictureRows {
+  public:
+    // The picture's size, once, before any row. False refuses the picture: no row follows.
+    virtual bool Begin(int width, int height) = 0;
+    // The next row, top first: `width` pixels 0x00BBGGRR, valid during the call only.
+    virtual void Row(const std::uint32_t* pixels) = 0;
+
+  protected:
+    ~PictureRows() = default;
+};
+
+// A picture whose decoded image would need more bytes than this is refused before it is
+// decoded.
+constexpr std::int64_t kMaxDecodedPictureBytes = std::int64_t{256} << 20;
+
+// Decodes a picture file's bytes, BMP (a DIB file is one), JPEG, GIF or PNG told apart by
+// their content, into `rows`: Begin, then every row. The bytes are the decoder's, to let go
+// of as soon as it has decoded them. False when the bytes are none of these, not decodable,
+// above kMaxDecodedPictureBytes, or refused by Begin; `rows` may have had some rows then.
+bool DecodePicture(std::vector<unsigned char> bytes, PictureRows& rows);
 
 }  // namespace platform

@@ -2,10 +2,14 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include "app/editing.h"
 #include "app/file_readers.h"
+#include "app/preferences.h"
 #include "formats/dat.h"
 #include "formats/file_fixture.h"
 #include "model/drawing_store.h"
@@ -28,6 +32,29 @@ class JournalTest : public FileTest {
         return count;
     }
     static void Click(int k) { AddClickedPoint(1000 * k, 500 * k); }
+};
+
+// While it lives, writes beyond `bytes` in any file fail as on a full disk (EFBIG, the
+// signal that would end the process ignored).
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        signal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, signal_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit saved_{};
+    void (*signal_)(int) = SIG_DFL;
 };
 
 TEST_F(JournalTest, ThreeClicksThenUndoThenClick) {
@@ -132,6 +159,63 @@ TEST_F(JournalTest, FailedSnapshotIsReportedAndTheDrawingStays) {
     EXPECT_EQ(PointsOf(1), (Points{{1000, 500}}));
 }
 
+// A snapshot cut short must never come back through undo, nor an older snapshot of the
+// same number that an undo had left behind.
+TEST_F(JournalTest, SnapshotThatCouldNotBeWrittenWholeIsNeverRestored) {
+    for (const int undos : {0, 2}) {
+        ResetProgram();
+        Click(1);
+        Click(2);
+        Click(3);
+        for (int k = 0; k < undos; ++k) Undo();
+        const int number = Journal().counter;  // 3 is new, 1 holds two points
+        Points many(300);
+        for (int k = 0; k < 300; ++k) many[k] = {10 * k, 7 * k};
+        Load(1, many);
+        {
+            const FileSizeLimit fullDisk(1000);  // of some 4 kB
+            Click(4);
+        }
+        EXPECT_EQ(scripted::LastMessageBox().body, "Write failed : " + SnapshotPath(number));
+        EXPECT_FALSE(SnapshotExists(number)) << undos;
+
+        Click(5);
+        Undo();  // nothing to read at `number`: the drawing stays
+        EXPECT_EQ(DrawingNumber(1).count, 302) << undos;
+        EXPECT_EQ(scripted::Platform().messageBoxes.size(), 1u);
+    }
+}
+
+// Root is not stopped by permission bits: a data folder under a regular file cannot be
+// made by anyone.
+TEST_F(JournalTest, UnwritableDataFolderIsToldOnceAndUndoIsOff) {
+    const std::string fresh = scripted::Platform().dataFolder;
+    Write("file", "a file, not a folder");
+    for (const int language : {2, 1}) {
+        ResetProgram();
+        const std::string data = Path("file/" + std::to_string(language));
+        scripted::Platform().dataFolder = data;
+        SetLanguage(language);
+        DeleteSnapshots();  // as at start: nothing said yet
+        EXPECT_TRUE(scripted::Platform().messageBoxes.empty());
+        Click(1);
+        Click(2);
+        Click(3);
+        ASSERT_EQ(scripted::Platform().messageBoxes.size(), 1u);
+        EXPECT_EQ(scripted::LastMessageBox().body,
+                  (language == 2 ? "Undo is unavailable: cannot write in the folder "
+                                 : "Annulation impossible : le dossier n'est pas accessible "
+                                   "en écriture : ") +
+                      data);
+        Undo();
+        EXPECT_EQ(DrawingNumber(1).count, 3);
+        DeleteSnapshots();
+        EXPECT_EQ(scripted::Platform().messageBoxes.size(), 1u);
+        EXPECT_EQ(SnapshotPath(0), "");
+    }
+    scripted::Platform().dataFolder = fresh;  // for the clean-up
+}
+
 // Snapshots live in a locked folder of this instance inside the data folder; the clean-up
 // at start removes only what ended instances of the journal wrote.
 TEST_F(JournalTest, InstanceFoldersAreKeptApart) {
@@ -155,7 +239,9 @@ TEST_F(JournalTest, InstanceFoldersAreKeptApart) {
     const int running = hold(root + "/333333333/instance.lock");
     const int samePid = hold(root + "/" + pid + "/instance.lock");
 
-    DeleteSnapshots();  // as at start
+    scripted::Platform().messageBoxAnswers = {platform::kIdNo};
+    RecoverUnsavedWork();  // as at start, the recovery declined
+    EXPECT_EQ(scripted::Platform().messageBoxes.size(), 1u);
     EXPECT_EQ(JournalFolder(), root + "/" + pid + "-1");
     EXPECT_TRUE(fs::exists(data + "/TEMP0000.VFM"));
     EXPECT_FALSE(fs::exists(root + "/111111111"));

@@ -20,9 +20,9 @@ class PictureLoadingTest : public ProgramTest {
 
     void SetUp() override {
         ProgramTest::SetUp();
-        p.decoder = [this](const std::vector<unsigned char>& bytes, RgbImage& image) {
+        p.decoder = [this](const std::vector<unsigned char>& bytes, platform::PictureRows& rows) {
             ++decodes;
-            return scripted::DecodePpm(bytes, image);
+            return scripted::DecodePpm(bytes, rows);
         };
     }
     std::string WriteFile(const std::string& name, const std::string& content) {
@@ -36,22 +36,25 @@ TEST_F(PictureLoadingTest, DarkInkOfAnyHueIsBlackAndPaperWhite) {
     struct Case {
         Colour colour;
         bool dark;
+        int grey;
     };
     const Case cases[] = {
-        {Rgb(0, 0, 0), true},        {Rgb(255, 255, 255), false},
-        {Rgb(127, 127, 127), true},  {Rgb(128, 128, 128), false},  // the middle grey
-        {Rgb(0, 0, 255), true},      {Rgb(255, 0, 0), true},       // blue and red ink
-        {Rgb(20, 60, 30), true},     {Rgb(255, 255, 200), false},  // dark green, cream paper
-        {Rgb(170, 170, 170), false}, {Rgb(255, 255, 0), false},    // faint pencil, highlighter
+        {Rgb(0, 0, 0), true, 0},          {Rgb(255, 255, 255), false, 255},
+        {Rgb(127, 127, 127), true, 127},  {Rgb(128, 128, 128), false, 128},  // the middle grey
+        {Rgb(128, 128, 124), true, 127},  // 127.544: rounded down, as it is black
+        {Rgb(0, 0, 255), true, 29},       {Rgb(255, 0, 0), true, 76},        // blue and red ink
+        {Rgb(20, 60, 30), true, 44},      {Rgb(255, 255, 200), false, 248},  // dark green, cream
+        {Rgb(170, 170, 170), false, 170}, {Rgb(255, 255, 0), false, 225},    // pencil, highlighter
     };
     for (const Case& c : cases) {
         EXPECT_EQ(IsDark(c.colour), c.dark) << std::hex << c.colour;
+        EXPECT_EQ(GreyLevel(c.colour), c.grey) << std::hex << c.colour;
     }
 }
 
 TEST_F(PictureLoadingTest, ColourScanBecomesACleanBlackLineOnWhite) {
     // Cream paper and blue ink, both with the speckle of a JPEG scan.
-    RgbImage scan = scripted::Plain(40, 30, 0);
+    scripted::RgbImage scan = scripted::Plain(40, 30, 0);
     unsigned seed = 12345;
     const auto noise = [&seed](int range) {
         seed = seed * 1103515245u + 12345u;
@@ -75,10 +78,15 @@ TEST_F(PictureLoadingTest, ColourScanBecomesACleanBlackLineOnWhite) {
             EXPECT_EQ(bitmap->black[y * 40 + x], onLine(x, y) ? 1 : 0) << x << "," << y;
         }
     }
+    // The grey levels are kept in the same places, for the tracing.
+    ASSERT_EQ(bitmap->grey.size(), scan.pixels.size());
+    for (std::size_t i = 0; i < scan.pixels.size(); ++i) {
+        EXPECT_EQ(bitmap->grey[i], GreyLevel(scan.pixels[i])) << i;
+    }
 }
 
 TEST_F(PictureLoadingTest, BlackAndWhitePictureIsKeptAsItIs) {
-    RgbImage checks = scripted::Plain(7, 5, kWhite);
+    scripted::RgbImage checks = scripted::Plain(7, 5, kWhite);
     for (int i = 0; i < 35; i += 2) checks.pixels[i] = kBlack;
     const std::optional<MonoBitmap> bitmap =
         LoadPicture(WriteFile("checks.bmp", scripted::PpmBytes(checks)));
@@ -122,21 +130,45 @@ TEST_F(PictureLoadingTest, BadInputGivesNoPicture) {
     }
 }
 
-TEST_F(PictureLoadingTest, DecodedSizeMustMatchThePixelsDelivered) {
+TEST_F(PictureLoadingTest, OnlyTheRowsOfTheAcceptedSizeMakeAPicture) {
     const std::string path = WriteFile("any.png", "bytes");
     struct Case {
+        const char* what;
         int width, height;
-        std::size_t pixels;
+        int begins;  // how often the decoder calls Begin
+        int rows;    // rows it hands out, whatever Begin said
+        bool result;
+        bool accepted;  // what Begin answered
+        bool picture;
     };
-    const Case cases[] = {{10, 10, 50}, {0, 0, 0}, {-4, -4, 16}, {70000, 70000, 0}};
+    const Case cases[] = {
+        {"every row", 3, 4, 1, 4, true, true, true},
+        {"rows without a size", 3, 4, 0, 4, true, false, false},
+        {"a row missing", 3, 4, 1, 3, true, true, false},
+        {"a row too many", 3, 4, 1, 5, true, true, false},
+        {"two sizes", 3, 4, 2, 4, true, false, false},
+        {"decoder failing after its rows", 3, 4, 1, 4, false, true, false},
+        {"no pixels", 0, 0, 1, 0, true, false, false},
+        {"negative size", -4, -4, 1, 1, true, false, false},
+        {"above the pixel limit", 16385, 16384, 1, 0, true, false, false},
+        {"sides whose product overflows", 70000, 70000, 1, 0, true, false, false},
+    };
     for (const Case& c : cases) {
-        p.decoder = [&c](const std::vector<unsigned char>&, RgbImage& image) {
-            image.width = c.width;
-            image.height = c.height;
-            image.pixels.assign(c.pixels, kBlack);
-            return true;
+        bool accepted = false;
+        p.decoder = [&c, &accepted](const std::vector<unsigned char>&,
+                                    platform::PictureRows& rows) {
+            for (int k = 0; k < c.begins; ++k) accepted = rows.Begin(c.width, c.height);
+            const std::vector<std::uint32_t> row(3, kBlack);
+            for (int k = 0; k < c.rows; ++k) rows.Row(row.data());
+            return c.result;
         };
-        EXPECT_FALSE(LoadPicture(path)) << c.width << " x " << c.height;
+        const std::optional<MonoBitmap> bitmap = LoadPicture(path);
+        EXPECT_EQ(accepted, c.accepted) << c.what;
+        ASSERT_EQ(bitmap.has_value(), c.picture) << c.what;
+        if (bitmap) {
+            EXPECT_EQ(bitmap->black, std::vector<std::uint8_t>(12, 1));
+            EXPECT_EQ(bitmap->grey, std::vector<std::uint8_t>(12, 0));
+        }
     }
 }
 

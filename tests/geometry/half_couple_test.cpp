@@ -9,8 +9,6 @@ namespace {
 
 using Points = std::vector<ModelPoint>;
 
-void PrintTo(const ModelPoint& p, std::ostream* out) { *out << "(" << p.x << ", " << p.y << ")"; }
-
 Points Of(const Drawing& d) { return {d.points.begin(), d.points.begin() + d.count}; }
 
 void Load(Drawing& d, const Points& points) {

@@ -4,7 +4,7 @@
 
 namespace scripted {
 
-std::string PpmBytes(const vf::RgbImage& image) {
+std::string PpmBytes(const RgbImage& image) {
     std::string bytes =
         "P6\n" + std::to_string(image.width) + " " + std::to_string(image.height) + "\n255\n";
     for (std::uint32_t pixel : image.pixels) {
@@ -15,7 +15,7 @@ std::string PpmBytes(const vf::RgbImage& image) {
     return bytes;
 }
 
-bool DecodePpm(const std::vector<unsigned char>& bytes, vf::RgbImage& image) {
+bool DecodePpm(const std::vector<unsigned char>& bytes, platform::PictureRows& rows) {
     std::istringstream in(std::string(bytes.begin(), bytes.end()));
     std::string magic;
     long long width = 0, height = 0, maximum = 0;
@@ -26,17 +26,20 @@ bool DecodePpm(const std::vector<unsigned char>& bytes, vf::RgbImage& image) {
     in.get();  // the single blank after the header
     const auto start = static_cast<std::size_t>(in.tellg());
     if (bytes.size() - start < static_cast<std::size_t>(width * height * 3)) return false;
-    image.width = static_cast<int>(width);
-    image.height = static_cast<int>(height);
-    image.pixels.resize(static_cast<std::size_t>(width * height));
-    for (std::size_t i = 0; i < image.pixels.size(); ++i) {
-        const unsigned char* rgb = &bytes[start + 3 * i];
-        image.pixels[i] = rgb[0] | (rgb[1] << 8) | (static_cast<std::uint32_t>(rgb[2]) << 16);
+    if (!rows.Begin(static_cast<int>(width), static_cast<int>(height))) return false;
+    std::vector<std::uint32_t> row(static_cast<std::size_t>(width));
+    const unsigned char* rgb = &bytes[start];
+    for (long long y = 0; y < height; ++y) {
+        for (std::uint32_t& pixel : row) {
+            pixel = rgb[0] | (rgb[1] << 8) | (static_cast<std::uint32_t>(rgb[2]) << 16);
+            rgb += 3;
+        }
+        rows.Row(row.data());
     }
     return true;
 }
 
-vf::RgbImage Plain(int width, int height, std::uint32_t colour) {
+RgbImage Plain(int width, int height, std::uint32_t colour) {
     return {width, height,
             std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, colour)};
 }

@@ -2,18 +2,27 @@
 // for the platform's picture decoding (scripted::Platform().decoder).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "model/picture.h"
+#include "platform/platform.h"
 
 namespace scripted {
 
-// "P6 <w> <h> 255" followed by the RGB bytes of `image` (pixels 0x00BBGGRR).
-std::string PpmBytes(const vf::RgbImage& image);
-// False for anything but a complete P6 picture of positive size with maximum value 255.
-bool DecodePpm(const std::vector<unsigned char>& bytes, vf::RgbImage& image);
+// Picture pixels, 0x00BBGGRR, row-major.
+struct RgbImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+};
+
+// "P6 <w> <h> 255" followed by the RGB bytes of `image`.
+std::string PpmBytes(const RgbImage& image);
+// Hands out the rows of a complete P6 picture of positive size with maximum value 255;
+// false for anything else, before Begin.
+bool DecodePpm(const std::vector<unsigned char>& bytes, platform::PictureRows& rows);
 // An image of `width` x `height` in `colour`.
-vf::RgbImage Plain(int width, int height, std::uint32_t colour);
+RgbImage Plain(int width, int height, std::uint32_t colour);
 
 }  // namespace scripted

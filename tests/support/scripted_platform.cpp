@@ -10,7 +10,6 @@
 #include <filesystem>
 
 #include "app/program_state.h"
-#include "model/picture.h"
 #include "resources/menu.h"
 
 namespace scripted {
@@ -251,7 +250,8 @@ int MessageBox(std::string_view body, std::string_view title, unsigned style) {
         answer = state.messageBoxAnswers.front();
         state.messageBoxAnswers.pop_front();
     } else {
-        answer = (style & 0xF) == kMbYesNoCancel ? kIdYes : kIdOk;
+        const unsigned buttons = style & 0xF;
+        answer = buttons == kMbYesNoCancel || buttons == kMbYesNo ? kIdYes : kIdOk;
     }
     state.messageBoxes.push_back({std::string(body), std::string(title), style, answer});
     return answer;
@@ -498,9 +498,9 @@ std::string HomeFolder() {
     return home && *home ? home : "/";
 }
 
-bool DecodePicture(const std::vector<unsigned char>& bytes, vf::RgbImage& image) {
+bool DecodePicture(std::vector<unsigned char> bytes, PictureRows& rows) {
     auto& decoder = Platform().decoder;
-    return decoder ? decoder(bytes, image) : false;
+    return decoder ? decoder(bytes, rows) : false;
 }
 
 }  // namespace platform

@@ -135,7 +135,8 @@ struct State {
     std::map<std::string, std::string, CaseInsensitiveLess> stored;
     std::string systemLanguage = "English";
     std::string dataFolder;  // a fresh temporary folder per test
-    std::function<bool(const std::vector<unsigned char>&, vf::RgbImage&)> decoder;
+    // DecodePicture: the test's decoder of a file's bytes; none refuses every picture.
+    std::function<bool(const std::vector<unsigned char>&, platform::PictureRows&)> decoder;
 };
 
 State& Platform();

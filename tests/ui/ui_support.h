@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "app/journal.h"
@@ -116,7 +117,9 @@ inline void ForceClose(QWidget* widget) {
 // leaves it open for `timeoutMs` more, it is closed by force so that no test can hang.
 inline void WhenModal(std::function<void(QWidget*)> act, int timeoutMs = 5000) {
     auto* timer = new QTimer(qApp);
-    auto* clock = new QElapsedTimer;
+    // Owned by the slot, so it goes with the timer even when a test ends before the poller
+    // stops (the timer is then deleted with the application).
+    auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
     auto acted = std::make_shared<QPointer<QWidget>>();
     auto done = std::make_shared<bool>(false);
@@ -134,14 +137,12 @@ inline void WhenModal(std::function<void(QWidget*)> act, int timeoutMs = 5000) {
                 ForceClose(open);
                 timer->stop();
                 timer->deleteLater();
-                delete clock;
             }
             return;
         }
         if (acted->isNull() || !(*acted)->isVisible()) {
             timer->stop();
             timer->deleteLater();
-            delete clock;
         } else if (clock->elapsed() > timeoutMs) {
             ForceClose(*acted);
         }

@@ -3,72 +3,118 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <algorithm>
+#include <cstring>
 #include <new>
 
-#include "model/picture.h"
 #include "platform/platform.h"
 
 namespace platform {
 namespace {
 
-// Larger pictures are refused before they are decoded: a scanned drawing is far smaller,
-// and the decoded copies of such a picture would not fit in memory.
+// A scanned drawing is far smaller; QImage itself stops at 2^31 bytes.
 constexpr int kMaxSide = 16384;
-constexpr long long kMaxPixels = 128LL * 1024 * 1024;
-constexpr int kReaderLimitMegabytes = 4 * 128 + 64;
+// The colour rows are made a strip at a time, so that only a strip is ever copied.
+constexpr int kStripRows = 64;
 
-bool Acceptable(QSize size) {
+// The reader for the picture formats of the program, told apart by their first bytes; none
+// for anything else, whatever other readers Qt may have (XPM, ICO, plug-ins...).
+const char* FormatOf(const std::vector<unsigned char>& bytes) {
+    const auto startsWith = [&bytes](const char* magic, std::size_t size) {
+        return bytes.size() >= size && std::memcmp(bytes.data(), magic, size) == 0;
+    };
+    if (startsWith("BM", 2)) return "bmp";
+    if (startsWith("\xFF\xD8\xFF", 3)) return "jpeg";
+    if (startsWith("GIF87a", 6) || startsWith("GIF89a", 6)) return "gif";
+    if (startsWith("\x89PNG\r\n\x1A\n", 8)) return "png";
+    return nullptr;
+}
+
+// The bytes of a QImage of that size and format. A reader that does not tell its format
+// (GIF) is counted at 32 bits per pixel, what it decodes to.
+std::int64_t DecodedBytes(QSize size, QImage::Format format) {
+    const std::int64_t depth =
+        format == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(format).bitsPerPixel();
+    const std::int64_t line = (size.width() * depth + 31) / 32 * 4;
+    return line * size.height();
+}
+
+bool Fits(QSize size, QImage::Format format) {
     return size.width() > 0 && size.height() > 0 && size.width() <= kMaxSide &&
-           size.height() <= kMaxSide &&
-           static_cast<long long>(size.width()) * size.height() <= kMaxPixels;
+           size.height() <= kMaxSide && DecodedBytes(size, format) <= kMaxDecodedPictureBytes;
+}
+
+QImage Decode(const std::vector<unsigned char>& bytes) {
+    const char* format = FormatOf(bytes);
+    if (!format) return {};
+    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                              static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    if (!buffer.open(QIODevice::ReadOnly)) return {};
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
+    // The readers' own guard, for a picture whose header tells less than it holds.
+    QImageReader::setAllocationLimit(static_cast<int>(kMaxDecodedPictureBytes >> 20));
+    // Refused from the header, before a byte of pixels is allocated.
+    const QSize announced = reader.size();
+    if (announced.isValid() && !Fits(announced, reader.imageFormat())) return {};
+    QImage decoded;
+    if (!reader.read(&decoded) || decoded.isNull() || !Fits(decoded.size(), decoded.format())) {
+        return {};
+    }
+    return decoded;
+}
+
+// Rows [top, top + count) in RGB32, transparent parts on the white of the window behind them.
+QImage Flattened(const QImage& decoded, int top, int count) {
+    if (decoded.hasAlphaChannel()) {
+        QImage flat(decoded.width(), count, QImage::Format_RGB32);
+        if (flat.isNull()) return flat;
+        flat.fill(Qt::white);
+        QPainter(&flat).drawImage(QPoint(0, 0), decoded, QRect(0, top, decoded.width(), count));
+        return flat;
+    }
+    return decoded.copy(0, top, decoded.width(), count).convertToFormat(QImage::Format_RGB32);
+}
+
+bool HandOut(const QImage& decoded, PictureRows& rows) {
+    const int width = decoded.width();
+    const int height = decoded.height();
+    if (!rows.Begin(width, height)) return false;
+    std::vector<std::uint32_t> row(static_cast<std::size_t>(width));
+    // Opaque colour pictures (most PNG and BMP files, colour JPEG) are read as they are.
+    const bool direct = decoded.format() == QImage::Format_RGB32;
+    for (int top = 0; top < height; top += kStripRows) {
+        const int count = std::min(kStripRows, height - top);
+        QImage strip;
+        if (!direct) {
+            strip = Flattened(decoded, top, count);
+            if (strip.isNull()) return false;
+        }
+        for (int y = 0; y < count; ++y) {
+            const uchar* line = direct ? decoded.constScanLine(top + y) : strip.constScanLine(y);
+            const auto* from = reinterpret_cast<const QRgb*>(line);
+            for (int x = 0; x < width; ++x) {
+                row[x] = static_cast<std::uint32_t>(qRed(from[x]) | qGreen(from[x]) << 8 |
+                                                    qBlue(from[x]) << 16);
+            }
+            rows.Row(row.data());
+        }
+    }
+    return true;
 }
 
 }  // namespace
 
-bool DecodePicture(const std::vector<unsigned char>& bytes, vf::RgbImage& image) {
-    if (bytes.empty()) return false;
-    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
-                                              static_cast<qsizetype>(bytes.size()));
-    QBuffer buffer(&data);
-    if (!buffer.open(QIODevice::ReadOnly)) return false;
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
-    reader.setAllocationLimit(kReaderLimitMegabytes);
-    // The header tells the size; a reader that cannot tell it is held by the allocation limit.
-    const QSize announced = reader.size();
-    if (announced.isValid() && !Acceptable(announced)) return false;
-
-    QImage decoded;
-    if (!reader.read(&decoded) || decoded.isNull() || !Acceptable(decoded.size())) return false;
-    if (decoded.hasAlphaChannel()) {
-        // Transparent parts show the white of the window behind them.
-        QImage flat(decoded.size(), QImage::Format_RGB32);
-        if (flat.isNull()) return false;
-        flat.fill(Qt::white);
-        QPainter(&flat).drawImage(0, 0, decoded);
-        decoded = flat;
-    } else {
-        decoded = decoded.convertToFormat(QImage::Format_RGB32);
-    }
-    if (decoded.isNull()) return false;
-
+bool DecodePicture(std::vector<unsigned char> bytes, PictureRows& rows) {
     try {
-        image.width = decoded.width();
-        image.height = decoded.height();
-        image.pixels.assign(static_cast<std::size_t>(image.width) * image.height, 0);
+        const QImage decoded = Decode(bytes);
+        // The file's bytes are done with: they go before the rows are made.
+        bytes = std::vector<unsigned char>();
+        return !decoded.isNull() && HandOut(decoded, rows);
     } catch (const std::bad_alloc&) {
-        image = {};
         return false;
     }
-    for (int y = 0; y < image.height; ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(decoded.constScanLine(y));
-        std::uint32_t* to = image.pixels.data() + static_cast<std::size_t>(y) * image.width;
-        for (int x = 0; x < image.width; ++x) {
-            to[x] = static_cast<std::uint32_t>(qRed(row[x]) | qGreen(row[x]) << 8 |
-                                               qBlue(row[x]) << 16);
-        }
-    }
-    return true;
 }
 
 }  // namespace platform

@@ -6,7 +6,8 @@ WERROR ?= 0
 CLANG_FORMAT ?= clang-format
 FORMAT_SOURCES = $(shell find src tests bench -name '*.cpp' -o -name '*.h' | sort)
 
-.PHONY: deps configure build run test test-asan fuzz fuzz-build bench format format-check clean
+.PHONY: deps configure build run test test-asan fuzz fuzz-build bench format format-check clean \
+        install uninstall package
 
 deps:
 	@./scripts/install-deps
@@ -66,6 +67,24 @@ format:
 
 format-check:
 	@$(CLANG_FORMAT) --dry-run --Werror $(FORMAT_SOURCES)
+
+# make install PREFIX=/opt/voliform: the program, its desktop entry, icons and Qt's French
+# texts; make uninstall removes exactly what the last install wrote (its manifest).
+PREFIX ?= /usr/local
+install: build
+	@cmake --install $(BUILD) --prefix $(PREFIX)
+
+uninstall:
+	@if [ -f $(BUILD)/install_manifest.txt ]; then \
+	  xargs -d '\n' rm -f -- < $(BUILD)/install_manifest.txt && echo "removed what $(BUILD)/install_manifest.txt lists"; \
+	else echo "nothing installed from $(BUILD)"; fi
+
+# The Debian package, built without the tests: build-package/voliform_<version>_amd64.deb.
+package:
+	@./scripts/install-deps package
+	@cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+	@cmake --build build-package -j $(JOBS)
+	@cd build-package && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD)

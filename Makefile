@@ -7,7 +7,7 @@ CLANG_FORMAT ?= clang-format
 FORMAT_SOURCES = $(shell find src tests bench -name '*.cpp' -o -name '*.h' | sort)
 
 .PHONY: deps configure build run test test-asan fuzz fuzz-build bench format format-check clean \
-        install uninstall package
+        install uninstall package e2e
 
 deps:
 	@./scripts/install-deps
@@ -67,6 +67,11 @@ format:
 
 format-check:
 	@$(CLANG_FORMAT) --dry-run --Werror $(FORMAT_SOURCES)
+
+# The real program under Xvfb, driven with xdotool; screenshots in build/e2e/.
+e2e: build
+	@./scripts/install-deps e2e
+	@tests/e2e/run $(BUILD)
 
 # make install PREFIX=/opt/voliform: the program, its desktop entry, icons and Qt's French
 # texts; make uninstall removes exactly what the last install wrote (its manifest).

@@ -1,5 +1,5 @@
-// A full repaint of a 1920 x 1080 client (erase, picture, 20-step grid, radial grid, axis lines,
-// two drawings of 6000 points, reticule) against one copy of the whole surface.
+// A full repaint of a 1920 x 1080 client (erase and picture in one pass, 20-step grid, radial grid,
+// axis lines, two drawings of 6000 points, reticule) against one copy of the whole surface.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -69,11 +69,21 @@ void FullRepaint(benchmark::State& state) {
     SetUpScene();
     vf::Surface& s = vf::WindowSurface();
     for (auto _ : state) {
-        vf::Fill(s, vf::kWhite);  // the platform's erase
-        vf::OnPaint(s);
+        vf::EraseAndPaint(s);  // the platform's erase with the paint event
         benchmark::DoNotOptimize(s.pixels.data());
     }
     state.counters["points"] = vf::DrawingNumber(1).count + vf::DrawingNumber(2).count;
+}
+
+// The same pixels with the erase as a pass of its own before the paint event.
+void FullRepaintErasingFirst(benchmark::State& state) {
+    SetUpScene();
+    vf::Surface& s = vf::WindowSurface();
+    for (auto _ : state) {
+        vf::Fill(s, vf::kWhite);
+        vf::OnPaint(s);
+        benchmark::DoNotOptimize(s.pixels.data());
+    }
 }
 
 void SurfaceCopy(benchmark::State& state) {
@@ -117,13 +127,18 @@ void EraseAndPicture(benchmark::State& state) {
     SetUpScene();
     vf::Surface& s = vf::WindowSurface();
     for (auto _ : state) {
-        vf::Fill(s, vf::kWhite);
-        if (const auto area = vf::PreparePicture()) vf::PaintPicture(s, *vf::Doc().picture, *area);
+        if (const auto area = vf::PreparePicture()) {
+            vf::EraseAndPaintPicture(s, vf::kWhite, *vf::Doc().picture, *area);
+        }
         benchmark::DoNotOptimize(s.pixels.data());
     }
 }
 
 BENCHMARK(FullRepaint)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(FullRepaintErasingFirst)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true);
@@ -154,6 +169,7 @@ int main(int argc, char** argv) {
         std::printf("repaint drawings-part ratio %.1f\n", t["DrawingsOnly"] / copy);
         std::printf("repaint grids-part ratio %.1f\n", t["GridsOnly"] / copy);
         std::printf("repaint erase-and-picture-part ratio %.1f\n", t["EraseAndPicture"] / copy);
+        std::printf("repaint erasing-first ratio %.1f\n", t["FullRepaintErasingFirst"] / copy);
     }
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <array>
 #include <cctype>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -19,9 +20,13 @@
 
 #include "base/c_locale.h"
 #include "formats/dat.h"
+#include "formats/dxf.h"
+#include "formats/hpgl.h"
 #include "formats/picture_file.h"
 #include "formats/project.h"
 #include "formats/text_file.h"
+#include "formats/vrml.h"
+#include "formats/wng.h"
 #include "model/drawing_store.h"
 #include "platform/platform.h"
 #include "settings/setting_names.h"
@@ -327,10 +332,167 @@ void Picture(std::string_view input) {
     }
 }
 
+// ---- The CAD readers ------------------------------------------------------------------
+
+namespace {
+
+// A usual window, one with both bars hidden, and one too small to hold anything.
+vf::ReadContext CadContext(int which, int arcPrecision) {
+    vf::ReadContext context;
+    context.arcPrecision = arcPrecision;
+    if (which == 0) {
+        context.clientWidth = 800;
+        context.clientHeight = 600;
+    } else if (which == 1) {
+        context.clientWidth = 32767;
+        context.clientHeight = 32767;
+        context.originOffsetX = -32768;
+        context.topMargin = context.bottomMargin = 1;
+    } else {
+        context.clientWidth = 5;
+        context.clientHeight = 5;
+        context.originOffsetX = 300;
+    }
+    return context;
+}
+
+}  // namespace
+
+void Dxf(std::string_view input) {
+    for (int which = 0; which < 3; ++which) {
+        const int precision = which == 2 ? 0 : which == 1 ? 100 : 5;
+        const vf::ReadContext context = CadContext(which, precision);
+        vf::LineReader lines(input, 255);
+        const vf::DxfSegments read = vf::ParseDxfSegments(lines, context.arcPrecision);
+        Check(read.segments.size() <= vf::kMaxDxfSegments, "at most 3000 segments");
+        Check(!read.stop.AtPointLimit() || read.segments.size() == vf::kMaxDxfSegments,
+              "the limit stops at 3000 segments");
+        const double scale = vf::DxfScale(read, context);
+        Check(std::isfinite(scale), "the scale is finite");
+        const std::vector<vf::ModelPoint> points = vf::FitDxfSegments(read, scale);
+        Check(points.size() == 2 * read.segments.size(), "two points a segment");
+
+        // Written as the program writes it, the drawing reads back as segments again (in one
+        // window: the writing does not depend on it, and a full drawing is slow to write).
+        if (which != 0) continue;
+        const std::string text =
+            vf::FormatDxf(points.data(), static_cast<int>(points.size()), which == 0 ? 1 : 2);
+        vf::LineReader again(text, 255);
+        const vf::DxfSegments reread = vf::ParseDxfSegments(again, 5);
+        Check(reread.segments.size() < std::max<std::size_t>(points.size(), 1),
+              "one LINE at most a pair of points");
+    }
+}
+
+void Hpgl(std::string_view input) {
+    for (int which = 0; which < 3; ++which) {
+        const vf::ReadContext context = CadContext(which, 5);
+        vf::LineReader lines(input);
+        const vf::HpglContent content = vf::ParseHpgl(lines, context);
+        if (content.scaling != vf::HpglScaling::kScaled) {
+            Check(content.points.empty(), "a plot not scaled gives no point");
+            continue;
+        }
+        CheckStop(content.stop, content.points.size());
+        const long long w =
+            static_cast<long long>(context.clientWidth) - context.originOffsetX - 150;
+        for (const vf::ModelPoint& p : content.points) {
+            Check(p.x >= 0 && p.x <= 2000 * w, "a scaled plot starts at 0, about w pixels wide");
+        }
+    }
+}
+
+void Wng(std::string_view input) {
+    for (int which = 0; which < 3; ++which) {
+        const double q = vf::PercentScale(CadContext(which, 5));
+        vf::LineReader lines(input);
+        const vf::WngContent content = vf::ParseWng(lines, q);
+        Check(content.points.size() <= vf::kMaxPoints, "no more than kMaxPoints points");
+        if (content.stop.AtPointLimit()) {
+            Check(content.pairs.empty(), "no DAT copy at the limit");
+        } else {
+            Check(content.pairs.size() == content.points.size(), "one pair a point");
+        }
+
+        // Both sorts give the same order, equal x included.
+        const int count = static_cast<int>(content.points.size());
+        std::vector<vf::WngStation> slow = vf::StationsOf(content.points.data(), count);
+        std::vector<vf::WngStation> fast = slow;
+        vf::SortStations(slow);
+        vf::SortStationsFast(fast);
+        for (std::size_t k = 0; k < slow.size(); ++k) {
+            Check(slow[k].x == fast[k].x && slow[k].upper == fast[k].upper &&
+                      slow[k].lower == fast[k].lower,
+                  "the fast sort gives the table's order");
+        }
+
+        // The table written back reads again, no larger than the drawing.
+        const std::string text = vf::FormatWng(content.points.data(), count, q, "FUZZ.WNG");
+        vf::LineReader again(text);
+        const vf::WngContent reread = vf::ParseWng(again, q);
+        Check(reread.points.size() <= 2 * content.points.size(), "a station gives two points");
+    }
+}
+
+// ---- The VRML import --------------------------------------------------------------------
+
+void Vrml(std::string_view input) {
+    vf::LineReader lines(input, vf::kVrmlLineLimit);
+    const vf::VrmlScan scan = vf::ScanVrml(lines);
+    Check(scan.couples.size() <= static_cast<std::size_t>(vf::kMaxVrmlCouples),
+          "at most 300 couples");
+    Check(scan.couplesInFile >= static_cast<int>(scan.couples.size()), "every couple counted");
+    bool full = false;
+    for (const vf::VrmlCouple& couple : scan.couples) {
+        Check(couple.outline.size() >= 2 && couple.outline.size() <= vf::kMaxPoints,
+              "a couple holds 1 to 5999 points and its closing copy");
+        Check(couple.outline.front() == couple.outline.back(), "a couple is closed");
+        full = full || couple.outline.size() == vf::kMaxPoints;
+        for (const vf::VrmlPair& pair : couple.outline) {
+            Check(std::isfinite(pair.y) && std::isfinite(pair.z), "finite pairs");
+        }
+    }
+    Check(!scan.stop.AtPointLimit() || full, "the limit stops a full couple");
+    if (scan.fuselagePoints > 0) {
+        const vf::VrmlExtent& e = scan.extent;
+        Check(std::isfinite(e.maxY - e.minY) && e.maxY >= e.minY && e.maxZ >= e.minZ,
+              "a finite extent");
+    }
+
+    // The fast number scan reads what the C scan reads.
+    vf::LineReader again(input, vf::kVrmlLineLimit);
+    std::string line;
+    while (again.Next(line)) {
+        float x = 0, y = 0, z = 0, cx = 0, cy = 0, cz = 0;
+        const vf::PointLine kind = vf::ScanPointLine(line.c_str(), x, y, z);
+        const int fields = vf::ScanInCLocale(line.c_str(), "  %f  %f  %f", &cx, &cy, &cz);
+        const bool finite = std::isfinite(cx) && std::isfinite(cy) && std::isfinite(cz);
+        if (fields != 3) {
+            Check(kind == vf::PointLine::kNone, "not three numbers: no point line");
+        } else if (!finite) {
+            Check(kind == vf::PointLine::kNotFinite, "not finite: refused");
+        } else {
+            Check(kind == vf::PointLine::kPoint && x == cx && y == cy && z == cz,
+                  "the C scan's three numbers");
+        }
+    }
+}
+
 std::span<const Target> Targets() {
     static constexpr Target kTargets[] = {
-        {"dat", Dat},           {"koo", Percent}, {"visuaero", Percent}, {"vfm", Project},
-        {"settings", Settings}, {"lines", Lines}, {"picture", Picture},
+        {"dat", Dat},
+        {"koo", Percent},
+        {"visuaero", Percent},
+        {"vfm", Project},
+        {"settings", Settings},
+        {"lines", Lines},
+        {"picture", Picture},
+        // The CAD readers.
+        {"dxf", Dxf},
+        {"hpgl", Hpgl},
+        {"wng", Wng},
+        // The VRML import.
+        {"vrml", Vrml},
     };
     return kTargets;
 }

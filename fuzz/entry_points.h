@@ -18,6 +18,13 @@ void Settings(std::string_view input);  // ParseInt, ColourFromText, the store's
 void Lines(std::string_view input);     // LineReader over a text and over a descriptor
 void Picture(std::string_view input);   // the Qt decoder into the black-and-white bitmap
 
+// The CAD readers.
+void Dxf(std::string_view input);   // ParseDxf in several windows, the drawing written back
+void Hpgl(std::string_view input);  // ParseHpgl in several windows
+void Wng(std::string_view input);   // ParseWng, the table written back, both sorts compared
+// The VRML import.
+void Vrml(std::string_view input);  // ScanVrml, point lines checked against the C scan
+
 struct Target {
     std::string_view name;  // fuzz/<name>_fuzz.cpp, fuzz/findings/<name>/
     void (*entry)(std::string_view);

@@ -5,10 +5,13 @@
 
 #include "app/language.h"
 #include "app/main_window.h"
+#include "platform/qt/headless.h"
 #include "platform/qt/icons.h"
 #include "platform/qt/main_window.h"
 
 int main(int argc, char** argv) {
+    // Any argument is the command line: headless, no display needed, then exit.
+    if (argc > 1) return platform::qt::RunCommandLineProgram(argc, argv);
     QApplication app(argc, argv);
     QApplication::setWindowIcon(platform::qt::ProgramIcon());
 

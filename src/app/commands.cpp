@@ -1,15 +1,20 @@
 // The command table: every menu, toolbar and accelerator command reaches its action here.
 #include "app/commands.h"
 
+#include "app/accurate_tracing_command.h"
+#include "app/coordinates_list.h"
 #include "app/deformations_dialog.h"
+#include "app/drawing_tools_dialog.h"
 #include "app/editing.h"
 #include "app/file_commands.h"
 #include "app/journal.h"
 #include "app/main_window.h"
+#include "app/parameters_dialogs.h"
 #include "app/picture_commands.h"
 #include "app/recognition_commands.h"
 #include "app/small_dialogs.h"
 #include "app/view_commands.h"
+#include "app/vrml_dialog.h"
 #include "platform/platform.h"
 #include "resources/command_ids.h"
 
@@ -27,9 +32,11 @@ void RunThenRepaint(int) {
     platform::InvalidateClient();
 }
 void Exit() { platform::PostCloseRequest(); }
+void CoordinatesList() { CoordinatesListDialog(); }
+void DrawingTools() { DrawingToolsDialog(); }
 
 constexpr CommandEntry kCommands[] = {
-    {cmd::kCoordinatesList, nullptr},  // the coordinates list
+    {cmd::kCoordinatesList, Run<CoordinatesList>},
     {cmd::kResetCoordinates, Run<ResetCoordinatesCommand>},
     {cmd::kOpenPicture, Run<OpenPictureCommand>},
     {cmd::kClosePicture, Run<ClosePictureCommand>},
@@ -49,14 +56,15 @@ constexpr CommandEntry kCommands[] = {
     {cmd::kGenerateWng, FileCommand},
     {cmd::kGenerateDxf, FileCommand},
     {cmd::kAutomaticRecognition, Run<AutomaticRecognitionCommand>},
+    {cmd::kAccurateTracing, Run<AccurateTracingCommand>},
     {cmd::kAbout, Run<AboutDialog>},
     {cmd::kCenterDrawing, RunThenRepaint<CenterDrawing>},
     {cmd::kDeformations, RunThenRepaint<DeformationsDialog>},
-    {cmd::kOpenVrml, nullptr},            // the VRML import
-    {cmd::kGraphicsParameters, nullptr},  // the graphics parameters, then a repaint
+    {cmd::kOpenVrml, Run<OpenVrmlCommand>},
+    {cmd::kGraphicsParameters, RunThenRepaint<GraphicsParametersDialog>},
     {cmd::kUndo, RunThenRepaint<Undo>},
     {cmd::kSuppressUseless, ToggleCommand},
-    {cmd::kOtherParameters, nullptr},  // the other parameters, then a repaint
+    {cmd::kOtherParameters, RunThenRepaint<OtherParametersDialog>},
     {cmd::kReticule, ToggleCommand},
     {cmd::kShowToolbar, ToggleCommand},
     {cmd::kShowStatusBar, ToggleCommand},
@@ -66,7 +74,7 @@ constexpr CommandEntry kCommands[] = {
     {cmd::kDrawing1, Run<SwitchDrawingCommand>},
     {cmd::kDrawing2, Run<SwitchDrawingCommand>},
     {cmd::kDatComments, Run<DatCommentsDialog>},
-    {cmd::kDrawingTools, nullptr},  // the drawing tools
+    {cmd::kDrawingTools, Run<DrawingTools>},
     {cmd::kRadialRecognition, Run<RadialRecognitionCommand>},
     {cmd::kZoomBmp, ToggleCommand},
     {cmd::kZoom, ToggleCommand},

@@ -1,5 +1,6 @@
 #include "app/file_commands.h"
 
+#include "app/cad_files.h"
 #include "app/document.h"
 #include "app/file_readers.h"
 #include "app/frame.h"
@@ -16,6 +17,9 @@ namespace {
 void OpenDat(const std::string& path) { ReadDat(path, Frame().clientWidth); }
 void OpenVisuaero(const std::string& path) { ReadPercentProfile(path, Frame().clientWidth, "DAT"); }
 void OpenKoo(const std::string& path) { ReadPercentProfile(path, Frame().clientWidth, "KOO"); }
+void OpenWng(const std::string& path) { ReadWng(path, Frame().clientWidth); }
+void OpenHpgl(const std::string& path) { ReadHpgl(path, Frame().clientWidth); }
+bool GenerateWng(const std::string& path) { return WriteWng(path, Frame().clientWidth); }
 
 using K = FileType::Kind;
 
@@ -23,11 +27,11 @@ constexpr FileType kFileTypes[] = {
     {cmd::kOpenVfm, K::Open, "Ouvrir un .VFM", "Open a .VFM", "*.VFM", "VFM (*.VFM)", "*.vfm",
      nullptr, ReadProject, nullptr},
     {cmd::kOpenWng, K::Open, "Ouvrir un .WNG", "Open a .WNG", "*.WNG", "WNG (*.WNG)", "*.wng",
-     nullptr, nullptr, nullptr},
+     nullptr, OpenWng, nullptr},
     {cmd::kOpenDxf, K::Open, "Ouvrir un .DXF", "Open a .DXF", "*.DXF", "DXF (*.DXF)", "*.dxf",
-     nullptr, nullptr, nullptr},
+     nullptr, ReadDxf, nullptr},
     {cmd::kOpenHpgl, K::Open, "Ouvrir un HPGL", "Open a HPGL", "*.plt", "HPGL (*.PLT)", "*.plt",
-     nullptr, nullptr, nullptr},
+     nullptr, OpenHpgl, nullptr},
     {cmd::kOpenVisuaero, K::Open, "Ouvrir un .DAT (Visuaero)", "Open a .DAT (Visuaero)", "*.DAT",
      "DAT (*.DAT)", "*.dat", nullptr, OpenVisuaero, nullptr},
     {cmd::kOpenKoo, K::Open, "Ouvrir un .KOO", "Open a .KOO", "*.KOO", "KOO (*.KOO)", "*.koo",
@@ -38,9 +42,9 @@ constexpr FileType kFileTypes[] = {
      "*.dat", "dat", nullptr, WriteDat},
     // A save dialog titled after the previous open dialog would mislead: these get their own.
     {cmd::kGenerateWng, K::Save, "Sauvegarder le .WNG", "Save the .WNG", "*.WNG", "WNG (*.WNG)",
-     "*.wng", "wng", nullptr, nullptr},
+     "*.wng", "wng", nullptr, GenerateWng},
     {cmd::kGenerateDxf, K::Save, "Sauvegarder le .DXF", "Save the .DXF", "*.DXF", "DXF (*.DXF)",
-     "*.dxf", "dxf", nullptr, nullptr},
+     "*.dxf", "dxf", nullptr, WriteDxf},
 };
 
 // The chosen file's name becomes the active drawing's label, in the title and part 0.

@@ -147,6 +147,7 @@ void OnPointerMove(int x, int y) {
 }
 
 void OnLeftDown(int x, int y, bool, bool ctrl) {
+    SetLastClick(x, y);
     if (Toggles().zoomMode || Gesture().insertMode) return;
     const ModelPoint model = ModelFromWindow(x, y);
     SetDragPoint(FindNearestPoint(model.x, model.y));

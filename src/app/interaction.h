@@ -11,6 +11,11 @@ struct Interaction {
     bool insertMode = false;     // "INS": clicks insert after the current point
     int reticuleX = 0;           // window pixels
     int reticuleY = 0;
+    // The last press of the left button in the client area, window pixels: where the
+    // accurate tracing looks for the line to trace.
+    bool clicked = false;
+    int clickX = 0;
+    int clickY = 0;
 };
 
 const Interaction& Gesture();
@@ -20,5 +25,6 @@ void SetDragPoint(int index);
 void SetPointUnderPointer(int index);
 void SetInsertMode(bool on);
 void SetReticulePosition(int x, int y);
+void SetLastClick(int x, int y);
 
 }  // namespace vf

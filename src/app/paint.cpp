@@ -137,8 +137,10 @@ PaintPlan PrepareForPaint() {
     return plan;
 }
 
-void PaintPlanned(Surface& surface, const PaintPlan& plan) {
-    if (plan.picture) PaintPicture(surface, *plan.picture, plan.pictureArea);
+namespace {
+
+// Everything the plan draws over the picture.
+void PaintOverPicture(Surface& surface, const PaintPlan& plan) {
     if (plan.aids) {
         PaintSquareGrid(surface, plan.gridView, plan.gridChoice, plan.width, plan.height);
         if (plan.radialGrid) PaintRadialGrid(surface, *plan.radialGrid);
@@ -147,6 +149,24 @@ void PaintPlanned(Surface& surface, const PaintPlan& plan) {
     PaintDrawings(surface, plan.drawings);
 }
 
+}  // namespace
+
+void PaintPlanned(Surface& surface, const PaintPlan& plan) {
+    if (plan.picture) PaintPicture(surface, *plan.picture, plan.pictureArea);
+    PaintOverPicture(surface, plan);
+}
+
+void EraseAndPaintPlanned(Surface& surface, const PaintPlan& plan) {
+    if (plan.picture) {
+        EraseAndPaintPicture(surface, kWhite, *plan.picture, plan.pictureArea);
+    } else {
+        Fill(surface, kWhite);
+    }
+    PaintOverPicture(surface, plan);
+}
+
 void OnPaint(Surface& surface) { PaintPlanned(surface, PrepareForPaint()); }
+
+void EraseAndPaint(Surface& surface) { EraseAndPaintPlanned(surface, PrepareForPaint()); }
 
 }  // namespace vf

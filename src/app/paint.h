@@ -51,6 +51,11 @@ struct PaintPlan {
 
 PaintPlan PrepareForPaint();
 void PaintPlanned(Surface& surface, const PaintPlan& plan);
+// The platform's erase to white and the paint together: the pixels of Fill(surface, kWhite)
+// then PaintPlanned, with the erase and the picture written in one pass.
+void EraseAndPaintPlanned(Surface& surface, const PaintPlan& plan);
+// The paint event with its erase: EraseAndPaintPlanned(surface, PrepareForPaint()).
+void EraseAndPaint(Surface& surface);
 
 // The pieces of the first step, each making its own changes.
 // With a picture displayed: pins the model origin to (1, top margin); the picture's area.

@@ -8,6 +8,7 @@
 #include "app/paint.h"
 #include "app/preferences.h"
 #include "app/view_toggles.h"
+#include "app/vrml_dialog.h"
 #include "model/drawing_store.h"
 #include "model/view_transform.h"
 
@@ -24,6 +25,7 @@ void ResetProgramState() {
     ResetPaintCache();
     ResetSharedFileDialog();
     Journal() = {};
+    ResetVrmlImport();
 }
 
 }  // namespace vf

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "base/numeric.h"
 #include "model/view_transform.h"
@@ -44,28 +45,108 @@ int FindNearestPointByTolerance(const Drawing& drawing, std::int32_t x, std::int
     return -1;
 }
 
-// One pass: the walk's first hit is the point of smallest tolerance max(distance, 1), and
-// within one tolerance the highest index. Walking upwards and keeping a point whenever its
-// tolerance is at most the best so far gives exactly that.
+namespace {
+
+// Unsigned 32-bit distances hold any difference of two coordinates exactly.
+std::uint32_t Distance(std::int32_t a, std::int32_t b) {
+    const auto ua = static_cast<std::uint32_t>(a);
+    const auto ub = static_cast<std::uint32_t>(b);
+    return a > b ? ua - ub : ub - ua;
+}
+
+// The walk's tolerance for a point, before distances 0 and 1 are made equal.
+std::uint32_t Reach(const ModelPoint& p, std::int32_t x, std::int32_t y) {
+    return std::max(Distance(p.x, x), Distance(p.y, y));
+}
+
+// Four lanes of 32 bits, in the vector types both GCC and Clang offer: the search runs over
+// thousands of points at every pointer movement, and four at a time keeps it under the cost
+// of the walk even when the walk stops at once.
+using Lanes = std::int32_t __attribute__((vector_size(16)));
+using ULanes = std::uint32_t __attribute__((vector_size(16)));
+
+constexpr Lanes Splat(std::int32_t v) { return Lanes{v, v, v, v}; }
+
+std::uint32_t Unbiased(std::int32_t v) { return static_cast<std::uint32_t>(v) ^ 0x80000000u; }
+std::int32_t Biased(std::uint32_t v) { return static_cast<std::int32_t>(v ^ 0x80000000u); }
+
+// |p - q| lane by lane, exactly as unsigned, with its top bit flipped: signed comparisons,
+// which the processor has, then order the distances.
+Lanes BiasedDistances(Lanes p, Lanes q) {
+    const ULanes d = reinterpret_cast<ULanes>(q) - reinterpret_cast<ULanes>(p);
+    const auto greater = reinterpret_cast<ULanes>(p > q);
+    return reinterpret_cast<Lanes>(((d ^ greater) - greater) ^ 0x80000000u);
+}
+
+Lanes Select(Lanes mask, Lanes a, Lanes b) { return (a & mask) | (b & ~mask); }
+Lanes Max(Lanes a, Lanes b) { return Select(a > b, a, b); }
+Lanes Min(Lanes a, Lanes b) { return Select(a < b, a, b); }
+
+std::uint32_t Tolerance(const ModelPoint& p, std::int32_t x, std::int32_t y) {
+    return std::max(Reach(p, x, y), std::uint32_t{1});
+}
+
+}  // namespace
+
+// The walk's first hit is the point of smallest tolerance max(distance, 1), and within one
+// tolerance the highest index: the last point taken when the points are taken in order
+// whenever their tolerance is at most the best so far. Four lanes each keep their best
+// tolerance and the last block of points where they had it; the block of the best of all is
+// then searched again from its end, and the points past the last group of four follow.
 int FindNearestPointIn(const Drawing& drawing, std::int32_t x, std::int32_t y) {
-    // Unsigned 32-bit distances hold any difference of two coordinates exactly, and keep
-    // the loop branch-free: it runs over thousands of points at every pointer movement.
-    const auto distance = [](std::int32_t a, std::int32_t b) {
-        const auto ua = static_cast<std::uint32_t>(a);
-        const auto ub = static_cast<std::uint32_t>(b);
-        return a > b ? ua - ub : ub - ua;
-    };
-    int best = -1;
-    std::uint32_t bestTolerance = kPickTolerance;
-    for (int k = 0; k < drawing.count; ++k) {
-        const ModelPoint& p = drawing.points[k];
-        const std::uint32_t tolerance =
-            std::max({distance(p.x, x), distance(p.y, y), std::uint32_t{1}});
-        const bool take = tolerance <= bestTolerance;
-        best = take ? k : best;
-        bestTolerance = take ? tolerance : bestTolerance;
+    static_assert(sizeof(ModelPoint) == 2 * sizeof(std::int32_t));
+    constexpr int kBlock = 64;  // a multiple of 4
+    const int whole = drawing.count / 4 * 4;
+    const Lanes query = {x, y, x, y};
+    Lanes best = Splat(INT32_MAX);
+    Lanes bestBlock = Splat(-1);
+    for (int start = 0; start < whole; start += kBlock) {
+        const int end = std::min(start + kBlock, whole);
+        Lanes smallest = Splat(INT32_MAX);
+        for (int k = start; k < end; k += 4) {
+            Lanes first, second;  // x, y, x, y of points k, k + 1 and of k + 2, k + 3
+            std::memcpy(&first, &drawing.points[k], sizeof first);
+            std::memcpy(&second, &drawing.points[k + 2], sizeof second);
+            const Lanes a = BiasedDistances(first, query);
+            const Lanes b = BiasedDistances(second, query);
+            smallest = Min(smallest, Max(__builtin_shufflevector(a, b, 0, 2, 4, 6),
+                                         __builtin_shufflevector(a, b, 1, 3, 5, 7)));
+        }
+        smallest = Max(smallest, Splat(Biased(1)));
+        const Lanes take = smallest <= best;
+        best = Select(take, smallest, best);
+        bestBlock = Select(take, Splat(start), bestBlock);
     }
-    return best;
+
+    std::uint32_t blockTolerance = UINT32_MAX;
+    int block = -1;
+    for (int lane = 0; lane < 4; ++lane) {
+        const std::uint32_t t = Unbiased(best[lane]);
+        if (t < blockTolerance || (t == blockTolerance && bestBlock[lane] > block)) {
+            blockTolerance = t;
+            block = bestBlock[lane];
+        }
+    }
+    std::uint32_t bestTolerance = kPickTolerance;
+    int found = -1;
+    if (blockTolerance <= bestTolerance) {
+        bestTolerance = blockTolerance;
+        found = block;  // unless a later point of the block has it too
+        for (int k = std::min(block + kBlock, whole) - 1; k > block; --k) {
+            if (Tolerance(drawing.points[k], x, y) == bestTolerance) {
+                found = k;
+                break;
+            }
+        }
+    }
+    for (int k = whole; k < drawing.count; ++k) {
+        const std::uint32_t t = Tolerance(drawing.points[k], x, y);
+        if (t <= bestTolerance) {
+            bestTolerance = t;
+            found = k;
+        }
+    }
+    return found;
 }
 
 int FindNearestPoint(std::int32_t x, std::int32_t y) {

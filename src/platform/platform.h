@@ -145,7 +145,11 @@ enum class DialogEventKind {
     DoubleClick,      // a list box line was double-clicked: control
     Paint,            // draw on DialogSurface()
     Close,            // the close box (code kCloseBox) or Escape (code kEscapeKey)
+    KeyDown,          // a key of DialogKey in a control flagged kWantKeys: control, code
 };
+// The keys that a control flagged kWantKeys hands to the procedure instead of acting on
+// them itself.
+enum DialogKey { kKeySpace = 0x20, kKeyInsert = 0x2D, kKeyDelete = 0x2E };
 enum CloseCode { kCloseBox = 0, kEscapeKey = 1 };
 struct DialogEvent {
     DialogEventKind kind = DialogEventKind::Open;
@@ -173,6 +177,9 @@ void EnableDlgItem(DialogHandle dialog, int control, bool enabled);
 void SetDlgItemFocus(DialogHandle dialog, int control);
 void ListBoxReset(DialogHandle dialog, int control);
 int ListBoxAddString(DialogHandle dialog, int control, std::string_view text);
+// Appends all the lines in one go (a list of thousands opens without a stall); returns the
+// new number of lines, -1 without such a list box.
+int ListBoxAddStrings(DialogHandle dialog, int control, const std::vector<std::string>& lines);
 int ListBoxGetSelection(DialogHandle dialog, int control);  // -1 when none
 void ListBoxSetSelection(DialogHandle dialog, int control, int index);
 void SetDlgScrollRange(DialogHandle dialog, int control, int minimum, int maximum);
@@ -182,6 +189,14 @@ vf::Surface& DialogSurface(DialogHandle dialog);
 void InvalidateDialog(DialogHandle dialog);
 // Moves the dialog to a position on the screen.
 void MoveDialog(DialogHandle dialog, int x, int y);
+// A rectangle on the screen in pixels, right and bottom exclusive.
+struct ScreenRect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+// The dialog's outer rectangle (frame included) on the screen.
+ScreenRect DialogScreenRect(DialogHandle dialog);
+// The main window's client area on the screen; its top-left corner is client pixel (0, 0).
+ScreenRect ClientScreenRect();
 
 // ---- Pointer, keyboard, pop-up menu -----------------------------------------------------
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "base/numeric.h"
 #include "resources/command_ids.h"
@@ -39,17 +40,19 @@ void PaintSquareGrid(Surface& surface, const ViewTransform& view, int gridChoice
     const WindowPoint origin = WindowFromModel(view, 0, 0);
     const std::int64_t ox = origin.x;
     const std::int64_t oy = origin.y;
+    std::vector<int> columns, rows;
     for (std::int64_t x = ox + FirstStepFrom(ox, step, 0) * step; x < width; x += step) {
-        Segment(surface, static_cast<int>(x), 0, static_cast<int>(x), height);
+        columns.push_back(static_cast<int>(x));
     }
     for (std::int64_t y = oy + FirstStepFrom(oy, step, 0) * step; y < height; y += step) {
-        Segment(surface, 0, static_cast<int>(y), width, static_cast<int>(y));
+        rows.push_back(static_cast<int>(y));
     }
     // Upwards: the first line at or above the bottom row.
     const std::int64_t firstUp = oy - height < step ? 1 : (oy - (height - 1) + step - 1) / step;
     for (std::int64_t y = oy - firstUp * step; y >= 0; y -= step) {
-        Segment(surface, 0, static_cast<int>(y), width, static_cast<int>(y));
+        rows.push_back(static_cast<int>(y));
     }
+    GridLines(surface, columns, height, rows, width);
 }
 
 void PaintRadialGrid(Surface& surface, const RadialGridScene& grid) {

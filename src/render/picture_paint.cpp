@@ -14,9 +14,11 @@ int TruncatedSize(double size) {
     return static_cast<int>(std::clamp(size, -kLargest, kLargest));
 }
 
-}  // namespace
+struct Placement {
+    int x, y, width, height;
+};
 
-void PaintPicture(Surface& surface, const MonoBitmap& picture, const PictureArea& area) {
+Placement Place(const MonoBitmap& picture, const PictureArea& area) {
     const int top = area.topMargin;
     int width = picture.width;
     int height = picture.height;
@@ -34,7 +36,20 @@ void PaintPicture(Surface& surface, const MonoBitmap& picture, const PictureArea
             width = TruncatedSize(fitHeight * p);
         }
     }
-    StretchAndBlit(surface, picture, 1, top, width, height);
+    return {1, top, width, height};
+}
+
+}  // namespace
+
+void PaintPicture(Surface& surface, const MonoBitmap& picture, const PictureArea& area) {
+    const Placement p = Place(picture, area);
+    StretchAndBlit(surface, picture, p.x, p.y, p.width, p.height);
+}
+
+void EraseAndPaintPicture(Surface& surface, Colour background, const MonoBitmap& picture,
+                          const PictureArea& area) {
+    const Placement p = Place(picture, area);
+    FillAndStretchAndBlit(surface, background, picture, p.x, p.y, p.width, p.height);
 }
 
 }  // namespace vf

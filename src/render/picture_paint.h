@@ -2,10 +2,9 @@
 #pragma once
 
 #include "model/picture.h"
+#include "render/surface.h"
 
 namespace vf {
-
-struct Surface;
 
 struct PictureArea {
     int clientWidth = 0, clientHeight = 0;
@@ -16,5 +15,9 @@ struct PictureArea {
 // ANDs the picture onto the surface with its top-left corner at (1, top margin), at its own
 // size, or when fitted in the free area keeping its proportion (sizes truncated).
 void PaintPicture(Surface& surface, const MonoBitmap& picture, const PictureArea& area);
+// Erases the surface to `background` and paints the picture as PaintPicture does, in one
+// pass over the rows.
+void EraseAndPaintPicture(Surface& surface, Colour background, const MonoBitmap& picture,
+                          const PictureArea& area);
 
 }  // namespace vf

@@ -207,6 +207,56 @@ void LineTo(Surface& s, int x, int y) {
     s.penY = y;
 }
 
+void GridLines(Surface& s, const std::vector<int>& columns, int columnEnd,
+               const std::vector<int>& rows, int rowEnd) {
+    const auto segments = [&](std::size_t fromColumn, std::size_t fromRow) {
+        for (std::size_t i = fromColumn; i < columns.size(); ++i) {
+            MoveTo(s, columns[i], 0);
+            LineTo(s, columns[i], columnEnd);
+        }
+        for (std::size_t i = fromRow; i < rows.size(); ++i) {
+            MoveTo(s, 0, rows[i]);
+            LineTo(s, rowEnd, rows[i]);
+        }
+    };
+    if (s.pen.width != 1 || columnEnd <= 0 || rowEnd <= 0 || (columns.empty() && rows.empty())) {
+        segments(0, 0);
+        return;
+    }
+    const PatternTable table = MakeTable(s.pen.style);
+    const int period = std::max(table.period, 1);
+    const auto on = [&](int phase) { return table.period == 0 || table.on[phase]; };
+    const Colour colour = s.pen.colour;
+    // Each segment starts at row or column 0 with phase 0: the phase is the row or column.
+    std::vector<int> shown;
+    for (int x : columns) {
+        if (x >= 0 && x < s.width) shown.push_back(x);
+    }
+    const int columnRows = std::min(columnEnd, s.height);
+    for (int y = 0, phase = 0; y < columnRows && !shown.empty(); ++y) {
+        if (on(phase)) {
+            Colour* line = &s.pixels[static_cast<std::size_t>(y) * s.width];
+            for (int x : shown) line[x] = colour;
+        }
+        if (++phase == period) phase = 0;
+    }
+    const int rowColumns = std::min(rowEnd, s.width);
+    for (int y : rows) {
+        if (y < 0 || y >= s.height) continue;
+        Colour* line = &s.pixels[static_cast<std::size_t>(y) * s.width];
+        for (int x = 0, phase = 0; x < rowColumns; ++x) {
+            if (on(phase)) line[x] = colour;
+            if (++phase == period) phase = 0;
+        }
+    }
+    // The last segment once more, over its own pixels, leaves the pen where the others would.
+    if (rows.empty()) {
+        segments(columns.size() - 1, 0);
+    } else {
+        segments(columns.size(), rows.size() - 1);
+    }
+}
+
 void SetPixel(Surface& surface, int x, int y, Colour colour) {
     if (x < 0 || y < 0 || x >= surface.width || y >= surface.height) return;
     surface.pixels[static_cast<std::size_t>(y) * surface.width + x] = colour;
@@ -217,46 +267,85 @@ Colour GetPixel(const Surface& surface, int x, int y) {
     return surface.pixels[static_cast<std::size_t>(y) * surface.width + x];
 }
 
-void StretchAndBlit(Surface& surface, const MonoBitmap& bitmap, int x, int y, int w, int h) {
-    if (w <= 0 || h <= 0 || bitmap.width <= 0 || bitmap.height <= 0) return;
-    const int x0 = std::max(0, x);
-    const int y0 = std::max(0, y);
-    const int x1 = std::min(surface.width, x + w);
-    const int y1 = std::min(surface.height, y + h);
-    if (x0 >= x1) return;
-    // The source column of each destination column, worked out once for all rows.
-    std::vector<int> columns(static_cast<std::size_t>(x1 - x0));
-    for (int wx = x0; wx < x1; ++wx) {
-        columns[wx - x0] = static_cast<int>(static_cast<long long>(wx - x) * bitmap.width / w);
+namespace {
+
+// Where a stretched blit lands and which source column each destination column takes.
+struct Blit {
+    int x0, y0, x1, y1;
+    std::vector<int> columns;  // empty at the picture's own width: the columns follow
+};
+
+bool PlaceBlit(const Surface& surface, const MonoBitmap& bitmap, int x, int y, int w, int h,
+               Blit& blit) {
+    if (w <= 0 || h <= 0 || bitmap.width <= 0 || bitmap.height <= 0) return false;
+    blit.x0 = std::max(0, x);
+    blit.y0 = std::max(0, y);
+    blit.x1 = std::min(surface.width, x + w);
+    blit.y1 = std::min(surface.height, y + h);
+    if (blit.x0 >= blit.x1) return false;
+    if (w != bitmap.width) {
+        // The source column of each destination column, worked out once for all rows.
+        blit.columns.resize(static_cast<std::size_t>(blit.x1 - blit.x0));
+        for (int wx = blit.x0; wx < blit.x1; ++wx) {
+            blit.columns[wx - blit.x0] =
+                static_cast<int>(static_cast<long long>(wx - x) * bitmap.width / w);
+        }
     }
-    // At the picture's own width the columns follow one another.
-    const bool ownWidth = w == bitmap.width;
-    for (int wy = y0; wy < y1; ++wy) {
-        const long long sy = static_cast<long long>(wy - y) * bitmap.height / h;
-        const std::uint8_t* row = &bitmap.black[static_cast<std::size_t>(sy) * bitmap.width];
-        Colour* out = &surface.pixels[static_cast<std::size_t>(wy) * surface.width + x0];
-        if (ownWidth) {
-            const std::uint8_t* source = row + (x0 - x);
-            const int n = x1 - x0;
-            int i = 0;
-            // A scanned page is mostly white: pass over eight white pixels at a time.
-            for (; i + 8 <= n; i += 8) {
-                std::uint64_t eight;
-                std::memcpy(&eight, source + i, sizeof eight);
-                if (eight == 0) continue;
-                // Stores only: reading the destination back would wait on memory.
-                for (int k = i; k < i + 8; ++k) {
-                    if (source[k]) out[k] = kBlack;
-                }
+    return true;
+}
+
+// ANDs the source row that destination row `wy` takes onto it.
+void BlitRow(Surface& surface, const MonoBitmap& bitmap, const Blit& blit, int x, int y, int h,
+             int wy) {
+    const long long sy = static_cast<long long>(wy - y) * bitmap.height / h;
+    const std::uint8_t* row = &bitmap.black[static_cast<std::size_t>(sy) * bitmap.width];
+    Colour* out = &surface.pixels[static_cast<std::size_t>(wy) * surface.width + blit.x0];
+    const int n = blit.x1 - blit.x0;
+    if (blit.columns.empty()) {
+        const std::uint8_t* source = row + (blit.x0 - x);
+        int i = 0;
+        // A scanned page is mostly white: pass over eight white pixels at a time.
+        for (; i + 8 <= n; i += 8) {
+            std::uint64_t eight;
+            std::memcpy(&eight, source + i, sizeof eight);
+            if (eight == 0) continue;
+            // Stores only: reading the destination back would wait on memory.
+            for (int k = i; k < i + 8; ++k) {
+                if (source[k]) out[k] = kBlack;
             }
-            for (; i < n; ++i) {
-                if (source[i]) out[i] = kBlack;
-            }
-            continue;
         }
-        for (int i = 0; i < x1 - x0; ++i) {
-            if (row[columns[i]]) out[i] = kBlack;
+        for (; i < n; ++i) {
+            if (source[i]) out[i] = kBlack;
         }
+        return;
+    }
+    for (int i = 0; i < n; ++i) {
+        if (row[blit.columns[i]]) out[i] = kBlack;
+    }
+}
+
+}  // namespace
+
+void StretchAndBlit(Surface& surface, const MonoBitmap& bitmap, int x, int y, int w, int h) {
+    Blit blit;
+    if (!PlaceBlit(surface, bitmap, x, y, w, h, blit)) return;
+    for (int wy = blit.y0; wy < blit.y1; ++wy) BlitRow(surface, bitmap, blit, x, y, h, wy);
+}
+
+void FillAndStretchAndBlit(Surface& surface, Colour background, const MonoBitmap& bitmap, int x,
+                           int y, int w, int h) {
+    Blit blit;
+    if (!PlaceBlit(surface, bitmap, x, y, w, h, blit) || blit.y0 >= blit.y1) {
+        Fill(surface, background);
+        return;
+    }
+    // Each row erased, then blitted while it is still in the cache.
+    const std::vector<Colour> blank(static_cast<std::size_t>(surface.width), background);
+    const std::size_t rowBytes = sizeof(Colour) * blank.size();
+    for (int wy = 0; wy < surface.height; ++wy) {
+        std::memcpy(&surface.pixels[static_cast<std::size_t>(wy) * surface.width], blank.data(),
+                    rowBytes);
+        if (wy >= blit.y0 && wy < blit.y1) BlitRow(surface, bitmap, blit, x, y, h, wy);
     }
 }
 

@@ -42,6 +42,11 @@ void Fill(Surface& surface, Colour colour);
 void SelectPen(Surface& surface, const Pen& pen);
 void MoveTo(Surface& surface, int x, int y);
 void LineTo(Surface& surface, int x, int y);
+// With the current pen, for each of `columns` MoveTo(x, 0) and LineTo(x, columnEnd), then for
+// each of `rows` MoveTo(0, y) and LineTo(rowEnd, y): the same pixels and the same final pen
+// state, with the columns written row by row rather than down each column.
+void GridLines(Surface& surface, const std::vector<int>& columns, int columnEnd,
+               const std::vector<int>& rows, int rowEnd);
 void SetPixel(Surface& surface, int x, int y, Colour colour);
 // Colour at (x, y); outside the surface, 0xFFFFFFFF (no colour), as the platform answers.
 Colour GetPixel(const Surface& surface, int x, int y);
@@ -49,5 +54,9 @@ constexpr Colour kNoColour = 0xFFFFFFFF;
 // Stretches the whole bitmap onto the rectangle (x, y, w, h), dropping rows or columns
 // (nearest source pixel, no blending), each destination pixel ANDed with the source colour.
 void StretchAndBlit(Surface& surface, const MonoBitmap& bitmap, int x, int y, int w, int h);
+// Fill(surface, background) then StretchAndBlit(surface, bitmap, x, y, w, h), to the pixel,
+// with each row written once.
+void FillAndStretchAndBlit(Surface& surface, Colour background, const MonoBitmap& bitmap, int x,
+                           int y, int w, int h);
 
 }  // namespace vf

@@ -24,6 +24,7 @@ constexpr int kOpenKoo = 120;
 constexpr int kGenerateWng = 121;
 constexpr int kCenterDrawing = 122;
 constexpr int kDeformations = 123;
+constexpr int kAccurateTracing = 124;
 constexpr int kOpenHpgl = 155;
 constexpr int kOpenVrml = 164;
 constexpr int kGraphicsParameters = 301;

@@ -32,6 +32,10 @@ enum ControlFlags : unsigned {
     kWantReturn = 1u << 5,  // Enter makes a new line in a multi-line edit
     kScrollBoth = 1u << 6,  // a multi-line edit scrolling both ways
     kNumber = 1u << 7,
+    kWantKeys = 1u << 8,       // hands the DialogKey keys to the procedure (KeyDown)
+    kFixedPitch = 1u << 9,     // a fixed-pitch font, so that columns of text line up
+    kFollowBottom = 1u << 10,  // in a resizable dialog: keeps its distance to the bottom edge
+    kStretch = 1u << 11,       // in a resizable dialog: grows with it both ways
 };
 
 struct ControlTemplate {
@@ -45,6 +49,7 @@ struct ControlTemplate {
 enum DialogFlags : unsigned {
     kDialogNoFlags = 0,
     kNoCloseBox = 1u << 0,
+    kResizable = 1u << 1,  // the user may enlarge it; never below its template size
 };
 
 struct DialogTemplate {

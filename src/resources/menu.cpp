@@ -26,6 +26,7 @@ constexpr MenuEntry kMenu[] = {
     {1, K::Separator},
     {1, K::Item, cmd::kOpenPicture, "&Ouvrir une image\tCtrl+O"},
     {1, K::Item, cmd::kClosePicture, "&Fermer l'image"},
+    {1, K::Item, cmd::kAccurateTracing, "Tracé précis"},
     {1, K::Separator},
     {1, K::Item, cmd::kResetCoordinates, "&Remise à Zéro des coordonnées"},
     {1, K::Separator},

@@ -37,14 +37,15 @@ constexpr ToolbarEntry kButtons[] = {
     {20, cmd::kDrawingTools, S::Enabled, T::Button, "drawing_tools"},
     {21, cmd::kAutomaticRecognition, S::Enabled, T::Button, "recognition"},
     {22, cmd::kRadialRecognition, S::Enabled, T::Button, "radial_recognition"},
-    {23, cmd::kUndo, S::Enabled, T::Button, "undo"},
-    {24, cmd::kSuppressUseless, S::EnabledPressed, T::Check, "suppress_useless"},
-    {25, cmd::kRadialGrid, S::Enabled, T::Button, "radial_grid"},
+    {23, cmd::kAccurateTracing, S::Enabled, T::Button, "accurate_tracing"},
+    {24, cmd::kUndo, S::Enabled, T::Button, "undo"},
+    {25, cmd::kSuppressUseless, S::EnabledPressed, T::Check, "suppress_useless"},
+    {26, cmd::kRadialGrid, S::Enabled, T::Button, "radial_grid"},
     {-1, 0, S::Enabled, T::Separator, ""},
-    {26, cmd::kDrawing1, S::EnabledPressed, T::CheckGroup, "drawing_1"},
-    {27, cmd::kDrawing2, S::Enabled, T::CheckGroup, "drawing_2"},
+    {27, cmd::kDrawing1, S::EnabledPressed, T::CheckGroup, "drawing_1"},
+    {28, cmd::kDrawing2, S::Enabled, T::CheckGroup, "drawing_2"},
     {-1, 0, S::Enabled, T::Separator, ""},
-    {28, cmd::kDatComments, S::Enabled, T::Button, "dat_comments"},
+    {29, cmd::kDatComments, S::Enabled, T::Button, "dat_comments"},
 };
 
 }  // namespace

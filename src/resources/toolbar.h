@@ -1,4 +1,4 @@
-// The toolbar button table, in display order (29 buttons and the separators).
+// The toolbar button table, in display order (30 buttons and the separators).
 #pragma once
 
 #include <span>

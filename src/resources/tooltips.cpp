@@ -30,6 +30,7 @@ constexpr Tooltip kTooltips[] = {
     {cmd::kAutomaticRecognition, "Reconnaissance automatique", "Automatic drawing analysis"},
     {cmd::kRadialRecognition, "Reconnaissance automatique avec Grille Radiale",
      "Automatic drawing analysis with Radial Grid"},
+    {cmd::kAccurateTracing, "Tracé précis", "Accurate tracing"},
     {cmd::kUndo, "Défaire", "Undo"},
     {cmd::kSuppressUseless, "Suppression des points inutiles", "Invalidate unused point deleting"},
     {cmd::kRadialGrid, "Grille &radiale", "Radial grid"},

@@ -20,6 +20,7 @@ std::span<const Setting> AllSettings() {
         kCoupleMode,       kCoupleThickness,
         kCouplePercentage, kSegmentLength,
         kArcRadius,        kArcPoints,
+        kTracePoints,
     };
     return kAll;
 }

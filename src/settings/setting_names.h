@@ -51,6 +51,8 @@ inline constexpr Setting kCouplePercentage{"COUPLE_EPAISSEURH", "80"};
 inline constexpr Setting kSegmentLength{"SEGMENT_LG", "40"};
 inline constexpr Setting kArcRadius{"ARC_RAYON", "40"};
 inline constexpr Setting kArcPoints{"ARC_NBPTS", "30"};
+// The most points the accurate tracing gives an outline.
+inline constexpr Setting kTracePoints{"TRACE_NBPTS", "160", 8, 6000};
 
 }  // namespace settings
 

@@ -61,6 +61,40 @@ TEST_F(DrawingStoreTest, SinglePassMatchesTheToleranceWalk) {
     }
 }
 
+// Long drawings, with the best points at every place in them (the first and last of a run
+// of points, either side of any grouping of points the search may make), near the pointer
+// or out of reach, and coordinates at the ends of the 32-bit range around it.
+TEST_F(DrawingStoreTest, SinglePassMatchesTheToleranceWalkOnLongDrawings) {
+    std::mt19937 random(2468);
+    std::uniform_int_distribution<int> spread(-2200, 2200);
+    std::uniform_int_distribution<int> small(-2, 2);
+    std::uniform_int_distribution<int> size(0, 700);
+    std::uniform_int_distribution<int> kind(0, 9);
+    struct Query {
+        std::int32_t x, y;
+    };
+    constexpr Query kQueries[] = {{0, 0}, {INT32_MAX, INT32_MIN}, {INT32_MIN, INT32_MAX}};
+    Drawing d;
+    for (int trial = 0; trial < 400; ++trial) {
+        const Query q = kQueries[trial % 3];
+        d.count = trial % 50 == 0 ? kMaxPoints : size(random);
+        for (int k = 0; k < d.count; ++k) {
+            // Mostly out of reach, some within it, a few exactly on the pointer or 1 away.
+            const int c = kind(random);
+            const std::int64_t dx = c < 6   ? 5000 + spread(random)
+                                    : c < 9 ? spread(random)
+                                            : small(random);
+            const std::int64_t dy = c < 9 ? spread(random) : small(random);
+            const auto wrap = [](std::int64_t v) {
+                return static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
+            };
+            d.points[k] = {wrap(q.x + dx), wrap(q.y + dy)};
+        }
+        ASSERT_EQ(FindNearestPointIn(d, q.x, q.y), FindNearestPointByTolerance(d, q.x, q.y))
+            << "trial " << trial << ", " << d.count << " points";
+    }
+}
+
 TEST_F(DrawingStoreTest, NearestPointSurvivesExtremeCoordinates) {
     Load({{INT32_MIN, INT32_MAX}, {INT32_MAX, INT32_MIN}});
     EXPECT_EQ(FindNearestPoint(INT32_MAX, INT32_MIN), 1);

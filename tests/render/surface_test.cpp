@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "model/picture.h"
 
@@ -162,6 +163,83 @@ TEST(SurfaceTest, StretchAndBlitTakesTheScaledSourcePixel) {
         }
         StretchAndBlit(s, bitmap, c.x, c.y, c.w, c.h);
         EXPECT_EQ(s.pixels, expected.pixels) << c.x << "," << c.y << " " << c.w << "x" << c.h;
+    }
+}
+
+// The erase and the blit in one pass against the erase, then the blit, on a surface holding
+// other colours: own width and stretched, clipped on every side, and nothing to blit at all.
+TEST(SurfaceTest, FillAndStretchAndBlitMatchesFillThenStretchAndBlit) {
+    MonoBitmap bitmap;
+    bitmap.width = 29;
+    bitmap.height = 7;
+    bitmap.black.resize(29 * 7);
+    for (int k = 0; k < 29 * 7; ++k) bitmap.black[k] = k % 5 == 0 || (k / 29 == 3 && k % 29 > 9);
+    struct Case {
+        int x, y, w, h;
+    };
+    const Case cases[] = {{0, 0, 29, 7},  {1, 3, 29, 7},   {-5, 2, 29, 7},   {20, -3, 29, 7},
+                          {3, 2, 20, 11}, {-4, -3, 13, 9}, {25, 20, 10, 10}, {1, 1, 3, 2},
+                          {40, 0, 5, 5},  {0, 30, 5, 5},   {0, 0, 60, 24},   {2, 2, 0, 5},
+                          {2, 2, 5, -1},  {-40, 0, 29, 7}, {0, -7, 29, 7},   {1, 1, 29, 100}};
+    const Colour backgrounds[] = {kWhite, Rgb(10, 200, 30)};
+    for (const Case& c : cases) {
+        for (const Colour background : backgrounds) {
+            Surface s;
+            Resize(s, 37, 24);
+            for (std::size_t k = 0; k < s.pixels.size(); ++k)
+                s.pixels[k] = Rgb(static_cast<int>(k % 7), 1, 2);
+            Surface expected = s;
+            Fill(expected, background);
+            StretchAndBlit(expected, bitmap, c.x, c.y, c.w, c.h);
+            FillAndStretchAndBlit(s, background, bitmap, c.x, c.y, c.w, c.h);
+            EXPECT_EQ(s.pixels, expected.pixels)
+                << c.x << "," << c.y << " " << c.w << "x" << c.h << " on " << background;
+        }
+    }
+}
+
+// Grid lines row by row against the same segments one after the other, for every pen, on
+// surfaces smaller and larger than the lines' ends, with lines off the surface: the same
+// pixels, and the pen left at the same place and phase.
+TEST(SurfaceTest, GridLinesMatchTheirSegmentsPixelForPixel) {
+    unsigned seed = 777;
+    const auto next = [&](int low, int high) {
+        seed = seed * 1103515245u + 12345u;
+        return low + static_cast<int>((seed >> 8) % static_cast<unsigned>(high - low + 1));
+    };
+    const Pen pens[] = {{PenStyle::Dot, 1, Rgb(255, 0, 0)},
+                        {PenStyle::Solid, 1, Rgb(1, 2, 3)},
+                        {PenStyle::DashDot, 1, Rgb(10, 11, 12)},
+                        {PenStyle::Dot, 3, Rgb(13, 14, 15)}};
+    for (int trial = 0; trial < 400; ++trial) {
+        const Pen& pen = pens[trial % 4];
+        Surface fast, plain;
+        Resize(fast, next(1, 60), next(1, 50));
+        for (std::size_t k = 0; k < fast.pixels.size(); ++k)
+            fast.pixels[k] = Rgb(static_cast<int>(k % 5), 0, 9);
+        plain = fast;
+        SelectPen(fast, pen);
+        SelectPen(plain, pen);
+        MoveTo(fast, 3, 4);
+        MoveTo(plain, 3, 4);
+        std::vector<int> columns, rows;
+        for (int n = next(0, 6); n > 0; --n) columns.push_back(next(-5, 70));
+        for (int n = next(0, 6); n > 0; --n) rows.push_back(next(-5, 60));
+        const int columnEnd = next(-3, 70);
+        const int rowEnd = next(-3, 80);
+        GridLines(fast, columns, columnEnd, rows, rowEnd);
+        for (int x : columns) {
+            MoveTo(plain, x, 0);
+            LineTo(plain, x, columnEnd);
+        }
+        for (int y : rows) {
+            MoveTo(plain, 0, y);
+            LineTo(plain, rowEnd, y);
+        }
+        ASSERT_EQ(fast.pixels, plain.pixels) << "trial " << trial;
+        ASSERT_EQ(fast.penX, plain.penX) << "trial " << trial;
+        ASSERT_EQ(fast.penY, plain.penY) << "trial " << trial;
+        ASSERT_EQ(fast.dashPhase, plain.dashPhase) << "trial " << trial;
     }
 }
 

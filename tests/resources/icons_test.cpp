@@ -83,7 +83,7 @@ TEST(Icons, EveryToolbarButtonHasItsPictureAtBothDensities) {
         ++buttons;
         ASSERT_STRNE(e.iconName, "") << "button for command " << e.command << " has no picture";
     }
-    EXPECT_EQ(buttons, 29);
+    EXPECT_EQ(buttons, 30);
     for (const auto& [file, side] : ExpectedFiles()) ExpectPicture(file, side);
 }
 

@@ -19,7 +19,7 @@ TEST(ToolbarTest, PicturesInOrderAndTheStartStates) {
         {cmd::kClosePicture, ToolState::Indeterminate},
     };
     const auto buttons = res::ToolbarButtons();
-    ASSERT_EQ(buttons.size(), 36u);
+    ASSERT_EQ(buttons.size(), 37u);
     int picture = 0;
     for (const res::ToolbarEntry& b : buttons) {
         if (b.style == res::ToolbarEntry::Separator) {
@@ -31,7 +31,7 @@ TEST(ToolbarTest, PicturesInOrderAndTheStartStates) {
         EXPECT_EQ(b.initialState, it == notReleased.end() ? ToolState::Enabled : it->second)
             << b.command;
     }
-    EXPECT_EQ(picture, 29);
+    EXPECT_EQ(picture, 30);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ TEST(TooltipsTest, EveryButtonHasBothLanguagesAndNoCommandIsListedTwice) {
         // The VRML reader's button is the one the English table calls "Not implemented".
         EXPECT_EQ(t->english == nullptr, button.command == cmd::kOpenVrml) << button.command;
     }
-    EXPECT_EQ(buttons, 29);
+    EXPECT_EQ(buttons, 30);
 }
 
 }  // namespace

@@ -18,9 +18,9 @@ std::string Lower(std::string_view text) {
     return lower;
 }
 
-TEST(SettingNamesTest, ThirtyDistinctNamesWithTheirDefaults) {
+TEST(SettingNamesTest, ThirtyOneDistinctNamesWithTheirDefaults) {
     const auto all = AllSettings();
-    EXPECT_EQ(all.size(), 30u);
+    EXPECT_EQ(all.size(), 31u);
     std::set<std::string> names;
     for (const Setting& s : all) {
         EXPECT_TRUE(names.insert(Lower(s.name)).second) << s.name << " twice";
@@ -46,6 +46,7 @@ TEST_F(SettingDefaultsTest, AnEmptyStoreGivesTheTableDefaults) {
     EXPECT_EQ(ReadSettingInt(settings::kArcPrecision), 5);
     EXPECT_EQ(ReadSettingInt(settings::kRadialGridX), 20);
     EXPECT_EQ(ReadSettingInt(settings::kRadialGridY), 150);
+    EXPECT_EQ(ReadSettingInt(settings::kTracePoints), 160);
     EXPECT_EQ(ReadSetting(settings::kDefaultFolder, "/home/me"), "/home/me");
     WriteSettingInt(settings::kSound, 4);
     EXPECT_EQ(scripted::Platform().stored["Son"], "4") << "one value, whatever the spelling";

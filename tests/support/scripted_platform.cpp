@@ -147,6 +147,12 @@ void ScriptedDialog::DoubleClick(int control, int index) {
               {platform::DialogEventKind::DoubleClick, control, 0});
 }
 
+void ScriptedDialog::Key(int control, int key) {
+    if (ended) return;
+    procedure(reinterpret_cast<platform::DialogHandle>(this),
+              {platform::DialogEventKind::KeyDown, control, key});
+}
+
 void ScriptedDialog::Paint() {
     if (ended) return;
     vf::Fill(surface, vf::kWhite);
@@ -427,6 +433,12 @@ int ListBoxAddString(DialogHandle dialog, int control, std::string_view text) {
     c->lines.emplace_back(text);
     return static_cast<int>(c->lines.size()) - 1;
 }
+int ListBoxAddStrings(DialogHandle dialog, int control, const std::vector<std::string>& lines) {
+    scripted::ControlState* c = Find(dialog, control, IsListBox);
+    if (!c) return -1;
+    c->lines.insert(c->lines.end(), lines.begin(), lines.end());
+    return static_cast<int>(c->lines.size());
+}
 int ListBoxGetSelection(DialogHandle dialog, int control) {
     const scripted::ControlState* c = Find(dialog, control, IsListBox);
     return c ? c->selection : -1;
@@ -456,6 +468,12 @@ void MoveDialog(DialogHandle dialog, int x, int y) {
     D(dialog).movedX = x;
     D(dialog).movedY = y;
 }
+ScreenRect DialogScreenRect(DialogHandle dialog) {
+    // The dialog lies where it was last moved, at its surface's size.
+    const scripted::ScriptedDialog& d = D(dialog);
+    return {d.movedX, d.movedY, d.movedX + d.surface.width, d.movedY + d.surface.height};
+}
+ScreenRect ClientScreenRect() { return Platform().clientScreen; }
 
 void SetCursor(int cursorId) {
     Platform().cursor = cursorId;

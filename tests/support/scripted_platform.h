@@ -70,6 +70,7 @@ struct ScriptedDialog {
     void Scroll(int control, int code);
     void Select(int control, int index);
     void DoubleClick(int control, int index);
+    void Key(int control, int key);  // a platform::DialogKey in a control flagged kWantKeys
     void Paint();
     void Close(int code = platform::kCloseBox);  // the close box, or kEscapeKey
 
@@ -106,6 +107,9 @@ struct State {
     std::vector<int> statusParts;
     std::map<int, std::string> statusTexts;
     std::map<int, std::string> statusTips;
+
+    // Where the main window's client area lies on the screen.
+    platform::ScreenRect clientScreen{100, 50, 900, 650};
 
     std::pair<int, int> scrollRange[2] = {{0, 100}, {0, 100}};
     int scrollPos[2] = {0, 0};

@@ -268,6 +268,14 @@ TYPED_TEST_P(SeamContract, ListBoxLinesAndSelection) {
         EXPECT_EQ(platform::ListBoxAddString(d, kList, "quatre"), 0);
         platform::ListBoxSetSelection(d, kList, 1);  // gone with the reset
         EXPECT_EQ(platform::ListBoxGetSelection(d, kList), -1);
+
+        // Lines added in one go follow the others; the count comes back.
+        EXPECT_EQ(platform::ListBoxAddStrings(d, kList, {"cinq", "six — été"}), 3);
+        EXPECT_EQ(platform::ListBoxAddStrings(d, kList, {}), 3);
+        EXPECT_EQ(platform::ListBoxGetSelection(d, kList), -1);
+        platform::ListBoxSetSelection(d, kList, 2);
+        EXPECT_EQ(platform::ListBoxGetSelection(d, kList), 2);
+        EXPECT_EQ(platform::ListBoxAddStrings(d, kEdit, {"sept"}), -1);  // not a list box
     });
 }
 

@@ -156,7 +156,8 @@ TEST_F(ProgramTest, ToolbarButtonsSendCommandsAndShowOnlyTheStateTheSystemSets) 
     EXPECT_FALSE(vf::Toggles().zoomMode);
     EXPECT_FALSE(zoom->isChecked());
 
-    // A plain button never stays pressed after a click (this command does nothing yet).
+    // A plain button never stays pressed after a click (its file dialog cancelled).
+    ui::WhenModal([](QWidget* widget) { ui::ForceClose(widget); });
     QTest::mouseClick(Toolbar()->Button(cmd::kOpenVrml), Qt::LeftButton);
     EXPECT_FALSE(Toolbar()->Button(cmd::kOpenVrml)->isChecked());
 

@@ -1,4 +1,4 @@
-// The 29 toolbar pictures. Every picture keeps to pixels 1..18 (a 1-pixel margin), outlines
+// The 30 toolbar pictures. Every picture keeps to pixels 1..18 (a 1-pixel margin), outlines
 // are 1 unit in the dark shade of their fill.
 
 #include "pictures.h"
@@ -222,6 +222,26 @@ void RadialRecognition(Canvas& c) {
                                               QLineF(o, o + QPointF(8, -8))});
 }
 
+void AccurateTracing(Canvas& c) {
+    // A drawn airfoil: the wide grey ink, and the thin line traced along its middle.
+    QPainterPath airfoil;
+    airfoil.moveTo(17.5, 12.5);
+    airfoil.cubicTo(12, 4.5, 4, 4, 2.5, 10.5);
+    airfoil.cubicTo(3.5, 15, 10, 14.5, 17.5, 12.5);
+    c.p.setBrush(Qt::NoBrush);
+    c.p.setPen(QPen(pal::kSlate.light, 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    c.p.drawPath(airfoil);
+    c.p.setPen(QPen(pal::kBlue.base, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    c.p.drawPath(airfoil);
+    // Closer points where the outline bends: the leading edge and the trailing edge.
+    c.p.setPen(Qt::NoPen);
+    c.p.setBrush(pal::kBlue.dark);
+    for (qreal t : {0.0, 0.42, 0.5, 0.58}) {
+        const QPointF q = airfoil.pointAtPercent(t);
+        c.p.drawRect(QRectF(std::round(q.x()) - 1, std::round(q.y()) - 1, 2, 2));
+    }
+}
+
 void Undo(Canvas& c) {
     QPainterPath arrow;
     arrow.moveTo(7, 4.5);
@@ -306,6 +326,7 @@ constexpr Picture kToolbar[] = {
     {"drawing_tools", 20, DrawingTools},
     {"recognition", 20, Recognition},
     {"radial_recognition", 20, RadialRecognition},
+    {"accurate_tracing", 20, AccurateTracing},
     {"undo", 20, Undo},
     {"suppress_useless", 20, SuppressUseless},
     {"radial_grid", 20, RadialGrid},

@@ -6,9 +6,11 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <array>
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/qt/headless.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/text.h"
 #include "render/surface.h"
@@ -127,6 +129,10 @@ bool RunFileDialog(FileDialogRequest& request, bool save) {
 }  // namespace
 
 int MessageBox(std::string_view body, std::string_view title, unsigned style) {
+    if (qt::IsHeadless()) {
+        qt::KeepHeadlessBox(body, title, style);
+        return qt::HeadlessAnswer(style);
+    }
     // No owner window, as the callers ask; the box is modal for the whole program.
     QMessageBox box;
     box.setWindowTitle(qt::ToQString(title));
@@ -148,13 +154,57 @@ int MessageBox(std::string_view body, std::string_view title, unsigned style) {
     return ids.size() == 1 ? ids.front().second : kIdCancel;
 }
 
-void MessageBeep(unsigned) { QApplication::beep(); }
+void MessageBeep(unsigned) {
+    if (!qt::IsHeadless()) QApplication::beep();
+}
 
-bool GetOpenFileName(FileDialogRequest& request) { return RunFileDialog(request, false); }
-bool GetSaveFileName(FileDialogRequest& request) { return RunFileDialog(request, true); }
+// Headless, no chooser is shown: each answers as cancelled.
+bool GetOpenFileName(FileDialogRequest& request) {
+    return !qt::IsHeadless() && RunFileDialog(request, false);
+}
+bool GetSaveFileName(FileDialogRequest& request) {
+    return !qt::IsHeadless() && RunFileDialog(request, true);
+}
+
+// The program's 16 custom colours, black at start and kept for the run. Qt keeps one set
+// for every program of the user, saved between runs: the program's set takes its place
+// while a chooser is open, and the user's set is put back before Qt saves it.
+class CustomColours {
+  public:
+    CustomColours() {
+        for (int i = 0; i < kCount; ++i) {
+            saved_[i] = QColorDialog::customColor(i);
+            QColorDialog::setCustomColor(i, Colours()[i]);
+        }
+    }
+    ~CustomColours() {
+        for (int i = 0; i < kCount; ++i) {
+            Colours()[i] = QColorDialog::customColor(i);
+            QColorDialog::setCustomColor(i, saved_[i]);
+        }
+    }
+    CustomColours(const CustomColours&) = delete;
+    CustomColours& operator=(const CustomColours&) = delete;
+
+  private:
+    static constexpr int kCount = 16;
+    static std::array<QColor, kCount>& Colours() {
+        static std::array<QColor, kCount> colours = [] {
+            std::array<QColor, kCount> black;
+            black.fill(QColor(0, 0, 0));
+            return black;
+        }();
+        return colours;
+    }
+    std::array<QColor, kCount> saved_;
+};
 
 bool ChooseColour(std::uint32_t& colour) {
+    if (qt::IsHeadless()) return false;
     QColorDialog dialog(QColor(colour & 0xFF, colour >> 8 & 0xFF, colour >> 16 & 0xFF));
+    // Made after the chooser, so gone before it: the chooser, when it goes, saves the
+    // user's set, not the program's. The chooser shows the set as it is when it paints.
+    const CustomColours custom;
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     if (qt::ExecModal(dialog) != QDialog::Accepted) return false;
     const QColor chosen = dialog.selectedColor();
@@ -164,6 +214,7 @@ bool ChooseColour(std::uint32_t& colour) {
 }
 
 bool BrowseForFolder(std::string& folder) {
+    if (qt::IsHeadless()) return false;
     QFileDialog dialog(qt::DialogOwner());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::ShowDirsOnly);

@@ -143,6 +143,17 @@ int ListBoxAddString(DialogHandle dialog, int control, std::string_view text) {
     return list->count() - 1;
 }
 
+int ListBoxAddStrings(DialogHandle dialog, int control, const std::vector<std::string>& lines) {
+    auto* list = As<QListWidget>(dialog, control);
+    if (!list) return -1;
+    const qt::Quiet quiet(*dialog);
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(lines.size()));
+    for (const std::string& line : lines) texts.append(qt::ToQString(line));
+    list->addItems(texts);
+    return list->count();
+}
+
 int ListBoxGetSelection(DialogHandle dialog, int control) {
     auto* list = As<QListWidget>(dialog, control);
     if (!list) return -1;

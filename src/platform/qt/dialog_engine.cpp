@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFocusEvent>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -39,11 +40,19 @@ namespace {
 
 constexpr int kIconPixels = 32;
 
+QFont FixedPitchFont(int pointSize) {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSize(pointSize > 0 ? pointSize : 8);
+    return font;
+}
+
 // The fonts of the templates were made for one system; a sans-serif font of the same
-// size takes their place.
+// size takes their place, and the system's fixed-pitch font that of a Courier.
 QFont TemplateFont(const DialogTemplate& layout) {
     QFont font;
     const QString family = ToQString(layout.fontName);
+    if (family.startsWith(QLatin1String("Courier"), Qt::CaseInsensitive))
+        return FixedPitchFont(layout.fontSize);
     if (!family.startsWith(QLatin1String("MS "), Qt::CaseInsensitive))
         font.setFamily(family);
     else
@@ -93,7 +102,13 @@ TemplateDialog::TemplateDialog(DialogObject& object, QWidget* parent)
                           1) /
                              2);
     baseY_ = std::max(1, metrics.height());
-    setFixedSize(PixelsX(layout.width), PixelsY(layout.height));
+    templateSize_ = QSize(PixelsX(layout.width), PixelsY(layout.height));
+    if (layout.flags & kResizable) {
+        setMinimumSize(templateSize_);
+        resize(templateSize_);
+    } else {
+        setFixedSize(templateSize_);
+    }
 
     QButtonGroup* radioGroup = nullptr;
     for (const ControlTemplate& control : layout.controls) AddControl(control, radioGroup);
@@ -189,7 +204,12 @@ void TemplateDialog::AddControl(const ControlTemplate& control, QButtonGroup*& r
         case ControlKind::ListBox: {
             auto* list = new QListWidget(this);
             list->setSelectionMode(QAbstractItemView::SingleSelection);
-            connect(list, &QListWidget::currentRowChanged, this,
+            // One line of text each: the view need not measure thousands of them.
+            list->setUniformItemSizes(true);
+            if (control.flags & kWantKeys) list->installEventFilter(this);
+            // The selection, not the current row: a click moves the current row before it
+            // selects, and the procedure reads the selection when told.
+            connect(list, &QListWidget::itemSelectionChanged, this,
                     [this, id] { object_.Send(DialogEventKind::SelectionChange, id); });
             connect(list, &QListWidget::itemDoubleClicked, this,
                     [this, id] { object_.Send(DialogEventKind::DoubleClick, id); });
@@ -214,7 +234,9 @@ void TemplateDialog::AddControl(const ControlTemplate& control, QButtonGroup*& r
         }
     }
     widget->setGeometry(geometry);
+    if (control.flags & kFixedPitch) widget->setFont(FixedPitchFont(font().pointSize()));
     if (control.flags & kDisabled) widget->setEnabled(false);
+    entry.placed = geometry;
     if (id >= 0) {
         widget->setProperty("controlId", id);
         entry.widget = widget;
@@ -229,6 +251,18 @@ bool TemplateDialog::eventFilter(QObject* watched, QEvent* event) {
         // A pop-up (the edit's own context menu) does not take the focus away for good.
         if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
             object_.Send(DialogEventKind::FocusLost, id.toInt());
+        }
+    } else if (event->type() == QEvent::KeyPress && qobject_cast<QListWidget*>(watched) &&
+               id.isValid()) {
+        // Only lists flagged kWantKeys are watched for keys.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const int code = key == Qt::Key_Insert   ? kKeyInsert
+                         : key == Qt::Key_Delete ? kKeyDelete
+                         : key == Qt::Key_Space  ? kKeySpace
+                                                 : 0;
+        if (code != 0) {
+            object_.Send(DialogEventKind::KeyDown, id.toInt(), code);
+            return true;
         }
     } else if (event->type() == QEvent::KeyPress && qobject_cast<QPlainTextEdit*>(watched)) {
         auto* key = static_cast<QKeyEvent*>(event);
@@ -278,6 +312,19 @@ void TemplateDialog::paintEvent(QPaintEvent* event) {
     for (const QRect& r : rest) painter.fillRect(r, palette().window());
 }
 
+void TemplateDialog::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    if (!(object_.layout->flags & kResizable)) return;
+    const int dw = width() - templateSize_.width();
+    const int dh = height() - templateSize_.height();
+    for (auto& [id, control] : object_.controls) {
+        QRect r = control.placed;
+        if (control.flags & kStretch) r.setSize(r.size() + QSize(dw, dh));
+        if (control.flags & kFollowBottom) r.translate(0, dh);
+        if (r != control.placed || control.widget->geometry() != r) control.widget->setGeometry(r);
+    }
+}
+
 }  // namespace qt
 
 // ---- The seam: running dialogs --------------------------------------------------------------
@@ -320,6 +367,20 @@ void InvalidateDialog(DialogHandle dialog) {
 
 void MoveDialog(DialogHandle dialog, int x, int y) {
     if (dialog && dialog->dialog) dialog->dialog->move(x, y);
+}
+
+ScreenRect DialogScreenRect(DialogHandle dialog) {
+    if (!dialog || !dialog->dialog) return {};
+    const QRect r = dialog->dialog->frameGeometry();
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+ScreenRect ClientScreenRect() {
+    qt::MainWindow* window = qt::Window();
+    if (!window || !window->client) return {};
+    const QPoint origin = window->client->mapToGlobal(QPoint(0, 0));
+    return {origin.x(), origin.y(), origin.x() + window->client->width(),
+            origin.y() + window->client->height()};
 }
 
 }  // namespace platform

@@ -25,6 +25,7 @@ struct DialogObject {
         QWidget* widget = nullptr;
         QButtonGroup* group = nullptr;  // radio buttons
         QString text;                   // labels: the text as set, access letters included
+        QRect placed;                   // the template's geometry, in pixels
     };
 
     const DialogTemplate* layout = nullptr;
@@ -71,12 +72,14 @@ class TemplateDialog : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void AddControl(const ControlTemplate& control, QButtonGroup*& radioGroup);
     DialogObject& object_;
     int baseX_ = 6;
     int baseY_ = 13;
+    QSize templateSize_;
     QImage frame_;
 };
 

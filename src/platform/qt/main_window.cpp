@@ -12,7 +12,9 @@
 #include <QStyle>
 
 #include "app/main_window.h"
+#include "app/paint.h"
 #include "platform/qt/bars.h"
+#include "platform/qt/headless.h"
 #include "platform/qt/icons.h"
 #include "platform/qt/scroll_bar.h"
 #include "platform/qt/surface_image.h"
@@ -134,8 +136,8 @@ void ClientView::paintEvent(QPaintEvent* event) {
     if (!presenting_ && (paintWanted_ || sizeChanged) && Window()) {
         paintWanted_ = false;
         if (sizeChanged) vf::Resize(surface, width(), height());
-        vf::Fill(surface, vf::kWhite);
-        vf::OnPaint(surface);
+        // The erase to white and the paint event, in one.
+        vf::EraseAndPaint(surface);
     }
     QPainter painter(this);
     const QRect shown = CopySurface(surface, event->rect(), frame_);
@@ -341,7 +343,12 @@ void SetPointerPos(int x, int y) {
     w->client->DeliverPointerMove({x, y});
 }
 
-bool IsShiftDown() { return QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier; }
-bool IsCtrlDown() { return QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier; }
+// Headless, there is no keyboard to ask (nor a window: the other calls do nothing).
+bool IsShiftDown() {
+    return !qt::IsHeadless() && QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier;
+}
+bool IsCtrlDown() {
+    return !qt::IsHeadless() && QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier;
+}
 
 }  // namespace platform

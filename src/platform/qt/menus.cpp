@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "platform/qt/headless.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/text.h"
 #include "resources/menu.h"
@@ -123,6 +124,7 @@ void EnableMenuItem(int command, bool enabled) {
 }
 
 int TrackPopupMenu(const std::vector<PopupItem>& items) {
+    if (qt::IsHeadless()) return 0;
     QMenu menu(Window());
     std::vector<std::pair<QAction*, int>> ids;
     for (const PopupItem& item : items)

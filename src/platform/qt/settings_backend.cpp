@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "platform/qt/headless.h"
 #include "platform/qt/text.h"
 
 namespace platform {
@@ -39,6 +40,8 @@ std::string AsText(const QVariant& value) {
 }  // namespace
 
 bool ReadStoredValue(std::string_view name, std::string& value) {
+    // A headless run neither reads nor writes the user's settings: its own stay in memory.
+    if (qt::IsHeadless()) return qt::ReadHeadlessValue(name, value);
     const QSettings store = Store();
     const QString key = FindKey(store, qt::ToQString(name));
     if (key.isEmpty()) return false;
@@ -47,6 +50,10 @@ bool ReadStoredValue(std::string_view name, std::string& value) {
 }
 
 void WriteStoredValue(std::string_view name, std::string_view value) {
+    if (qt::IsHeadless()) {
+        qt::WriteHeadlessValue(name, value);
+        return;
+    }
     QSettings store = Store();
     const QString wanted = qt::ToQString(name);
     // One value per name whatever its letter case: the new spelling replaces the old.

@@ -1,0 +1,137 @@
+// Start to first visible window, for the program and for an empty Qt main window, turn
+// about under the same X server (Xvfb, no window manager): each run is timed from the fork
+// to the MapNotify of its first ordinary top-level window, then its resident size is read
+// once it has painted, and it is ended. Medians are printed, and their ratio.
+//
+//   startup_timer <runs> <program> <empty window>
+#include <X11/Xlib.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+long long ResidentKilobytes(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string name;
+    long long value = -1;
+    while (status >> name) {
+        if (name == "VmRSS:" && status >> value) return value;
+        status.ignore(1 << 10, '\n');
+    }
+    return -1;
+}
+
+struct Run {
+    double seconds = -1;
+    long long kilobytes = -1;
+};
+
+// Waits up to `limit` for a MapNotify of a top-level window that is not a menu or tip.
+bool WaitForMap(Display* display, Clock::time_point limit) {
+    const int fd = ConnectionNumber(display);
+    while (Clock::now() < limit) {
+        while (XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+            if (event.type == MapNotify && !event.xmap.override_redirect) return true;
+        }
+        fd_set read;
+        FD_ZERO(&read);
+        FD_SET(fd, &read);
+        timeval wait = {0, 2000};
+        select(fd + 1, &read, nullptr, nullptr, &wait);
+    }
+    return false;
+}
+
+Run TimeOne(Display* display, const char* path, const std::string& home) {
+    XSync(display, True);  // nothing left over from the run before
+    // No tip of the day: a dialog over the window would weigh on its resident size.
+    std::system(("mkdir -p '" + home + "/config/Voliform'").c_str());
+    std::ofstream(home + "/config/Voliform/parameters.conf") << "[General]\nTips=0\n";
+    const Clock::time_point start = Clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        // A fresh user each time: no settings, no journal of a run before, no tips.
+        setenv("HOME", home.c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
+        setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
+        setenv("XDG_CACHE_HOME", (home + "/cache").c_str(), 1);
+        execl(path, path, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    Run run;
+    if (pid < 0) return run;
+    if (WaitForMap(display, start + std::chrono::seconds(20))) {
+        run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        // The resident size once the first paint and the activation are done.
+        usleep(400000);
+        run.kilobytes = ResidentKilobytes(pid);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    return run;
+}
+
+template <typename T>
+T Median(std::vector<T> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? T{} : v[v.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s <runs> <program> <empty window>\n", argv[0]);
+        return 2;
+    }
+    const int runs = std::max(1, std::atoi(argv[1]));
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "startup_timer: no X display\n");
+        return 1;
+    }
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    char folder[] = "/tmp/voliform_startup_XXXXXX";
+    if (!mkdtemp(folder)) return 1;
+    std::vector<double> seconds[2];
+    std::vector<long long> kilobytes[2];
+    const char* paths[2] = {argv[2], argv[3]};
+    // One warm-up of each, so that neither pays alone for the first load from disc.
+    for (int k = -1; k < runs; ++k) {
+        for (int which : {k % 2 == 0 ? 0 : 1, k % 2 == 0 ? 1 : 0}) {
+            const std::string home =
+                std::string(folder) + "/run" + std::to_string(k + 1) + "_" + std::to_string(which);
+            const Run run = TimeOne(display, paths[which], home);
+            if (run.seconds < 0) {
+                std::fprintf(stderr, "startup_timer: %s showed no window\n", paths[which]);
+                return 1;
+            }
+            if (k < 0) continue;
+            seconds[which].push_back(run.seconds);
+            kilobytes[which].push_back(run.kilobytes);
+        }
+    }
+    std::system((std::string("rm -rf ") + folder).c_str());
+    XCloseDisplay(display);
+    const double program = Median(seconds[0]);
+    const double empty = Median(seconds[1]);
+    std::printf("startup seconds %.3f (empty Qt main window %.3f, median of %d)\n", program, empty,
+                runs);
+    std::printf("startup ratio %.2f\n", program / empty);
+    std::printf("resident after start MB %.1f (empty Qt main window %.1f)\n",
+                Median(kilobytes[0]) / 1024.0, Median(kilobytes[1]) / 1024.0);
+    return 0;
+}

@@ -1,0 +1,10 @@
+// libFuzzer program of the "dxf" target: see fuzz/entry_points.h.
+#include <cstddef>
+#include <cstdint>
+
+#include "fuzz/entry_points.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::Dxf({reinterpret_cast<const char*>(data), size});
+    return 0;
+}

@@ -1,0 +1,10 @@
+// libFuzzer program of the "hpgl" target: see fuzz/entry_points.h.
+#include <cstddef>
+#include <cstdint>
+
+#include "fuzz/entry_points.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::Hpgl({reinterpret_cast<const char*>(data), size});
+    return 0;
+}

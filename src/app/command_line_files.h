@@ -1,0 +1,66 @@
+// The work of the command line on one file, in a fresh program state set up as the window
+// would be: the table of the formats it reads and writes, and the read, trace, write and
+// info steps. Each step answers with what went wrong, in the interface language, naming
+// the file; the messages the readers and writers show come from the boxes they opened.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+
+namespace vf::cli {
+
+struct Options {
+    CommandLineWindow window;
+    bool french = false;
+    bool visuaero = false;  // a .dat input is a Visuaero percent profile
+    int couple = 1;         // the couple of a .wrl model, from 1
+    std::string mode = "chain";
+};
+
+// A format by its extension. A null reader or writer: the format is not read or written.
+struct Format {
+    const char* extension;  // lower case, without the dot
+    // Reads `path` into the drawings; returns an error of its own (none: empty), the boxes
+    // shown being checked by the caller.
+    std::string (*read)(const std::string& path, const Options& options);
+    bool (*write)(const std::string& path, const Options& options);
+    // The file the writer writes for the chosen `path` (its name rule).
+    std::string (*written)(const std::string& path);
+};
+std::span<const Format> Formats();
+// The format of the file's extension (any letter case); null when none.
+const Format* FormatOf(const std::string& path);
+// The extensions that a reader or writer exists for, "dat, koo, ..." for the messages.
+std::string ReadableExtensions();
+std::string WritableExtensions();
+// Whether the tracing mode exists.
+bool IsTraceMode(const std::string& mode);
+std::string TraceModes();
+
+// The outcome of one step: ok, or the message to print (already naming the file).
+struct Step {
+    bool ok = true;
+    std::string error;
+    // A read that failed but left something to write: the points up to the point limit.
+    bool usable = false;
+};
+
+// The fresh program of each input: program state reset, then the window of `options`.
+void StartFresh(const Options& options);
+// Reads `path` with the reader of its format into the fresh program, then lets the paint
+// make its model updates, as the window's repaint after a read does.
+Step ReadInput(const std::string& path, const Options& options, const TakeShownBoxes& takeBoxes);
+// Opens the picture as command 103 does and runs the automatic recognition (command 114),
+// or the mode chosen, then the repaint that follows it.
+Step TraceInput(const std::string& path, const Options& options, const TakeShownBoxes& takeBoxes);
+// Writes the active drawing (or both, for a project) with the writer of `path`'s format;
+// *written receives the file written.
+Step WriteOutput(const std::string& input, const std::string& path, const Options& options,
+                 const TakeShownBoxes& takeBoxes, std::string* written);
+// The info lines of what was read: per drawing for a project, else the active drawing.
+std::vector<std::string> DescribeDrawings(const std::string& path, const Options& options);
+
+}  // namespace vf::cli

@@ -1,0 +1,147 @@
+#include "app/drawing_tools_dialog.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "app/document.h"
+#include "app/editing.h"
+#include "app/journal.h"
+#include "app/language.h"
+#include "app/messages.h"
+#include "geometry/drawing_tools.h"
+#include "model/drawing_store.h"
+#include "platform/platform.h"
+#include "resources/drawing_tools_dialog.h"
+#include "settings/setting_names.h"
+#include "settings/settings_store.h"
+
+namespace vf {
+namespace {
+
+using platform::DialogHandle;
+
+constexpr int kOutOfRangeMessage = 61;
+constexpr int kNoCurrentPointMessage = 62;
+constexpr int kBadArcMessage = 63;
+constexpr int kStartAngle = 90;
+
+Drawing& Backup() {
+    static Drawing backup;
+    return backup;
+}
+
+void Open(DialogHandle dialog) {
+    Backup() = ActiveDrawing();
+    if (!IsFrench()) {
+        platform::SetDialogTitle(dialog, "Drawing");
+        for (const res::ControlText& text : res::DrawingToolsEnglishTexts()) {
+            platform::SetDlgItemText(dialog, text.control, text.english);
+        }
+    }
+    platform::SetDlgItemInt(dialog, res::kSegmentLengthEdit,
+                            ReadSettingInt(settings::kSegmentLength));
+    platform::SetDlgItemInt(dialog, res::kSegmentOrientationEdit, kStartAngle);
+    platform::SetDlgItemInt(dialog, res::kArcAmplitudeEdit, kStartAngle);
+    platform::SetDlgItemInt(dialog, res::kArcRadiusEdit, ReadSettingInt(settings::kArcRadius));
+    platform::SetDlgItemInt(dialog, res::kArcPointsEdit, ReadSettingInt(settings::kArcPoints));
+}
+
+bool Changed() {
+    const Drawing& d = ActiveDrawing();
+    const Drawing& b = Backup();
+    return d.count != b.count ||
+           !std::equal(d.points.begin(), d.points.begin() + d.count, b.points.begin());
+}
+
+bool IsPoint(int index) { return index >= 0 && index < ActiveDrawing().count; }
+
+void Segment(DialogHandle dialog) {
+    const int length = platform::GetDlgItemInt(dialog, res::kSegmentLengthEdit);
+    if (length == 0) return;
+    const int c = Store().currentPoint;
+    if (!IsPoint(c)) {
+        ShowMessage(kNoCurrentPointMessage);
+        return;
+    }
+    const int degrees = platform::GetDlgItemInt(dialog, res::kSegmentOrientationEdit);
+    const std::optional<ModelPoint> end =
+        SegmentEnd(ActiveDrawing().points[static_cast<std::size_t>(c)], length, degrees);
+    if (!end) {
+        ShowMessage(kOutOfRangeMessage);
+        return;
+    }
+    if (!InsertPointAfter(c, end->x, end->y)) return;  // a full drawing says so
+    Store().currentPoint = c + 1;
+    platform::InvalidateClient();
+}
+
+void Arc(DialogHandle dialog) {
+    const int c = Store().currentPoint;
+    // The tangent needs the point before the current one.
+    if (c < 1) return;
+    if (!IsPoint(c)) {
+        ShowMessage(kNoCurrentPointMessage);
+        return;
+    }
+    ArcRequest request;
+    request.amplitude = platform::GetDlgItemInt(dialog, res::kArcAmplitudeEdit);
+    request.radius = platform::GetDlgItemInt(dialog, res::kArcRadiusEdit);
+    request.points = platform::GetDlgItemInt(dialog, res::kArcPointsEdit);
+    const Drawing& d = ActiveDrawing();
+    std::vector<ModelPoint> points;
+    // The whole arc or nothing: it never stops half way at the point limit.
+    switch (TangentArc(d.points[static_cast<std::size_t>(c - 1)],
+                       d.points[static_cast<std::size_t>(c)], request, kMaxPoints - d.count,
+                       points)) {
+        case ArcResult::kDone: break;
+        case ArcResult::kBadRequest: ShowMessage(kBadArcMessage); return;
+        case ArcResult::kTooMany: ShowPointLimitMessage(); return;
+        case ArcResult::kOutOfRange: ShowMessage(kOutOfRangeMessage); return;
+    }
+    int at = c;
+    for (const ModelPoint& p : points) {
+        if (!InsertPointAfter(at, p.x, p.y)) break;
+        ++at;
+    }
+    // The arc's end is the current point: the next segment or arc leaves from there.
+    Store().currentPoint = at;
+    platform::InvalidateClient();
+}
+
+void Command(DialogHandle dialog, int control) {
+    switch (control) {
+        case res::kDrawSegment: Segment(dialog); break;
+        case res::kDrawArc: Arc(dialog); break;
+        case res::kToolsOk:
+            SetModified(true);
+            // All the pieces added here are one undo step.
+            if (Changed()) TakeSnapshot();
+            WriteSettingInt(settings::kSegmentLength,
+                            platform::GetDlgItemInt(dialog, res::kSegmentLengthEdit));
+            WriteSettingInt(settings::kArcRadius,
+                            platform::GetDlgItemInt(dialog, res::kArcRadiusEdit));
+            WriteSettingInt(settings::kArcPoints,
+                            platform::GetDlgItemInt(dialog, res::kArcPointsEdit));
+            platform::EndDialog(dialog, 1);
+            break;
+        case res::kToolsCancel:
+            ActiveDrawing() = Backup();
+            platform::InvalidateClient();
+            platform::EndDialog(dialog, 0);
+            break;
+        default: break;
+    }
+}
+
+void Procedure(DialogHandle dialog, const platform::DialogEvent& event) {
+    using Kind = platform::DialogEventKind;
+    if (event.kind == Kind::Open) Open(dialog);
+    if (event.kind == Kind::Command) Command(dialog, event.control);
+    // No close box, and Escape does nothing: "OK" or "Cancel" ends it.
+}
+
+}  // namespace
+
+int DrawingToolsDialog() { return platform::RunModalDialog(res::DrawingToolsDialog(), Procedure); }
+
+}  // namespace vf

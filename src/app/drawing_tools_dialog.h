@@ -1,0 +1,10 @@
+// The drawing tools (command 40059): segments and tangent arcs added after the current
+// point of the active drawing, each shown at once; "Cancel" takes all of them back.
+#pragma once
+
+namespace vf {
+
+// Runs dialog 162 modally; returns 1 ("OK") or 0 ("Cancel").
+int DrawingToolsDialog();
+
+}  // namespace vf

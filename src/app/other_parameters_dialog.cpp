@@ -1,0 +1,117 @@
+// Dialog 108: the default folder, the point sound and the interface language.
+#include <string>
+
+#include "app/file_commands.h"
+#include "app/language.h"
+#include "app/messages.h"
+#include "app/parameters_dialogs.h"
+#include "app/preferences.h"
+#include "app/readout.h"
+#include "platform/platform.h"
+#include "resources/parameters_dialogs.h"
+#include "settings/settings_store.h"
+
+namespace vf {
+namespace {
+
+using platform::DialogHandle;
+
+constexpr int kFolderTooLongMessage = 70;
+// The store gives back values shorter than its reading capacity only: a longer folder
+// would be stored and never read.
+constexpr std::size_t kLongestFolder = kSettingCapacity - 1;
+
+// The sound radios in the order of the sound choices 0 to 6.
+constexpr int kSoundRadios[] = {res::kNoSound,          res::kSoundBeep, res::kSoundAsterisk,
+                                res::kSoundExclamation, res::kSoundHand, res::kSoundOk,
+                                res::kSoundQuestion};
+
+int RadioOfSound(int choice) {
+    return choice >= 0 && choice <= 6 ? kSoundRadios[choice] : res::kSoundBeep;
+}
+
+// The checked sound radio's choice; the simple beep when none is checked.
+int CheckedSound(DialogHandle dialog) {
+    for (int choice = 0; choice <= 6; ++choice) {
+        if (platform::IsDlgButtonChecked(dialog, kSoundRadios[choice])) return choice;
+    }
+    return 1;
+}
+
+void Open(DialogHandle dialog) {
+    platform::SetDlgItemText(dialog, res::kFolderEdit, DefaultFolder());
+    // The radio shows the language in use, which may differ from the stored one.
+    if (Prefs().language != 1) {
+        platform::SetDialogTitle(dialog, "Other parameters");
+        for (const res::ControlText& text : res::OtherParametersEnglishTexts()) {
+            platform::SetDlgItemText(dialog, text.control, text.english);
+        }
+        platform::CheckRadioButton(dialog, res::kFrench, res::kEnglish, res::kEnglish);
+    } else {
+        platform::CheckRadioButton(dialog, res::kFrench, res::kEnglish, res::kFrench);
+    }
+    platform::CheckRadioButton(dialog, res::kNoSound, res::kSoundQuestion,
+                               RadioOfSound(Prefs().soundChoice));
+}
+
+void Search(DialogHandle dialog) {
+    std::string folder = platform::GetDlgItemText(dialog, res::kFolderEdit);
+    if (platform::BrowseForFolder(folder)) {
+        platform::SetDlgItemText(dialog, res::kFolderEdit, folder);
+    }
+}
+
+void Ok(DialogHandle dialog) {
+    const std::string folder = platform::GetDlgItemText(dialog, res::kFolderEdit);
+    if (folder.size() > kLongestFolder) {
+        // Nothing is stored: the dialog stays for a shorter folder, or CANCEL.
+        ShowMessage(kFolderTooLongMessage, folder);
+        platform::SetDlgItemFocus(dialog, res::kFolderEdit);
+        return;
+    }
+    WriteSetting(settings::kDefaultFolder, folder);
+    if (platform::IsDlgButtonChecked(dialog, res::kFrench)) {
+        WriteSetting(settings::kLanguage, "1");
+        SetLanguage(1);
+    } else if (platform::IsDlgButtonChecked(dialog, res::kEnglish)) {
+        WriteSetting(settings::kLanguage, "2");
+        SetLanguage(2);
+    }
+    const int sound = CheckedSound(dialog);
+    WriteSettingInt("Son", sound);
+    SetSoundChoice(sound);
+    platform::EndDialog(dialog, 1);
+}
+
+void Command(DialogHandle dialog, int control) {
+    switch (control) {
+        case res::kFolderSearch: Search(dialog); break;
+        case res::kSoundTest: {
+            // Taken at once, without storing: CANCEL afterwards keeps it for this run.
+            const int sound = CheckedSound(dialog);
+            SetSoundChoice(sound);
+            PlayPointSound(sound);
+            break;
+        }
+        case res::kOtherOk: Ok(dialog); break;
+        case res::kOtherCancel: platform::EndDialog(dialog, 1); break;
+        default: break;
+    }
+}
+
+void Procedure(DialogHandle dialog, const platform::DialogEvent& event) {
+    using Kind = platform::DialogEventKind;
+    switch (event.kind) {
+        case Kind::Open: Open(dialog); break;
+        case Kind::Command: Command(dialog, event.control); break;
+        // No close box; Escape is CANCEL.
+        case Kind::Close: platform::EndDialog(dialog, 1); break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+void OtherParametersDialog() { platform::RunModalDialog(res::OtherParametersDialog(), Procedure); }
+
+}  // namespace vf

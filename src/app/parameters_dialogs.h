@@ -1,0 +1,15 @@
+// The two parameters dialogs of the Parameters menu.
+#pragma once
+
+namespace vf {
+
+// Dialog 104, command 301: mark and line colours, radial grid colour, cross size, zoom and
+// displacement values, ray count and arc precision. Every change is stored at once; the
+// one button closes it. The caller repaints when it ends.
+void GraphicsParametersDialog();
+
+// Dialog 108, command 40007: default folder, point sound and interface language, stored by
+// OK; CANCEL stores nothing. The caller repaints when it ends.
+void OtherParametersDialog();
+
+}  // namespace vf

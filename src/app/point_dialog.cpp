@@ -1,0 +1,166 @@
+// Dialog 107: one point's coordinates, stepped with the scroll bars or typed, live in the
+// main window; "OK" journals the point, "CANCEL" puts it back.
+#include "app/point_dialog.h"
+
+#include <optional>
+
+#include "app/document.h"
+#include "app/journal.h"
+#include "app/messages.h"
+#include "base/numeric.h"
+#include "geometry/coordinates_list.h"
+#include "model/drawing_store.h"
+#include "model/view_transform.h"
+#include "platform/platform.h"
+#include "resources/coordinates_dialogs.h"
+
+namespace vf {
+namespace {
+
+using platform::DialogHandle;
+
+constexpr int kOutOfRangeMessage = 60;
+constexpr int kStepsRange = 100;
+constexpr int kStepsPosition = 50;
+
+struct Session {
+    int index = 0;
+    ModelPoint saved;
+    std::optional<platform::Point> requested;  // screen position of the top-left corner
+};
+
+Session& State() {
+    static Session session;
+    return session;
+}
+
+ModelPoint& EditedPoint() {
+    return ActiveDrawing().points[static_cast<std::size_t>(State().index)];
+}
+
+void FillPointFields(DialogHandle dialog) {
+    const ModelPoint p = EditedPoint();
+    platform::SetDlgItemText(dialog, res::kPointXEdit, CoordinateText(p.x));
+    platform::SetDlgItemText(dialog, res::kPointYEdit, CoordinateText(p.y));
+}
+
+// Beside the point, towards the middle of the main window's client area.
+void Place(DialogHandle dialog) {
+    const platform::ScreenRect self = platform::DialogScreenRect(dialog);
+    int left = self.left;
+    int top = self.top;
+    if (State().requested) {
+        left = State().requested->x;
+        top = State().requested->y;
+    } else {
+        const platform::ScreenRect client = platform::ClientScreenRect();
+        const ModelPoint p = EditedPoint();
+        const WindowPoint w = WindowFromModel(p.x, p.y);
+        const int width = self.right - self.left;
+        const int height = self.bottom - self.top;
+        left = w.x < (client.right - client.left) / 2 ? client.left + w.x + 15
+                                                      : client.left + w.x - 10 - width;
+        top = w.y < (client.bottom - client.top) / 2 ? client.top + w.y + 5
+                                                     : client.top + w.y - 5 - height;
+    }
+    platform::MoveDialog(dialog, left, top);
+}
+
+void Open(DialogHandle dialog) {
+    Session& s = State();
+    s.saved = EditedPoint();
+    Place(dialog);
+    for (int bar : {res::kPointVerticalSteps, res::kPointHorizontalSteps}) {
+        platform::SetDlgScrollRange(dialog, bar, 0, kStepsRange);
+        platform::SetDlgScrollPos(dialog, bar, kStepsPosition);
+    }
+    FillPointFields(dialog);
+    Store().currentPoint = s.index;
+    platform::InvalidateClient();
+    platform::SetDlgItemFocus(dialog, res::kPointXEdit);
+}
+
+// The typed coordinates become the point; a value out of range is refused with a message
+// and the fields show the point as it stays.
+bool TakeFields(DialogHandle dialog) {
+    const std::string xText = platform::GetDlgItemText(dialog, res::kPointXEdit);
+    const std::string yText = platform::GetDlgItemText(dialog, res::kPointYEdit);
+    const std::optional<std::int32_t> x = CoordinateFromText(xText);
+    const std::optional<std::int32_t> y = CoordinateFromText(yText);
+    if (!x || !y) {
+        ShowMessage(kOutOfRangeMessage, !x ? xText : yText);
+        FillPointFields(dialog);
+        return false;
+    }
+    EditedPoint() = {*x, *y};
+    platform::InvalidateClient();
+    return true;
+}
+
+void Step(DialogHandle dialog, int bar, int code) {
+    std::int64_t dx = 0;
+    std::int64_t dy = 0;
+    const bool horizontal = bar == res::kPointHorizontalSteps;
+    switch (code) {
+        case platform::kLineUp: (horizontal ? dx : dy) = horizontal ? -1 : 1; break;
+        case platform::kLineDown: (horizontal ? dx : dy) = horizontal ? 1 : -1; break;
+        case platform::kPageUp: (horizontal ? dx : dy) = horizontal ? -1000 : 1000; break;
+        case platform::kPageDown: (horizontal ? dx : dy) = horizontal ? 1000 : -1000; break;
+        // The thumb and the end of a step change nothing; the point stays marked.
+        default: return;
+    }
+    ModelPoint& p = EditedPoint();
+    // A step stops at the ends of the coordinate range.
+    p = {AddSaturating(p.x, dx), AddSaturating(p.y, dy)};
+    FillPointFields(dialog);
+    platform::InvalidateClient();
+}
+
+void Command(DialogHandle dialog, int control) {
+    switch (control) {
+        case res::kPointOk:
+            if (!TakeFields(dialog)) return;
+            SetModified(true);
+            TakeSnapshot();
+            Store().currentPoint = -1;
+            platform::EndDialog(dialog, 1);
+            break;
+        case res::kPointCancel:
+            EditedPoint() = State().saved;
+            Store().currentPoint = -1;
+            platform::InvalidateClient();
+            platform::EndDialog(dialog, 0);
+            break;
+        default: break;
+    }
+}
+
+void Procedure(DialogHandle dialog, const platform::DialogEvent& event) {
+    using Kind = platform::DialogEventKind;
+    switch (event.kind) {
+        case Kind::Open: Open(dialog); break;
+        case Kind::ScrollStep: Step(dialog, event.control, event.code); break;
+        case Kind::FocusLost:
+            if (event.control == res::kPointXEdit || event.control == res::kPointYEdit)
+                TakeFields(dialog);
+            break;
+        case Kind::Command: Command(dialog, event.control); break;
+        default: break;  // no close box, and Escape does nothing: OK or CANCEL ends it
+    }
+}
+
+int Run(int index, std::optional<platform::Point> requested) {
+    if (index < 0 || index >= ActiveDrawing().count) return 0;
+    State() = {index, {}, requested};
+    return platform::RunModalDialog(res::PointDialog(), Procedure);
+}
+
+}  // namespace
+
+int PointDialog(int index) { return Run(index, std::nullopt); }
+
+int PointDialogAt(int index, int screenX, int screenY) {
+    return Run(index, platform::Point{screenX, screenY});
+}
+
+}  // namespace vf

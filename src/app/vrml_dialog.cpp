@@ -1,0 +1,341 @@
+#include "app/vrml_dialog.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "app/document.h"
+#include "app/editing.h"
+#include "app/file_commands.h"
+#include "app/file_readers.h"
+#include "app/frame.h"
+#include "app/language.h"
+#include "app/messages.h"
+#include "base/c_locale.h"
+#include "base/numeric.h"
+#include "formats/vrml.h"
+#include "model/drawing_store.h"
+#include "platform/platform.h"
+#include "render/surface.h"
+#include "resources/command_ids.h"
+#include "resources/vrml_dialog.h"
+
+namespace vf {
+namespace {
+
+using platform::DialogHandle;
+
+constexpr int kNotVrmlMessage = 50;
+constexpr int kNoFuselageMessage = 51;
+constexpr int kNoCoupleMessage = 52;
+constexpr int kCoupleLimitMessage = 53;
+constexpr int kSeveralPointsMessage = 54;
+constexpr int kNoExtentMessage = 55;
+
+// Where the preview puts the fuselage's largest y and largest z, and its size, in pixels.
+constexpr double kPreviewRight = 400;
+constexpr double kPreviewTop = 40;
+constexpr double kPreviewSize = 100;
+
+// What the dialog holds while it is open.
+struct Session {
+    Drawing backup;
+    bool modifiedAtOpening = false;
+    VrmlScan scan;
+    int selected = -1;  // the couple taken: index into scan.couples, -1 for none
+    bool previewShown = false;
+};
+
+Session& State() {
+    static Session session;
+    return session;
+}
+
+// The selected couple's outline, closed; empty when none is selected.
+const std::vector<VrmlPair>& SelectedOutline() {
+    static const std::vector<VrmlPair> none;
+    const Session& s = State();
+    if (s.selected < 0 || s.selected >= static_cast<int>(s.scan.couples.size())) return none;
+    return s.scan.couples[static_cast<std::size_t>(s.selected)].outline;
+}
+
+std::string& StoredPath() {
+    static std::string path;
+    return path;
+}
+
+// NintSaturating, inline: the preview rounds two values a point, thousands a key press.
+inline int PreviewPixel(double value) {
+    const double r = value >= 0 ? value + 0.5 : value - 0.5;
+    if (r >= 2147483647.0) return 2147483647;
+    if (r <= -2147483648.0) return -2147483647 - 1;
+    return static_cast<int>(r);
+}
+
+// The smaller of limit / extent over the two extents; an extent of zero sets no limit, and
+// none at all gives none (the result is then infinite).
+double FitScale(double limitY, double extentY, double limitZ, double extentZ) {
+    double scale = std::numeric_limits<double>::infinity();
+    if (extentY > 0) scale = std::min(scale, limitY / extentY);
+    if (extentZ > 0) scale = std::min(scale, limitZ / extentZ);
+    return scale;
+}
+
+// The couples list belongs to the file it was read from.
+void ForgetCouples(DialogHandle dialog) {
+    Session& s = State();
+    s.scan = {};
+    s.selected = -1;
+    s.previewShown = false;
+    platform::ListBoxReset(dialog, res::kVrmlCouples);
+}
+
+bool OpenVrmlFile(DialogHandle dialog) {
+    platform::FileDialogRequest& request = SharedFileDialog();
+    request.title = Tr("Ouvrir un .WRL", "Open a .WRL");
+    request.filters = {{"Fichiers VRML (*.WRL)", "*.wrl"}};
+    request.fileName = "*.WRL";
+    request.initialFolder = DefaultFolder();
+    // The save dialogs that share the request keep their own default extension.
+    const std::string extension = request.defaultExtension;
+    request.defaultExtension = "wrl";
+    const bool chosen = platform::GetOpenFileName(request);
+    request.defaultExtension = extension;
+    if (!chosen) return false;
+
+    const std::string path =
+        FindIgnoringExtensionCase(ReplaceLastChars(request.fileName, 3, "WRL"), request.fileName);
+    const FileRead<std::string> first = ReadVrmlFirstLine(path);
+    if (!ReportOpen(first.status, path)) return false;
+    // Anything else would list nothing or rubbish without a word: refused, and said so.
+    if (!IsVrml2Header(first.content)) {
+        ShowMessage(kNotVrmlMessage, path);
+        return false;
+    }
+    DrawingNumber(1).count = 0;
+    platform::InvalidateClient();
+    StoredPath() = path;
+    platform::SetDlgItemText(dialog, res::kVrmlSummary, path);
+    ForgetCouples(dialog);
+    // Clicking the part chosen for the previous file scans the new one.
+    platform::ListBoxSetSelection(dialog, res::kVrmlParts, -1);
+    return true;
+}
+
+// After a scan that lists nothing, or less than the file holds: what was found instead.
+void ReportScan(const VrmlScan& scan) {
+    if (!scan.fuselageFound) {
+        std::string found =
+            FormatInCLocale(Tr("%d ligne(s) de point", "%d point line(s)"), scan.otherPoints);
+        if (scan.otherSeveralPointLines > 0) {
+            found += FormatInCLocale(Tr(", dont %d à plusieurs points", ", %d with several points"),
+                                     scan.otherSeveralPointLines);
+        }
+        ShowMessage(kNoFuselageMessage, found);
+        return;
+    }
+    if (scan.couples.empty()) {
+        ShowMessage(kNoCoupleMessage);
+        return;
+    }
+    if (scan.couplesInFile > kMaxVrmlCouples) {
+        ShowMessage(kCoupleLimitMessage, FormatInCLocale("%d", scan.couplesInFile));
+    }
+    if (scan.severalPointLines > 0) {
+        ShowMessage(kSeveralPointsMessage, FormatInCLocale("%d", scan.severalPointLines));
+    }
+    ReportReadStop(scan.stop);
+}
+
+// Any entry of the parts list: the fuselage is the only part whose couples are read.
+void ScanParts(DialogHandle dialog) {
+    Session& s = State();
+    platform::InvalidateDialog(dialog);
+    s.previewShown = false;
+    s.selected = -1;
+    FileRead<VrmlScan> read = ScanVrmlFile(StoredPath());
+    // A file gone since it was chosen leaves the dialog as it was.
+    if (!ReportOpen(read.status, StoredPath())) return;
+    s.scan = std::move(read.content);
+    const int count = static_cast<int>(s.scan.couples.size());
+    platform::SetDlgItemText(dialog, res::kVrmlSummary,
+                             FormatInCLocale("%s : %d élément(s)", kFuselagePart, count));
+    platform::ListBoxReset(dialog, res::kVrmlCouples);
+    for (int k = 1; k <= count; ++k) {
+        platform::ListBoxAddString(dialog, res::kVrmlCouples, FormatInCLocale("%3d", k));
+    }
+    ReportScan(s.scan);
+}
+
+// The couple of the couples list's selection becomes the outline; false when there is none.
+bool TakeSelectedCouple(DialogHandle dialog) {
+    Session& s = State();
+    const int index = platform::ListBoxGetSelection(dialog, res::kVrmlCouples);
+    if (index < 0 || index >= static_cast<int>(s.scan.couples.size())) return false;
+    s.selected = index;
+    return true;
+}
+
+void SelectCouple(DialogHandle dialog) {
+    if (!TakeSelectedCouple(dialog)) return;
+    // Only the selected couple is shown, and a repaint keeps it.
+    State().previewShown = true;
+    platform::InvalidateDialog(dialog);
+}
+
+// Every couple of the file at the one scale of the fuselage's extent: its largest y at 400
+// pixels from the left, its largest z at 40 from the top. Pixels rounded with nint.
+void PaintPreview(DialogHandle dialog) {
+    const Session& s = State();
+    const std::vector<VrmlPair>& outline = SelectedOutline();
+    if (!s.previewShown || outline.empty()) return;
+    const VrmlExtent& e = s.scan.extent;
+    double p = FitScale(kPreviewSize, e.maxY - e.minY, kPreviewSize, e.maxZ - e.minZ);
+    if (!std::isfinite(p)) p = 1;  // every point of the fuselage at one place
+    const double ox = NintSaturating(kPreviewRight - p * e.maxY);
+    const double oy = NintSaturating(kPreviewTop + p * e.maxZ);
+    Surface& surface = platform::DialogSurface(dialog);
+    SelectPen(surface, Pen{});
+    int lastX = PreviewPixel(ox + p * outline.front().y);
+    int lastY = PreviewPixel(oy - p * outline.front().z);
+    MoveTo(surface, lastX, lastY);
+    for (const VrmlPair& pair : outline) {
+        const int x = PreviewPixel(ox + p * pair.y);
+        const int y = PreviewPixel(oy - p * pair.z);
+        // Most of a long couple's points share their pixel with the one before, and a line
+        // to the pen's own pixel draws nothing.
+        if (x == lastX && y == lastY) continue;
+        LineTo(surface, x, y);
+        lastX = x;
+        lastY = y;
+    }
+}
+
+// The outline as model points scaled by `scale` (pixels per VRML unit), rounded with nint.
+// A couple far from its axis may not fit in model units before centring: it is then moved
+// to the origin first, which the centring that follows would have done anyway.
+std::vector<ModelPoint> ModelOutline(const std::vector<VrmlPair>& outline, double scale,
+                                     const VrmlExtent& extent) {
+    std::vector<ModelPoint> points;
+    points.reserve(outline.size());
+    for (const VrmlPair& pair : outline) {
+        const auto x = NintChecked(pair.y * scale * 1000);
+        const auto y = NintChecked(pair.z * scale * 1000);
+        if (!x || !y) break;
+        points.push_back({*x, *y});
+    }
+    if (points.size() == outline.size()) return points;
+    points.clear();
+    const double middleZ = (extent.minZ + extent.maxZ) / 2;
+    for (const VrmlPair& pair : outline) {
+        points.push_back({NintSaturating((pair.y - extent.minY) * scale * 1000),
+                          NintSaturating((pair.z - middleZ) * scale * 1000)});
+    }
+    return points;
+}
+
+void Generate(DialogHandle dialog) {
+    const std::vector<VrmlPair>& outline = SelectedOutline();
+    // Before any couple was chosen there is nothing to take: the dialog stays.
+    if (outline.empty()) return;
+    VrmlExtent extent;
+    for (const VrmlPair& pair : outline) extent.Add(pair.y, pair.z);
+    const WindowFrame& frame = Frame();
+    const int width = std::max(1, frame.clientWidth - 2);
+    const int height = std::max(1, frame.clientHeight - 2 - (frame.toolbarShown ? 50 : 0) -
+                                       (frame.statusBarShown ? 20 : 0));
+    const double scale =
+        FitScale(width, extent.maxY - extent.minY, height, extent.maxZ - extent.minZ);
+    if (!std::isfinite(scale)) {
+        ShowMessage(kNoExtentMessage);
+        return;
+    }
+    Drawing& drawing = DrawingNumber(1);
+    AssignReadPoints(drawing, ModelOutline(outline, scale, extent));
+    Store().active = 1;
+    CenterDrawing();
+    platform::InvalidateClient();
+    SetModified(true);
+    platform::EndDialog(dialog, 1);
+}
+
+void Open(DialogHandle dialog) {
+    Session& s = State();
+    s = Session{};
+    s.backup = DrawingNumber(1);
+    s.modifiedAtOpening = Doc().modified;
+    if (!IsFrench()) {
+        platform::SetDialogTitle(dialog, "Open VRML");
+        platform::SetDlgItemText(dialog, res::kVrmlGenerate, "Generate .DAT");
+        platform::SetDlgItemText(dialog, res::kVrmlRead, "Read");
+    }
+    for (int k = 0; k < kVrmlPartCount; ++k) {
+        platform::ListBoxAddString(dialog, res::kVrmlParts, VrmlPartName(k, IsFrench()));
+    }
+    platform::SetDlgItemText(dialog, res::kVrmlSummary, StoredPath());
+    if (!OpenVrmlFile(dialog)) platform::EndDialog(dialog, 0);
+}
+
+void Close(DialogHandle dialog) {
+    Session& s = State();
+    DrawingNumber(1) = s.backup;
+    // Drawing #1 is as it was: the work is no more modified than it was then.
+    SetModified(s.modifiedAtOpening);
+    platform::InvalidateClient();
+    platform::EndDialog(dialog, 0);
+}
+
+void Command(DialogHandle dialog, int control) {
+    switch (control) {
+        case res::kVrmlClear:
+            State().previewShown = false;
+            platform::InvalidateDialog(dialog);
+            break;
+        case res::kVrmlGenerate: Generate(dialog); break;
+        case res::kVrmlRead:
+            OpenVrmlFile(dialog);
+            platform::InvalidateDialog(dialog);
+            break;
+        default: break;
+    }
+}
+
+void Procedure(DialogHandle dialog, const platform::DialogEvent& event) {
+    using Kind = platform::DialogEventKind;
+    switch (event.kind) {
+        case Kind::Open: Open(dialog); break;
+        case Kind::Command: Command(dialog, event.control); break;
+        case Kind::SelectionChange:
+            if (event.control == res::kVrmlParts) ScanParts(dialog);
+            if (event.control == res::kVrmlCouples) SelectCouple(dialog);
+            break;
+        case Kind::DoubleClick:
+            if (event.control == res::kVrmlCouples && TakeSelectedCouple(dialog)) Generate(dialog);
+            break;
+        case Kind::Paint: PaintPreview(dialog); break;
+        case Kind::Close: Close(dialog); break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+const std::string& VrmlPath() { return StoredPath(); }
+
+void ResetVrmlImport() {
+    StoredPath().clear();
+    State() = Session{};
+}
+
+void OpenVrmlCommand() {
+    Store().active = 1;
+    platform::SetToolbarState(cmd::kDrawing1, platform::ToolState::EnabledPressed);
+    platform::SetToolbarState(cmd::kDrawing2, platform::ToolState::Enabled);
+    platform::InvalidateClient();
+    platform::RunModalDialog(res::VrmlDialog(), Procedure);
+    platform::InvalidateClient();
+}
+
+}  // namespace vf

@@ -1,0 +1,396 @@
+#include "formats/dxf.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string_view>
+
+#include "base/c_locale.h"
+#include "base/numeric.h"
+
+namespace vf {
+namespace {
+
+constexpr float kNotANumber = std::numeric_limits<float>::quiet_NaN();
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The first blank-delimited word of a line.
+std::string_view FirstWord(std::string_view line) {
+    std::size_t begin = 0;
+    while (begin < line.size() && IsBlank(line[begin])) ++begin;
+    std::size_t end = begin;
+    while (end < line.size() && !IsBlank(line[end])) ++end;
+    return line.substr(begin, end - begin);
+}
+
+bool Begins(std::string_view word, std::string_view keyword) {
+    return word.substr(0, keyword.size()) == keyword;
+}
+
+// A value line as a float; NaN for anything that is no finite number within the float
+// range, which makes the entity (or vertex) that holds it be passed over.
+float Value(std::string_view line) {
+    std::size_t begin = 0;
+    while (begin < line.size() && IsBlank(line[begin])) ++begin;
+    if (begin < line.size() && line[begin] == '+') ++begin;
+    double value = 0;
+    const auto [end, error] =
+        std::from_chars(line.data() + begin, line.data() + line.size(), value);
+    if (error != std::errc() || end == line.data() + begin) return kNotANumber;
+    if (!(std::abs(value) <= std::numeric_limits<float>::max())) return kNotANumber;
+    return static_cast<float>(value);
+}
+
+bool Finite(float a, float b) { return std::isfinite(a) && std::isfinite(b); }
+
+class DxfParser {
+  public:
+    DxfParser(LineReader& lines, int arcPrecision)
+        : lines_(lines), arcPrecision_(std::max(arcPrecision, 1)) {}
+
+    DxfSegments Run() {
+        if (!SkipPreamble()) return std::move(read_);
+        bool afterZeroCode = true;
+        while (!stopped_) {
+            const std::string_view word = FirstWord(name_);
+            if (afterZeroCode && Begins(word, "ENDSEC")) break;
+            bool handled = true;
+            bool supplied = false;
+            // Skipping other entities line by line, a value such as the text "LINE 3" of a
+            // TEXT entity would read as a name: names come after a group code 0.
+            if (afterZeroCode && Begins(word, "LINE")) {
+                Line();
+            } else if (afterZeroCode && (Begins(word, "LWPOLYLINE") || Begins(word, "POLYLINE"))) {
+                Polyline(Begins(word, "POLYLINE"));
+                supplied = true;
+            } else if ((afterZeroCode && Begins(word, "ARC")) || Begins(word, "AcDbCircle")) {
+                Arc();
+            } else if (afterZeroCode && Begins(word, "CIRCLE")) {
+                Circle();
+            } else {
+                handled = false;
+            }
+            if (stopped_) break;
+            if (supplied) {
+                afterZeroCode = true;
+            } else {
+                // A handler stops at a group code 0: the next line is a name.
+                afterZeroCode = handled || FirstWord(name_) == "0";
+                if (!NextLine(name_)) break;
+            }
+        }
+        return std::move(read_);
+    }
+
+  private:
+    bool NextLine(std::string& line) {
+        if (lines_.Next(line)) return true;
+        stopped_ = true;
+        return false;
+    }
+    bool ReadPair(int& code, std::string& value) {
+        if (!NextLine(code_)) return false;
+        code = ParseInt(code_);
+        return NextLine(value);
+    }
+    // Within an entity: the next group code, and its value unless the code is 0 (the end of
+    // the entity: the line after it is the next name). False at the end of the file.
+    bool ReadGroup(int& code) {
+        if (!NextLine(code_)) return false;
+        code = ParseInt(code_);
+        return code == 0 || NextLine(value_);
+    }
+
+    // Everything before the first entity of the ENTITIES section.
+    bool SkipPreamble() {
+        int code = 0;
+        std::string value;
+        do {
+            if (!ReadPair(code, value)) return false;
+        } while (code != 0 && !Begins(FirstWord(value), "SECTION"));
+        do {
+            if (!ReadPair(code, value)) return false;
+        } while (!Begins(FirstWord(value), "ENTITIES"));
+        return ReadPair(code, name_);
+    }
+
+    // A point given to the segment list: the start of a new segment (refused at the limit,
+    // which stops the reading) or the end of the pending one.
+    bool Add(float x, float y, bool startsSegment) {
+        // No point off the float range reaches the fit (the handlers check their values).
+        if (!Finite(x, y)) {
+            if (startsSegment) hasPending_ = false;
+            return true;
+        }
+        if (startsSegment) {
+            if (read_.segments.size() >= static_cast<std::size_t>(kMaxDxfSegments)) {
+                read_.stop = {ParseStatus::kPointLimit, lines_.LineNumber()};
+                stopped_ = true;
+                return false;
+            }
+            pending_ = {x, y, x, y};
+            hasPending_ = true;
+        } else {
+            if (!hasPending_) return true;
+            pending_.x2 = x;
+            pending_.y2 = y;
+            read_.segments.push_back(pending_);
+            hasPending_ = false;
+        }
+        // The extent covers only points kept: a start refused at the limit is not drawn.
+        if (!hasExtent_) {
+            read_.xMin = read_.xMax = x;
+            read_.yMin = read_.yMax = y;
+            hasExtent_ = true;
+        }
+        read_.xMin = std::min(read_.xMin, x);
+        read_.xMax = std::max(read_.xMax, x);
+        read_.yMin = std::min(read_.yMin, y);
+        read_.yMax = std::max(read_.yMax, y);
+        return true;
+    }
+    bool AddSegment(float x1, float y1, float x2, float y2) {
+        return Add(x1, y1, true) && Add(x2, y2, false);
+    }
+
+    void Line() {
+        float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        int code = 0;
+        while (ReadGroup(code) && code != 0) {
+            switch (code) {
+                case 10: x1 = Value(value_); break;
+                case 20: y1 = Value(value_); break;
+                case 11: x2 = Value(value_); break;
+                case 21:
+                    y2 = Value(value_);
+                    if (Finite(x1, y1) && Finite(x2, y2) && !(x1 == x2 && y1 == y2)) {
+                        if (!AddSegment(x1, y1, x2, y2)) return;
+                    }
+                    break;
+                default: break;
+            }
+        }
+    }
+
+    // LWPOLYLINE, or POLYLINE with its VERTEX entities; leaves the next name in name_. The
+    // first vertex starts the chain wherever it lies, (0, 0) included; the point of a
+    // POLYLINE header (its elevation) is no vertex.
+    void Polyline(bool withVertexEntities) {
+        bool inHeader = withVertexEntities;
+        bool hasPrevious = false;
+        float px = 0, py = 0, x = 0;
+        int code = 0;
+        while (ReadGroup(code)) {
+            if (code == 0) {
+                if (!NextLine(name_)) return;
+                if (!Begins(FirstWord(name_), "VERTEX")) return;
+                inHeader = false;
+                continue;
+            }
+            if (code == 10) x = Value(value_);
+            if (code != 20 || inHeader) continue;
+            const float y = Value(value_);
+            if (!Finite(x, y)) continue;
+            if (!hasPrevious) {
+                hasPrevious = true;
+            } else if (x == px && y == py) {
+                continue;
+            } else if (!AddSegment(px, py, x, y)) {
+                return;
+            }
+            px = x;
+            py = y;
+        }
+    }
+
+    // Cuts the arc from `start` to `end` degrees into steps of `step`: a zero-length first
+    // segment at the start, one segment a step, the last one ending at `end`.
+    void Steps(float cx, float cy, float r, double start, double end, double step,
+               bool endIncluded) {
+        if (!(step > 0)) return;
+        // Centre and radius together must stay within the float range.
+        if (!(std::abs(double(cx)) + r <= std::numeric_limits<float>::max()) ||
+            !(std::abs(double(cy)) + r <= std::numeric_limits<float>::max())) {
+            return;
+        }
+        const auto at = [&](double a, bool startsSegment) {
+            const double radians = a * kRadiansPerDegree;
+            return Add(static_cast<float>(cx + r * std::cos(radians)),
+                       static_cast<float>(cy + r * std::sin(radians)), startsSegment);
+        };
+        if (!at(start, true)) return;
+        // Each step starts a segment, so the segment limit ends even a step too small to
+        // move the angle on. The angles are counted rather than summed, so that the arc from
+        // 270 to 450 degrees gets as many steps as the one from 90 to 270.
+        for (double k = 0;; ++k) {
+            const double a = k == 0 ? start : start + k * step;
+            if (!(endIncluded ? a <= end : a < end)) break;
+            at(a, false);
+            if (!at(a, true)) return;
+        }
+        at(end, false);
+    }
+
+    void Arc() {
+        float cx = 0, cy = 0, r = 0, start = 0, end = 0;
+        int code = 0;
+        while (ReadGroup(code) && code != 0) {
+            switch (code) {
+                case 10: cx = Value(value_); break;
+                case 20: cy = Value(value_); break;
+                case 40: r = Value(value_); break;
+                case 50: start = Value(value_); break;
+                case 51: {
+                    end = Value(value_);
+                    // A negative radius is no arc: its steps would run backwards forever.
+                    if (!Finite(cx, cy) || !Finite(r, start) || !std::isfinite(end) || r < 0) {
+                        break;
+                    }
+                    r = std::abs(r);  // -0 too: a radius of 0 steps once, forward
+                    double to = end == 0 ? 360.0 : end;
+                    if (to == start) break;
+                    if (to < start) to += 360.0;
+                    const double step = (to - start) / r / arcPrecision_;
+                    Steps(cx, cy, r, start, to, step, true);
+                    if (stopped_) return;
+                    break;
+                }
+                default: break;
+            }
+        }
+    }
+
+    void Circle() {
+        float cx = 0, cy = 0;
+        int code = 0;
+        while (ReadGroup(code) && code != 0) {
+            switch (code) {
+                case 10: cx = Value(value_); break;
+                case 20: cy = Value(value_); break;
+                case 40: {
+                    float r = Value(value_);
+                    if (!Finite(cx, cy) || !std::isfinite(r) || r < 0) break;
+                    r = std::abs(r);
+                    Steps(cx, cy, r, 0.0, 360.0, 360.0 / r * 0.1, false);
+                    if (stopped_) return;
+                    break;
+                }
+                default: break;
+            }
+        }
+    }
+
+    LineReader& lines_;
+    const int arcPrecision_;
+    DxfSegments read_;
+    DxfSegment pending_;
+    bool hasPending_ = false;
+    bool hasExtent_ = false;
+    bool stopped_ = false;  // the end of the file, or the segment limit
+    std::string name_;
+    std::string code_;
+    std::string value_;
+};
+
+}  // namespace
+
+DxfSegments ParseDxfSegments(LineReader& lines, int arcPrecision) {
+    return DxfParser(lines, arcPrecision).Run();
+}
+
+double DxfScale(const DxfSegments& read, const ReadContext& context) {
+    if (read.segments.empty()) return 0;
+    // The bars cover 50 and 20 rows as the fit counts them; a hidden one leaves its margin
+    // at kHiddenBarMargin.
+    // A window with no room (narrower than the origin offset, lower than the bars) would
+    // give a negative fit, a mirrored drawing beyond any range: it gets one pixel.
+    const double width = std::max(double(context.clientWidth) - context.originOffsetX - 2, 1.0);
+    const double height = std::max(double(context.clientHeight) - 2 -
+                                       (context.topMargin != kHiddenBarMargin ? 50 : 0) -
+                                       (context.bottomMargin != kHiddenBarMargin ? 20 : 0),
+                                   1.0);
+    const double dx = double(read.xMax) - read.xMin;
+    const double dy = double(read.yMax) - read.yMin;
+    // A line along one axis is fitted by the other axis alone.
+    double scale = std::numeric_limits<double>::infinity();
+    if (dx > 0) scale = std::min(scale, width / dx);
+    if (dy > 0) scale = std::min(scale, height / dy);
+    return std::isfinite(scale) ? scale : 0;
+}
+
+std::vector<ModelPoint> FitDxfSegments(const DxfSegments& read, double scale) {
+    std::vector<ModelPoint> points;
+    points.reserve(read.segments.size() * 2);
+    const double factor = scale * 1000;
+    const auto place = [&](double ox, double oy) {
+        points.clear();
+        for (const DxfSegment& s : read.segments) {
+            const auto x1 = NintChecked((s.x1 - ox) * factor);
+            const auto y1 = NintChecked((s.y1 - oy) * factor);
+            const auto x2 = NintChecked((s.x2 - ox) * factor);
+            const auto y2 = NintChecked((s.y2 - oy) * factor);
+            if (!x1 || !y1 || !x2 || !y2) return false;
+            points.push_back({*x1, *y1});
+            points.push_back({*x2, *y2});
+        }
+        return true;
+    };
+    if (!place(0, 0)) {
+        const double middle = (double(read.yMin) + read.yMax) / 2;
+        if (!place(read.xMin, middle)) points.clear();
+    }
+    return points;
+}
+
+DxfContent ParseDxf(LineReader& lines, const ReadContext& context) {
+    const DxfSegments read = ParseDxfSegments(lines, context.arcPrecision);
+    DxfContent content;
+    content.stop = read.stop;
+    content.points = FitDxfSegments(read, DxfScale(read, context));
+    return content;
+}
+
+std::string FormatDxf(const ModelPoint* points, int count, int drawingNumber) {
+    std::string text;
+    text.reserve(32 + static_cast<std::size_t>(std::max(count - 1, 0)) * 80);
+    text += "   0\nSECTION\n   2\nENTITIES\n";
+    const char* entity = drawingNumber == 1 ? "   0\nLINE\n8\n0\n" : "   0\nLINE\n   8\n0\n";
+    const auto coordinate = [&](std::int32_t value) { AppendFixed(text, value * 0.0001, 8, 3); };
+    for (int i = 0; i + 1 < count; ++i) {
+        text += entity;
+        text += "  10\n";
+        coordinate(points[i].x);
+        text += "\n  20\n";
+        coordinate(points[i].y);
+        text += "\n  11\n";
+        coordinate(points[i + 1].x);
+        text += "\n  21\n";
+        coordinate(points[i + 1].y);
+        text += '\n';
+    }
+    text += "   0\nENDSEC\n   0\nEOF\n";
+    return text;
+}
+
+FileRead<DxfContent> ReadDxfFile(const std::string& path, const ReadContext& context) {
+    FileRead<DxfContent> read;
+    InputFile in(FindIgnoringExtensionCase(ReplaceLastChars(path, 3, "DXF"), path));
+    read.status = in.Status();
+    if (!read.Opened()) return read;
+    LineReader lines(in.Descriptor(), 255);
+    read.content = ParseDxf(lines, context);
+    return read;
+}
+
+WriteResult WriteDxfFile(const std::string& path, const Drawing& drawing, int drawingNumber) {
+    WriteResult result;
+    result.path = ReplaceExtensionFromFirstDot(path, ".DXF");
+    result.status =
+        WriteWholeFile(result.path, FormatDxf(drawing.points.data(), drawing.count, drawingNumber));
+    return result;
+}
+
+}  // namespace vf

@@ -1,0 +1,62 @@
+// DXF drawings: the reader of the ENTITIES section (LINE, LWPOLYLINE, POLYLINE with its
+// VERTEX entities, ARC, CIRCLE) fitted to the window, and the minimal writer of one LINE
+// entity per pair of consecutive points.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "formats/read_context.h"
+#include "formats/text_file.h"
+#include "model/drawing_store.h"
+
+namespace vf {
+
+// Every segment gives two points of the drawing: at most this many segments.
+constexpr int kMaxDxfSegments = kMaxPoints / 2;
+
+struct DxfSegment {
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // DXF units
+};
+
+struct DxfSegments {
+    std::vector<DxfSegment> segments;  // at most kMaxDxfSegments
+    // Over the ends of the segments kept; meaningless while there is none.
+    float xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+    ParseStop stop;  // kPointLimit at the segment that would have been the 3001st
+};
+// The segments of the ENTITIES section, in file order. Arcs and circles are cut into
+// steps: about radius x arcPrecision steps an arc, 10 x radius a circle. Entities of other
+// kinds, zero-length lines and values that are no finite number are passed over; a file
+// without ENTITIES or ending inside an entity gives what was read.
+DxfSegments ParseDxfSegments(LineReader& lines, int arcPrecision);
+
+// Pixels per DXF unit that fit the segments in the client area right of the origin and
+// between the bars (the smaller of the two fits); 0 when every point is the same point.
+double DxfScale(const DxfSegments& read, const ReadContext& context);
+// Two model points a segment (start, end), each coordinate times scale x 1000, nint. Not
+// centred: the caller centres the drawing. When a point so placed would lie beyond 32 bits
+// (coordinates far from the DXF origin), the points are placed from the smallest x and the
+// middle of the y extent instead, which the centring makes the same drawing.
+std::vector<ModelPoint> FitDxfSegments(const DxfSegments& read, double scale);
+
+struct DxfContent {
+    std::vector<ModelPoint> points;  // fitted, not centred
+    ParseStop stop;
+};
+DxfContent ParseDxf(LineReader& lines, const ReadContext& context);
+
+// The DXF text of the points: one LINE entity from each point to the next, coordinates in
+// DXF units (model x 0.0001, "%8.3f"); the layer's group code is "8" for Drawing #1 and
+// "   8" for Drawing #2.
+std::string FormatDxf(const ModelPoint* points, int count, int drawingNumber);
+
+// ---- Files --------------------------------------------------------------------------
+
+// path with its last three characters replaced by "DXF" (any letter case on disk); lines
+// are read 255 characters at a time.
+FileRead<DxfContent> ReadDxfFile(const std::string& path, const ReadContext& context);
+// path with its extension (from the first dot of the file name) replaced by ".DXF".
+WriteResult WriteDxfFile(const std::string& path, const Drawing& drawing, int drawingNumber);
+
+}  // namespace vf

@@ -1,0 +1,79 @@
+#include "formats/hpgl.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "base/c_locale.h"
+#include "base/numeric.h"
+
+namespace vf {
+namespace {
+
+void Scale(HpglContent& content, const ReadContext& context) {
+    std::vector<ModelPoint>& points = content.points;
+    if (points.empty()) {
+        content.scaling = HpglScaling::kNoPoints;
+        return;
+    }
+    std::int64_t xMin = points[0].x, xMax = points[0].x;
+    for (const ModelPoint& p : points) {
+        xMin = std::min<std::int64_t>(xMin, p.x);
+        xMax = std::max<std::int64_t>(xMax, p.x);
+    }
+    const std::int64_t d = (xMax - xMin) / 1000;
+    const std::int64_t w = std::int64_t{context.clientWidth} - context.originOffsetX - 150;
+    if (d == 0) {
+        content.scaling = HpglScaling::kTooNarrow;
+        points.clear();
+        return;
+    }
+    // A window with no room right of the origin would mirror the plot or flatten it.
+    bool fits = w > 0;
+    for (ModelPoint& p : points) {
+        if (!fits) break;
+        const std::int64_t x = (p.x - xMin) * w / d;
+        const std::int64_t y = p.y * w / d;
+        fits = FitsInt32(x) && FitsInt32(y);
+        p = {static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)};
+    }
+    content.scaling = fits ? HpglScaling::kScaled : HpglScaling::kOutOfRange;
+    if (!fits) points.clear();
+}
+
+}  // namespace
+
+HpglContent ParseHpgl(LineReader& lines, const ReadContext& context) {
+    HpglContent content;
+    std::string line;
+    while (lines.Next(line)) {
+        if (line.empty()) continue;
+        char command[2];
+        char separator = 0;
+        float x = 0, y = 0;
+        if (ScanInCLocale(line.c_str(), "%2c%f%1c%f", command, &x, &separator, &y) != 4) {
+            continue;
+        }
+        const auto px = TruncChecked(x);
+        const auto py = TruncChecked(y);
+        if (!px || !py) continue;
+        if (content.points.size() >= kMaxPoints) {
+            content.stop = {ParseStatus::kPointLimit, lines.LineNumber()};
+            break;
+        }
+        content.points.push_back({*px, *py});
+    }
+    Scale(content, context);
+    return content;
+}
+
+FileRead<HpglContent> ReadHpglFile(const std::string& path, const ReadContext& context) {
+    FileRead<HpglContent> read;
+    InputFile in(FindIgnoringExtensionCase(ReplaceLastChars(path, 3, "PLT"), path));
+    read.status = in.Status();
+    if (!read.Opened()) return read;
+    LineReader lines(in.Descriptor());
+    read.content = ParseHpgl(lines, context);
+    return read;
+}
+
+}  // namespace vf

@@ -1,0 +1,81 @@
+#include "platform/qt/headless.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <cctype>
+#include <iostream>
+#include <map>
+
+#include "platform/platform.h"
+
+namespace platform::qt {
+namespace {
+
+bool g_headless = false;
+
+std::vector<vf::ShownBox>& Boxes() {
+    static std::vector<vf::ShownBox> boxes;
+    return boxes;
+}
+
+struct NoCaseLess {
+    bool operator()(const std::string& a, const std::string& b) const {
+        return std::lexicographical_compare(
+            a.begin(), a.end(), b.begin(), b.end(),
+            [](unsigned char x, unsigned char y) { return std::tolower(x) < std::tolower(y); });
+    }
+};
+
+std::map<std::string, std::string, NoCaseLess>& Values() {
+    static std::map<std::string, std::string, NoCaseLess> values;
+    return values;
+}
+
+}  // namespace
+
+void SetHeadless(bool headless) {
+    g_headless = headless;
+    Boxes().clear();
+    Values().clear();
+}
+
+bool IsHeadless() { return g_headless; }
+
+std::vector<vf::ShownBox> TakeHeadlessBoxes() { return std::exchange(Boxes(), {}); }
+
+int HeadlessAnswer(unsigned style) {
+    switch (style & 0xF) {
+        case kMbYesNo:
+        case kMbYesNoCancel: return kIdYes;
+        default: return kIdOk;
+    }
+}
+
+void KeepHeadlessBox(std::string_view body, std::string_view title, unsigned style) {
+    Boxes().push_back({std::string(body), std::string(title), style, HeadlessAnswer(style)});
+}
+
+bool ReadHeadlessValue(std::string_view name, std::string& value) {
+    const auto it = Values().find(std::string(name));
+    if (it == Values().end()) return false;
+    value = it->second;
+    return true;
+}
+
+void WriteHeadlessValue(std::string_view name, std::string_view value) {
+    // The new spelling of a name replaces the old one, as in the real store.
+    Values().erase(std::string(name));
+    Values().emplace(std::string(name), std::string(value));
+}
+
+int RunCommandLineProgram(int argc, char** argv) {
+    // Qt's own arguments stay out of its reach: every argument is the command line's. A core
+    // application needs no platform plug-in, so no display; the picture readers need it.
+    int qtArgc = 1;
+    QCoreApplication application(qtArgc, argv);
+    SetHeadless(true);
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    return vf::RunCommandLine(arguments, std::cout, std::cerr, TakeHeadlessBoxes);
+}
+
+}  // namespace platform::qt

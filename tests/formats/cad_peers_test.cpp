@@ -1,0 +1,148 @@
+// DXF and HPGL files as other programs write them (tests/fixtures/peers/cad/, with the
+// commands that made them), and the DXF this program writes as ezdxf reads it.
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "formats/dxf.h"
+#include "formats/file_fixture.h"
+#include "formats/hpgl.h"
+
+namespace vf {
+namespace {
+
+const std::string kPeers = std::string(VOLIFORM_SOURCE_DIR) + "/tests/fixtures/peers/cad/";
+
+std::string Contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+DxfSegments PeerSegments(const std::string& name) {
+    const std::string text = Contents(kPeers + name);
+    EXPECT_FALSE(text.empty()) << name;
+    LineReader lines(text, 255);
+    return ParseDxfSegments(lines, 5);
+}
+
+// Lines 40 units and 10 units long, an arc of radius 4 over 90 degrees (22 segments), a
+// circle of radius 2 (21), a closed polyline of 4 vertices (3); text and a block reference
+// add nothing, nor the block's own line. The later versions add an open and a closed
+// LWPOLYLINE with bulges (2 and 3 segments) and pass over MTEXT, SPLINE, HATCH, DIMENSION.
+TEST(CadPeersTest, EzdxfFilesOfEachVersionGiveTheirEntities) {
+    const struct {
+        const char* name;
+        std::size_t segments;
+        float yMax;
+    } files[] = {{"r12.dxf", 48, 34}, {"r2000.dxf", 53, 45}, {"r2007.dxf", 53, 45}};
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name);
+        const DxfSegments read = PeerSegments(file.name);
+        ASSERT_EQ(read.segments.size(), file.segments);
+        EXPECT_FALSE(read.stop.AtPointLimit());
+        const DxfSegment& first = read.segments[0];
+        EXPECT_EQ((std::vector<float>{first.x1, first.y1, first.x2, first.y2}),
+                  (std::vector<float>{0, 0, 40, 0}));
+        EXPECT_EQ(read.xMin, 0);
+        EXPECT_EQ(read.xMax, 62);
+        EXPECT_EQ(read.yMin, 0);
+        EXPECT_EQ(read.yMax, file.yMax);
+    }
+}
+
+TEST(CadPeersTest, AnInkscapeRibIsReadAsItsLines) {
+    const DxfSegments read = PeerSegments("inkscape_rib.dxf");
+    EXPECT_EQ(read.segments.size(), 44u);
+    // The path of rib.svg spans x from 10 to 190 millimetres.
+    EXPECT_NEAR(read.xMin, 10, 0.01);
+    EXPECT_NEAR(read.xMax, 190, 0.01);
+    // One chain: each segment starts where the one before ended.
+    for (std::size_t k = 1; k < read.segments.size(); ++k) {
+        EXPECT_NEAR(read.segments[k].x1, read.segments[k - 1].x2, 1e-3) << k;
+        EXPECT_NEAR(read.segments[k].y1, read.segments[k - 1].y2, 1e-3) << k;
+    }
+}
+
+TEST(CadPeersTest, InkscapePlotsNeedOneCommandALine) {
+    ReadContext context;
+    context.clientWidth = 810;
+    context.originOffsetX = 10;
+    const std::string split = Contents(kPeers + "inkscape_rib_lines.plt");
+    LineReader lines(split);
+    const HpglContent content = ParseHpgl(lines, context);
+    ASSERT_EQ(content.scaling, HpglScaling::kScaled);
+    // Every line with a pair (all but IN;, PU;, SP1; and SP0;), the precut stroke included.
+    EXPECT_EQ(content.points.size(), 106u);
+    std::int32_t xMax = 0;
+    for (const ModelPoint& p : content.points) xMax = std::max(xMax, p.x);
+    // 650 pixels over a plot 7219 units wide (d = 7): a little beyond the width.
+    EXPECT_EQ(xMax, 7219 * 650 / 7);
+
+    // Inkscape's own file is one line of commands: no line starts with a command and its
+    // pair, but the pieces of 127 characters that happen to look like one.
+    const std::string raw = Contents(kPeers + "inkscape_rib.plt");
+    LineReader rawLines(raw);
+    EXPECT_LT(ParseHpgl(rawLines, context).points.size(), 10u);
+}
+
+// ---- ezdxf reading what this program writes ------------------------------------------
+
+constexpr char kPython[] = "/usr/bin/python3";
+
+bool HaveEzdxf() {
+    const std::string command = std::string(kPython) + " -c 'import ezdxf' 2>/dev/null";
+    return std::system(command.c_str()) == 0;
+}
+
+class EzdxfTest : public FileTest {};
+
+TEST_F(EzdxfTest, AWrittenDrawingOpensCleanAndGivesItsPointsBack) {
+    if (!HaveEzdxf()) GTEST_SKIP() << "python3-ezdxf is not installed";
+    std::vector<ModelPoint> points;
+    for (int k = 0; k < 200; ++k) {
+        const double t = k * 0.0314;
+        points.push_back({static_cast<std::int32_t>(std::lround(4e6 * std::cos(t))),
+                          static_cast<std::int32_t>(std::lround(-9e5 * std::sin(3 * t))) + 7});
+    }
+    for (int drawing : {1, 2}) {
+        SCOPED_TRACE(drawing);
+        Write("rib.dxf", FormatDxf(points.data(), static_cast<int>(points.size()), drawing));
+        Write("check.py",
+              "import sys, ezdxf\n"
+              "doc = ezdxf.readfile(sys.argv[1])\n"
+              "auditor = doc.audit()\n"
+              "print(len(auditor.errors), len(auditor.fixes))\n"
+              "for e in doc.modelspace().query('LINE'):\n"
+              "    print('%.4f %.4f %.4f %.4f %s' % (e.dxf.start.x, e.dxf.start.y,\n"
+              "          e.dxf.end.x, e.dxf.end.y, e.dxf.layer))\n");
+        const std::string command = std::string(kPython) + " " + Path("check.py") + " " +
+                                    Path("rib.dxf") + " > " + Path("out.txt") + " 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0) << Read("out.txt");
+        std::istringstream out(Read("out.txt"));
+        int errors = -1, fixes = -1;
+        out >> errors >> fixes;
+        EXPECT_EQ(errors, 0);
+        EXPECT_EQ(fixes, 0);
+        // "%8.3f" rounds halves of the last digit either way.
+        constexpr double kRounding = 0.0005 + 1e-9;
+        std::size_t k = 0;
+        double x1, y1, x2, y2;
+        std::string layer;
+        while (out >> x1 >> y1 >> x2 >> y2 >> layer) {
+            ASSERT_LT(k + 1, points.size());
+            EXPECT_NEAR(x1, points[k].x * 1e-4, kRounding) << k;
+            EXPECT_NEAR(y1, points[k].y * 1e-4, kRounding) << k;
+            EXPECT_NEAR(x2, points[k + 1].x * 1e-4, kRounding) << k;
+            EXPECT_NEAR(y2, points[k + 1].y * 1e-4, kRounding) << k;
+            EXPECT_EQ(layer, "0");
+            ++k;
+        }
+        EXPECT_EQ(k, points.size() - 1);
+    }
+}
+
+}  // namespace
+}  // namespace vf

@@ -1,0 +1,379 @@
+#include "formats/dxf.h"
+
+#include <cmath>
+#include <utility>
+
+#include "app/cad_files.h"
+#include "app/frame.h"
+#include "app/preferences.h"
+#include "base/numeric.h"
+#include "formats/file_fixture.h"
+#include "model/view_transform.h"
+#include "settings/setting_names.h"
+#include "settings/settings_store.h"
+
+namespace vf {
+namespace {
+
+using Pairs = std::vector<std::pair<int, std::string>>;
+using Points = std::vector<ModelPoint>;
+
+// The group-code/value lines of `pairs`, codes padded as AutoCAD writes them.
+std::string Groups(const Pairs& pairs) {
+    std::string text;
+    for (const auto& [code, value] : pairs) {
+        char padded[16];
+        std::snprintf(padded, sizeof padded, "%3d\n", code);
+        text += padded + value + "\n";
+    }
+    return text;
+}
+// An ENTITIES section of `entities` after a HEADER section that the reader skips.
+std::string Dxf(const Pairs& entities) {
+    return Groups({{0, "SECTION"},
+                   {2, "HEADER"},
+                   {9, "$ACADVER"},
+                   {1, "AC1009"},
+                   {0, "ENDSEC"},
+                   {0, "SECTION"},
+                   {2, "ENTITIES"}}) +
+           Groups(entities) + Groups({{0, "ENDSEC"}, {0, "EOF"}});
+}
+Pairs Line(double x1, double y1, double x2, double y2) {
+    const auto v = [](double d) { return std::to_string(d); };
+    return {{0, "LINE"}, {8, "0"}, {10, v(x1)}, {20, v(y1)}, {11, v(x2)}, {21, v(y2)}};
+}
+Pairs LwPolyline(const std::vector<std::pair<int, int>>& vertices, bool closed = false) {
+    Pairs pairs = {
+        {0, "LWPOLYLINE"}, {90, std::to_string(vertices.size())}, {70, closed ? "1" : "0"}};
+    for (const auto& [x, y] : vertices) {
+        pairs.push_back({10, std::to_string(x)});
+        pairs.push_back({20, std::to_string(y)});
+    }
+    return pairs;
+}
+Pairs Join(std::initializer_list<Pairs> parts) {
+    Pairs all;
+    for (const Pairs& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+DxfSegments Segments(const std::string& text, int precision = 5) {
+    LineReader lines(text, 255);
+    return ParseDxfSegments(lines, precision);
+}
+
+std::vector<std::pair<float, float>> Ends(const DxfSegments& read) {
+    std::vector<std::pair<float, float>> ends;
+    for (const DxfSegment& s : read.segments) {
+        ends.push_back({s.x1, s.y1});
+        ends.push_back({s.x2, s.y2});
+    }
+    return ends;
+}
+
+TEST(DxfParseTest, EntitiesGiveTheirSegments) {
+    using E = std::vector<std::pair<float, float>>;
+    struct Case {
+        const char* what;
+        std::string text;
+        E ends;
+    } cases[] = {
+        {"two lines sharing an end give the shared point twice",
+         Dxf(Join({Line(0, 0, 10, 0), Line(10, 0, 10, 5)})),
+         {{0, 0}, {10, 0}, {10, 0}, {10, 5}}},
+        {"a line whose ends are equal adds nothing", Dxf(Line(3, 3, 3, 3)), {}},
+        {"a polyline of 5 vertices gives 4 segments",
+         Dxf(LwPolyline({{1, 1}, {2, 1}, {3, 2}, {3, 3}, {1, 3}})),
+         {{1, 1}, {2, 1}, {2, 1}, {3, 2}, {3, 2}, {3, 3}, {3, 3}, {1, 3}}},
+        {"a closed polyline gets no closing segment",
+         Dxf(LwPolyline({{1, 1}, {2, 1}, {2, 2}}, true)),
+         {{1, 1}, {2, 1}, {2, 1}, {2, 2}}},
+        {"a repeated vertex adds nothing",
+         Dxf(LwPolyline({{1, 1}, {1, 1}, {2, 1}})),
+         {{1, 1}, {2, 1}}},
+        // Mended: (0, 0) stood for "no vertex yet", and a vertex there started nothing.
+        {"a vertex at the origin ends one segment and starts the next",
+         Dxf(LwPolyline({{-5, 2}, {0, 0}, {5, 2}})),
+         {{-5, 2}, {0, 0}, {0, 0}, {5, 2}}},
+        {"a polyline may start at the origin", Dxf(LwPolyline({{0, 0}, {4, 0}})), {{0, 0}, {4, 0}}},
+        {"a polyline directly followed by a line gives both",
+         Dxf(Join({LwPolyline({{1, 1}, {2, 2}}), Line(5, 5, 6, 6)})),
+         {{1, 1}, {2, 2}, {5, 5}, {6, 6}}},
+        {"POLYLINE: the header's point is no vertex; VERTEX entities are",
+         Dxf({{0, "POLYLINE"}, {66, "1"},     {10, "0"},   {20, "0"},     {30, "7"},
+              {0, "VERTEX"},   {10, "2"},     {20, "3"},   {0, "VERTEX"}, {8, "0"},
+              {10, "4"},       {20, "3"},     {42, "0.5"}, {0, "VERTEX"}, {10, "4"},
+              {20, "6"},       {0, "SEQEND"}, {0, "LINE"}, {10, "9"},     {20, "9"},
+              {11, "8"},       {21, "8"}}),
+         {{2, 3}, {4, 3}, {4, 3}, {4, 6}, {9, 9}, {8, 8}}},
+        {"other entities are passed over, text that begins like a name included",
+         Dxf(Join({{{0, "TEXT"},
+                    {10, "1"},
+                    {20, "1"},
+                    {1, "LINE 3"},
+                    {11, "7"},
+                    {21, "7"},
+                    {0, "INSERT"},
+                    {2, "CIRCLE"},
+                    {10, "3"},
+                    {20, "4"}},
+                   Line(1, 2, 3, 4)})),
+         {{1, 2}, {3, 4}}},
+        {"entities after ENDSEC are not read",
+         Dxf(Line(1, 1, 2, 2)) + Groups(Line(5, 5, 6, 6)),
+         {{1, 1}, {2, 2}}},
+        {"no ENTITIES section: nothing",
+         Groups(Join({{{0, "SECTION"}, {2, "BLOCKS"}}, Line(1, 1, 2, 2), {{0, "ENDSEC"}}})),
+         {}},
+        {"a file ending inside an entity keeps what was read",
+         Groups(Join({{{0, "SECTION"}, {2, "ENTITIES"}},
+                      Line(1, 1, 2, 2),
+                      LwPolyline({{5, 5}}),
+                      {{10, "6"}}})),
+         {{1, 1}, {2, 2}}},
+        {"values that are no finite number pass their entity over",
+         Dxf(Join({Line(0, 0, 1e39, 1),
+                   {{0, "LINE"}, {10, "nan"}, {20, "0"}, {11, "1"}, {21, "1"}},
+                   {{0, "LINE"}, {10, "abc"}, {20, "0"}, {11, "1"}, {21, "1"}},
+                   Line(1, 1, 2, 2)})),
+         {{1, 1}, {2, 2}}},
+        {"huge and garbage group codes are skipped within an entity",
+         Dxf({{0, "LINE"}, {99999, "x"}, {10, "1"}, {20, "1"}, {11, "2"}, {21, "2"}}),
+         {{1, 1}, {2, 2}}},
+        {"CR LF",
+         [] {
+             std::string text = Dxf(Line(1, 1, 2, 2));
+             std::string crlf;
+             for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+             return crlf;
+         }(),
+         {{1, 1}, {2, 2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const DxfSegments read = Segments(c.text);
+        EXPECT_EQ(Ends(read), c.ends);
+        EXPECT_FALSE(read.stop.AtPointLimit());
+    }
+}
+
+Pairs Arc(double r, double start, double end) {
+    return {{0, "ARC"},
+            {10, "100"},
+            {20, "50"},
+            {40, std::to_string(r)},
+            {50, std::to_string(start)},
+            {51, std::to_string(end)}};
+}
+
+// The ends of every segment, as angles around the centre (100, 50) in degrees.
+std::vector<double> Angles(const DxfSegments& read) {
+    std::vector<double> angles;
+    for (const auto& [x, y] : Ends(read)) {
+        angles.push_back(std::atan2(y - 50.0, x - 100.0) * kDegreesPerRadian);
+    }
+    return angles;
+}
+
+TEST(DxfParseTest, ArcsAreCutIntoAboutRadiusTimesPrecisionSteps) {
+    // 90 to 270 at radius 10, N = 5: steps of 3.6 degrees, the first segment of zero length.
+    DxfSegments left = Segments(Dxf(Arc(10, 90, 270)));
+    ASSERT_EQ(left.segments.size(), 52u);
+    EXPECT_EQ(left.segments[0].x1, left.segments[0].x2);
+    EXPECT_NEAR(left.segments[0].x1, 100, 1e-4);
+    EXPECT_NEAR(left.segments[0].y1, 60, 1e-4);
+    EXPECT_NEAR(left.segments.back().y2, 40, 1e-4);
+    for (const auto& [x, y] : Ends(left)) EXPECT_LE(x, 100.0001);  // through 180 degrees
+
+    // 270 to 90 runs counter-clockwise through 0: the right-hand half.
+    const DxfSegments right = Segments(Dxf(Arc(10, 270, 90)));
+    EXPECT_EQ(right.segments.size(), 52u);
+    for (const auto& [x, y] : Ends(right)) EXPECT_GE(x, 99.9999);
+
+    // The precision setting scales the count; an end angle of 0 is 360: a full circle.
+    EXPECT_EQ(Segments(Dxf(Arc(10, 90, 270)), 1).segments.size(), 12u);
+    const DxfSegments full = Segments(Dxf(Arc(2, 0, 0)));
+    EXPECT_EQ(full.segments.size(), 12u);  // 360 / 2 / 5 = 36 degrees: 0 ... 360
+    const std::vector<double> angles = Angles(full);
+    EXPECT_NEAR(angles.front(), 0, 1e-3);
+    EXPECT_NEAR(angles.back(), 0, 1e-3);
+
+    // A radius of 0, written -0 too, is one point, however often.
+    const DxfSegments zero = Segments(Dxf(Arc(-0.0, 0, 90)));
+    ASSERT_FALSE(zero.segments.empty());
+    EXPECT_EQ(zero.xMin, 100);
+    EXPECT_EQ(zero.xMax, 100);
+
+    // Arcs that are none: equal angles, a negative radius.
+    EXPECT_TRUE(Segments(Dxf(Arc(10, 45, 45))).segments.empty());
+    EXPECT_TRUE(Segments(Dxf(Arc(-10, 0, 90))).segments.empty());
+}
+
+TEST(DxfParseTest, CirclesGetTenStepsAUnitOfRadius) {
+    const auto circle = [](double r) {
+        return Dxf({{0, "CIRCLE"}, {10, "100"}, {20, "50"}, {40, std::to_string(r)}});
+    };
+    EXPECT_EQ(Segments(circle(2)).segments.size(), 21u);  // 18 degrees: 0 ... 342, then 360
+    // About 1000 steps of 0.36 degrees, whatever the precision.
+    EXPECT_NEAR(Segments(circle(100), 1).segments.size(), 1001.0, 1.0);
+    EXPECT_TRUE(Segments(circle(-1)).segments.empty());
+    // A radius of 0 is one point, however often: the drawing stays finite.
+    const DxfSegments point = Segments(circle(0));
+    ASSERT_FALSE(point.segments.empty());
+    EXPECT_EQ(point.xMin, point.xMax);
+}
+
+TEST(DxfParseTest, ThePointLimitKeeps3000Segments) {
+    Pairs lines;
+    for (int k = 0; k < 3001; ++k) {
+        const Pairs line = Line(k, 0, k, 1);
+        lines.insert(lines.end(), line.begin(), line.end());
+    }
+    lines.push_back({0, "CIRCLE"});  // never reached
+    const DxfSegments read = Segments(Dxf(lines));
+    EXPECT_EQ(read.segments.size(), 3000u);
+    EXPECT_TRUE(read.stop.AtPointLimit());
+    EXPECT_GT(read.stop.refusedLine, 3000 * 12);
+    // The refused line is not part of the drawing, nor of its extent.
+    EXPECT_EQ(read.xMax, 2999);
+
+    // A circle too large to finish (a million steps) stops there too, at once.
+    const DxfSegments huge = Segments(Dxf({{0, "CIRCLE"}, {40, "1e30"}}));
+    EXPECT_EQ(huge.segments.size(), 3000u);
+    EXPECT_TRUE(huge.stop.AtPointLimit());
+}
+
+ReadContext Window(int usableWidth, int usableHeight) {
+    ReadContext context;
+    context.originOffsetX = 10;
+    context.clientWidth = usableWidth + 10 + 2;
+    context.clientHeight = usableHeight + 2 + 50 + 20;  // both bars shown
+    return context;
+}
+
+TEST(DxfFitTest, TheSmallerFitWinsAndEveryPointIsScaled) {
+    const DxfSegments read = Segments(Dxf(Join({Line(0, 0, 100, 0), Line(100, 0, 100, 20)})));
+    ReadContext context = Window(800, 400);
+    EXPECT_EQ(DxfScale(read, context), 8);  // 800 / 100 against 400 / 20
+    EXPECT_EQ(FitDxfSegments(read, 8),
+              (Points{{0, 0}, {800000, 0}, {800000, 0}, {800000, 160000}}));
+    // Hidden bars give their rows to the fit: (400 + 70) / 20.
+    context.topMargin = context.bottomMargin = kHiddenBarMargin;
+    EXPECT_EQ(DxfScale(Segments(Dxf(Line(0, 0, 0, 20))), context), 23.5);
+
+    // A line along one axis is fitted by the other: 800 / 50.
+    EXPECT_EQ(DxfScale(Segments(Dxf(Line(0, 7, 50, 7))), Window(800, 400)), 16);
+    // Every point the same point: no fit, every point at the same place.
+    const DxfSegments same =
+        Segments(Dxf({{0, "ARC"}, {10, "3"}, {20, "4"}, {40, "0"}, {50, "0"}, {51, "90"}}));
+    EXPECT_EQ(DxfScale(same, Window(800, 400)), 0);
+    for (const ModelPoint& p : FitDxfSegments(same, 0)) EXPECT_EQ(p, (ModelPoint{0, 0}));
+    // A window without room fits the drawing in one pixel instead of mirroring it.
+    EXPECT_EQ(DxfScale(read, Window(-300, -60)), 1.0 / 100);
+}
+
+TEST(DxfFitTest, FarCoordinatesArePlacedFromTheirExtent) {
+    // A survey drawing: x near a billion, two units wide; scale 400 puts x beyond 32 bits.
+    const DxfSegments read = Segments(Dxf(Line(1e9, 10, 1e9 + 2048, 12)));
+    const Points points = FitDxfSegments(read, 0.25);
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_EQ(points[1].x - points[0].x, 512000);
+    EXPECT_EQ(points[0].y, -250);
+    EXPECT_EQ(points[1].y, 250);
+}
+
+TEST(DxfFormatTest, TheWrittenFileIsTheTableByteForByte) {
+    const Points three = {{123456, -7890}, {0, 0}, {-5, 99999990}};
+    EXPECT_EQ(
+        FormatDxf(three.data(), 3, 2),
+        "   0\nSECTION\n   2\nENTITIES\n"
+        "   0\nLINE\n   8\n0\n  10\n  12.346\n  20\n  -0.789\n  11\n   0.000\n  21\n   0.000\n"
+        "   0\nLINE\n   8\n0\n  10\n   0.000\n  20\n   0.000\n  11\n  -0.001\n  21\n"
+        "9999.999\n"
+        "   0\nENDSEC\n   0\nEOF\n");
+    EXPECT_EQ(FormatDxf(three.data(), 2, 1),
+              "   0\nSECTION\n   2\nENTITIES\n"
+              "   0\nLINE\n8\n0\n  10\n  12.346\n  20\n  -0.789\n  11\n   0.000\n  21\n   0.000\n"
+              "   0\nENDSEC\n   0\nEOF\n");
+    EXPECT_EQ(FormatDxf(three.data(), 1, 1),
+              "   0\nSECTION\n   2\nENTITIES\n   0\nENDSEC\n   0\nEOF\n");
+}
+
+// ---- The reader and writer as the user meets them -------------------------------------
+
+class DxfFileTest : public FileTest {
+  protected:
+    void SetUp() override {
+        FileTest::SetUp();
+        SetClientSize(812, 472);
+        SetLanguage(2);
+        View().offsetX = 40;
+        View().offsetY = 77;
+    }
+};
+
+TEST_F(DxfFileTest, ReadingFitsAndCentresTheActiveDrawingOnly) {
+    Write("rib.dxf", Dxf(Join({Line(0, 0, 100, 0), Line(100, 0, 100, 20)})));
+    Load(2, {{1, 2}});
+    ReadDxf(Path("rib.dxf"));
+    // Fitted with the origin offset of the moment (812 - 40 - 2 = 770 pixels for 100 units),
+    // then centred: offsets 10 and half the height, the middle of y on the origin's line.
+    EXPECT_EQ(PointsOf(1),
+              (Points{{0, -77000}, {770000, -77000}, {770000, -77000}, {770000, 77000}}));
+    EXPECT_EQ(View().offsetX, 10);
+    EXPECT_EQ(View().offsetY, 236);
+    EXPECT_EQ(PointsOf(2), (Points{{1, 2}}));
+    EXPECT_TRUE(scripted::Platform().messageBoxes.empty());
+}
+
+TEST_F(DxfFileTest, TheArcPrecisionIsReadAtEveryRead) {
+    Write("arc.dxf", Dxf(Arc(10, 90, 270)));
+    WriteSetting(settings::kArcPrecision, "1");
+    ReadDxf(Path("arc.DXF"));
+    EXPECT_EQ(PointsOf(1).size(), 24u);
+    WriteSetting(settings::kArcPrecision, "5");
+    ReadDxf(Path("arc.dxf"));
+    EXPECT_EQ(PointsOf(1).size(), 104u);
+}
+
+TEST_F(DxfFileTest, FilesWithoutADrawingChangeNothing) {
+    Load(1, {{5, 5}, {6, 6}});
+    ReadDxf(Path("missing.dxf"));  // silent
+    EXPECT_TRUE(scripted::Platform().messageBoxes.empty());
+    Write("empty.dxf", Groups({{0, "SECTION"}, {2, "HEADER"}, {0, "ENDSEC"}}));
+    ReadDxf(Path("empty.dxf"));
+    EXPECT_EQ(scripted::LastMessageBox().body, "No drawing found in " + Path("empty.dxf"));
+    EXPECT_EQ(PointsOf(1), (Points{{5, 5}, {6, 6}}));
+    EXPECT_EQ(View().offsetX, 40);
+}
+
+TEST_F(DxfFileTest, OverTheLimitTheNoticeAndThe6000PointsRead) {
+    Pairs lines;
+    for (int k = 0; k < 3500; ++k) {
+        const Pairs line = Line(k, 0, k + 1, 1);
+        lines.insert(lines.end(), line.begin(), line.end());
+    }
+    Write("many.dxf", Dxf(lines));
+    ReadDxf(Path("many.dxf"));
+    EXPECT_EQ(PointsOf(1).size(), 6000u);
+    EXPECT_EQ(scripted::LastMessageBox().body, "Pas plus de 6000 points");
+}
+
+TEST_F(DxfFileTest, WritingUsesTheDxfNameAndSkipsAnEmptyDrawing) {
+    EXPECT_TRUE(WriteDxf(Path("empty.dxf")));
+    EXPECT_TRUE(Names().empty());
+    Load(1, {{10000, 0}, {20000, 10000}});
+    EXPECT_TRUE(WriteDxf(Path("rib.v2.dxf")));
+    EXPECT_EQ(Names(), std::vector<std::string>{"rib.DXF"});
+    EXPECT_NE(
+        Read("rib.DXF").find("  10\n   1.000\n  20\n   0.000\n  11\n   2.000\n  21\n   1.000\n"),
+        std::string::npos);
+
+    MakeFolder("blocked.DXF");
+    EXPECT_FALSE(WriteDxf(Path("blocked.dxf")));
+    EXPECT_EQ(scripted::LastMessageBox().body, "Creation failed : " + Path("blocked.DXF"));
+}
+
+}  // namespace
+}  // namespace vf

@@ -1,0 +1,82 @@
+#include "geometry/coordinates_list.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <string>
+#include <vector>
+
+namespace vf {
+namespace {
+
+void Give(Drawing& d, const std::vector<ModelPoint>& points) {
+    d.count = 0;
+    for (const ModelPoint& p : points) d.points[d.count++] = p;
+}
+
+TEST(ListLinesTest, BothDrawingsSideBySideWithBlanksWhereOneIsShorter) {
+    Drawing first;
+    Drawing second;
+    Give(first, {{12500, -3250}, {-1, 999999}});
+    Give(second, {{12000, 0}, {5, -5}, {-2147483648, 2147483647}});
+    const std::vector<std::string> lines = ListLines(first, second);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "   1    12.500   -3.250    12.000    0.000");
+    EXPECT_EQ(lines[1], "   2    -0.001  999.999     0.005   -0.005");
+    EXPECT_EQ(lines[2], "   3" + std::string(19, ' ') + "  -2147483.648 2147483.647");
+    // The second drawing shorter: nothing after the first one's point.
+    EXPECT_EQ(ListLines(second, first)[2], "   3  -2147483.648 2147483.647");
+    EXPECT_TRUE(ListLines(Drawing{}, Drawing{}).empty());
+}
+
+TEST(ListLinesTest, LineNumbersStartAtOneAndStayRightAligned) {
+    Drawing full;
+    full.count = kMaxPoints;
+    const std::vector<std::string> lines = ListLines(full, Drawing{});
+    ASSERT_EQ(lines.size(), 6000u);
+    EXPECT_EQ(lines[9].substr(0, 4), "  10");
+    EXPECT_EQ(lines[5999], "6000     0.000    0.000");
+    // Sorted as texts, the lines stay in index order.
+    EXPECT_TRUE(std::is_sorted(lines.begin(), lines.end()));
+}
+
+TEST(ListLinesTest, TypedCoordinatesAreReadAsTheLeadingNumberOrRefused) {
+    struct Case {
+        const char* text;
+        std::optional<std::int32_t> value;
+    };
+    const Case cases[] = {
+        {"12.5", 12500},
+        {"  12.500", 12500},
+        {"-0.0005", -1},  // halves away from zero
+        {"0.0005", 1},
+        {"0.0004", 0},
+        {"abc", 0},  // no number reads as 0
+        {"", 0},
+        {"-", 0},
+        {"7.25mm", 7250},
+        {"1e3", 1000000},
+        {"2147483.647", 2147483647},
+        {"-2147483.648", -2147483648},
+        {"2147483.648", std::nullopt},  // beyond the coordinate range
+        {"1e12", std::nullopt},
+        {"inf", std::nullopt},
+        {"nan", std::nullopt},
+        {"1,5", 1000},  // a decimal comma ends the number, whatever the locale
+    };
+    for (const Case& c : cases) EXPECT_EQ(CoordinateFromText(c.text), c.value) << c.text;
+}
+
+TEST(ListLinesTest, NumbersKeepTheirDecimalPointInADecimalCommaLocale) {
+    const char* french = std::setlocale(LC_ALL, "fr_FR.UTF-8");
+    if (!french) GTEST_SKIP() << "no French locale installed";
+    Drawing d;
+    Give(d, {{12500, -3250}});
+    EXPECT_EQ(ListLines(d, Drawing{})[0], "   1    12.500   -3.250");
+    EXPECT_EQ(CoordinateText(-3250), "  -3.250");
+    EXPECT_EQ(CoordinateFromText("12.5"), 12500);
+    std::setlocale(LC_ALL, "C");
+}
+
+}  // namespace
+}  // namespace vf

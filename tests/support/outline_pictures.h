@@ -1,0 +1,53 @@
+// Scans with a known truth, for the tests and the benchmark of the accurate tracing:
+// analytic airfoils and formers, stroked anti-aliased into a grey picture, with noise; and
+// the distances of a traced outline from the true centreline.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "recognition/accurate_tracing.h"
+
+namespace outlines {
+
+using Curve = std::vector<vf::PicturePoint>;
+
+// A NACA four- or five-digit airfoil ("0012", "2412", "4415", "23012") with a closed
+// trailing edge, as a closed dense curve in picture pixels: chord along x from left to
+// right (placed by FitPicture), upper surface up on screen, the whole turned by `skewDegrees` about
+// the middle of the chord. The first point is the trailing edge, the curve is not closed by a
+// repeat.
+Curve Naca(const std::string& digits, double chord, double skewDegrees = 0);
+// |x/a|^n + |y/b|^n = 1: a fuselage former, from its rightmost point counter-clockwise.
+Curve Superellipse(double a, double b, double exponent, double skewDegrees = 0);
+
+// The smallest picture holding `curve` with `margin` pixels all round, the curve moved in.
+struct Frame {
+    int width = 0, height = 0;
+};
+Frame FitPicture(Curve& curve, int margin);
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> grey;  // 0 black
+    vf::GreyView View() const { return {width, height, grey}; }
+};
+// Paper `paper`, a stroke of `lineWidth` pixels along the closed curve in `ink`, each pixel
+// covered as much as the stroke covers it (area sampling).
+Picture Stroke(const Curve& curve, int width, int height, double lineWidth,
+               std::uint8_t paper = 240, std::uint8_t ink = 25, bool closed = true);
+// Darkens with another stroke (a grid line, text, a speck) as the scanner would.
+void AddStroke(Picture& picture, const Curve& curve, double lineWidth, std::uint8_t ink = 25,
+               bool closed = false);
+void AddNoise(Picture& picture, double sigma, unsigned seed);
+
+// Distances of a traced outline from the true closed curve, in pixels.
+struct Accuracy {
+    double rms = 0;      // over the traced points
+    double largest = 0;  // over the traced points
+    double covered = 0;  // share of the true curve within 1 pixel of the traced polyline
+};
+Accuracy Measure(const Curve& truth, const Curve& traced, bool tracedClosed = true);
+
+}  // namespace outlines

@@ -1,0 +1,70 @@
+// The coordinates list in the real program: Ctrl+L, a point edited by value in the point
+// dialog, OK, and the point seen moved on the window.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <string>
+
+#include "app/document.h"
+#include "model/drawing_store.h"
+#include "render/surface.h"
+#include "resources/coordinates_dialogs.h"
+#include "ui/ui_support.h"
+
+namespace {
+
+constexpr vf::Colour kEnd = vf::Rgb(200, 0, 0);
+
+TEST(CoordinatesListProgramTest, APointEditedByValueMovesOnTheWindow) {
+    ui::IsolatedSettings settings;
+    settings.Write("Tips", "0");
+    settings.Write("Langue", "2");
+    settings.Write("Couleur_Croix_Fin1", std::to_string(kEnd).c_str());
+    QPointer<platform::qt::MainWindow> window = ui::StartProgram();
+    QWidget* client = window->client;
+    QTest::mouseClick(client, Qt::LeftButton, Qt::NoModifier, {200, 150});
+    QTest::mouseClick(client, Qt::LeftButton, Qt::NoModifier, {300, 150});
+    const vf::Surface& s = vf::WindowSurface();
+    const auto at = [&](int x, int y) { return vf::GetPixel(s, x, y); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return at(300, 146) == kEnd; }, 2000));
+
+    int lines = 0;
+    QString secondLine, shownX, endText;
+    bool pointDialogSeen = false;
+    ui::WhenModal([&](QWidget* list) {
+        auto* box = ui::Control<QListWidget>(list, res::kCoordinatesLines);
+        ASSERT_NE(box, nullptr);
+        lines = box->count();
+        endText = ui::Control<QPushButton>(list, res::kListEnd)->text();
+        box->setCurrentRow(1);
+        ui::WhenModal([&](QWidget* point) {
+            auto* x = ui::Control<QLineEdit>(point, res::kPointXEdit);
+            if (!x) return;  // not the point dialog: closed by force, the test fails below
+            pointDialogSeen = true;
+            shownX = x->text();
+            x->setText(QStringLiteral("390"));
+            QTest::mouseClick(ui::Control<QPushButton>(point, res::kPointOk), Qt::LeftButton);
+        });
+        QTest::mouseClick(ui::Control<QPushButton>(list, res::kListEdit), Qt::LeftButton);
+        secondLine = box->item(1)->text();
+        QTest::mouseClick(ui::Control<QPushButton>(list, res::kListEnd), Qt::LeftButton);
+    });
+    QTest::keyClick(client, Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(lines, 2);
+    EXPECT_EQ(endText, "End");
+    EXPECT_TRUE(pointDialogSeen);
+    EXPECT_EQ(shownX, " 290.000");
+    EXPECT_TRUE(secondLine.startsWith(QStringLiteral("   2   390.000")))
+        << secondLine.toStdString();
+    EXPECT_EQ(vf::ActiveDrawing().points[1].x, 390000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return at(400, 146) == kEnd; }, 2000))
+        << "the end cross is drawn where the point now lies";
+    EXPECT_NE(at(300, 146), kEnd);
+
+    vf::SetModified(false);
+    EXPECT_TRUE(ui::CloseProgram(window));
+}
+
+}  // namespace

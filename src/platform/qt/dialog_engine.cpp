@@ -125,7 +125,7 @@ void TemplateDialog::AddControl(const ControlTemplate& control, QButtonGroup*& r
     const int id = control.id;
     QRect geometry(PixelsX(control.x), PixelsY(control.y), PixelsX(control.width),
                    PixelsY(control.height));
-    DialogObject::Control entry{control.kind, control.flags, nullptr, nullptr, text};
+    DialogObject::Control entry{control.kind, control.flags, nullptr, nullptr, text, QRect()};
     QWidget* widget = nullptr;
     if (control.kind != ControlKind::RadioButton) radioGroup = nullptr;
 

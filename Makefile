@@ -61,6 +61,7 @@ bench: configure
 	@for b in $(BUILD)/bench_*; do \
 	  if [ -f "$$b" ] && [ -x "$$b" ]; then echo "== $$b"; "$$b" --benchmark_min_time=0.2 || exit 1; fi; \
 	done
+	@echo "== scripts/bench-startup"; ./scripts/bench-startup $(BUILD)
 
 format:
 	@$(CLANG_FORMAT) -i $(FORMAT_SOURCES)

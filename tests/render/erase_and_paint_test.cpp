@@ -1,0 +1,85 @@
+// The erase and the paint in one against the erase to white followed by the paint, on whole
+// scenes: every pixel and the pen the surface is left with are the same.
+#include <gtest/gtest.h>
+
+#include "app/document.h"
+#include "app/interaction.h"
+#include "app/paint.h"
+#include "app/view_toggles.h"
+#include "model/picture.h"
+#include "render/render_fixture.h"
+#include "resources/command_ids.h"
+
+namespace vf {
+namespace {
+
+class EraseAndPaintTest : public RenderTest {};
+
+// The model point under window pixel (x, y) with the fixture's view.
+ModelPoint ModelAt(int x, int y) { return {(x - 10) * 1000, (100 - y) * 1000}; }
+
+MonoBitmap Stripes(int width, int height) {
+    MonoBitmap picture;
+    picture.width = width;
+    picture.height = height;
+    picture.black.resize(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            picture.black[static_cast<std::size_t>(y) * width + x] = (x / 3 + y / 2) % 5 == 0;
+        }
+    }
+    return picture;
+}
+
+TEST_F(EraseAndPaintTest, GivesThePixelsOfTheEraseThenThePaint) {
+    struct Case {
+        const char* name;
+        int pictureWidth, pictureHeight;  // 0: no picture
+        bool fit, plain;
+        int grid;
+        int surfaceWidth, surfaceHeight;  // the surface may lag behind the client size
+    };
+    const Case cases[] = {
+        {"no picture", 0, 0, false, false, cmd::kGrid20, 200, 150},
+        {"picture at its size", 120, 70, false, false, cmd::kGrid20, 200, 150},
+        {"picture wider than the client", 260, 40, false, false, cmd::kGrid50, 200, 150},
+        {"picture fitted", 90, 300, true, false, cmd::kGrid100, 200, 150},
+        {"plain view", 120, 70, false, true, cmd::kGrid20, 200, 150},
+        {"surface smaller than the client", 120, 70, false, false, cmd::kGrid20, 150, 90},
+        {"surface larger than the client", 120, 70, true, false, cmd::kGrid20, 230, 170},
+    };
+    StoreDrawingColours();
+    for (const Case& c : cases) {
+        SetDrawing(1, {ModelAt(20, 72), ModelAt(60, 40), ModelAt(190, 140), ModelAt(-30, 5)});
+        SetDrawing(2, {ModelAt(5, 5), ModelAt(150, 100)});
+        SetGridChoice(c.grid);
+        SetRadialGridShown(true);
+        SetReticule(true);
+        SetReticulePosition(40, 80);
+        SetFitMode(c.fit);
+        SetPlainView(c.plain);
+        if (c.pictureWidth > 0) {
+            ShowPicture(Stripes(c.pictureWidth, c.pictureHeight));
+        } else {
+            ShowPicture(std::nullopt);
+        }
+        Surface together, apart;
+        Resize(together, c.surfaceWidth, c.surfaceHeight);
+        for (std::size_t k = 0; k < together.pixels.size(); ++k) {
+            together.pixels[k] = Rgb(static_cast<int>(k % 11), 3, 4);
+        }
+        apart = together;
+        const PaintPlan plan = PrepareForPaint();
+        EraseAndPaintPlanned(together, plan);
+        Fill(apart, kWhite);
+        PaintPlanned(apart, plan);
+        EXPECT_EQ(together.pixels, apart.pixels) << c.name;
+        EXPECT_EQ(together.pen.colour, apart.pen.colour) << c.name;
+        EXPECT_EQ(together.penX, apart.penX) << c.name;
+        EXPECT_EQ(together.penY, apart.penY) << c.name;
+        EXPECT_EQ(together.dashPhase, apart.dashPhase) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace vf

@@ -44,7 +44,7 @@ test-asan: deps
 # FUZZ_SECONDS, all at once; what they find lands in fuzz/findings/<target>/.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS ?= dat koo visuaero vfm settings lines picture
+FUZZ_TARGETS ?= dat koo visuaero vfm settings lines picture dxf hpgl wng vrml
 
 fuzz-build:
 	@./scripts/install-deps fuzz

@@ -5,6 +5,7 @@
 #include "app/file_readers.h"
 #include "app/frame.h"
 #include "app/messages.h"
+#include "base/c_locale.h"
 #include "formats/dat.h"
 #include "formats/dxf.h"
 #include "formats/hpgl.h"
@@ -21,6 +22,7 @@ constexpr int kNoProfile = 16;
 constexpr int kPlotTooNarrow = 40;
 constexpr int kPlotOutOfRange = 41;
 constexpr int kNoDrawing = 42;
+constexpr int kSeveralMovesALine = 43;
 
 ReadContext ContextFor(int clientWidth) {
     ReadContext context = CurrentReadContext();
@@ -64,7 +66,11 @@ void ReadHpgl(const std::string& path, int clientWidth) {
         case HpglScaling::kOutOfRange: ShowMessage(kPlotOutOfRange, path); return;
     }
     AssignReadPoints(ActiveDrawing(), content.points);
-    ReportReadStop(content.stop);
+    if (ReportReadStop(content.stop)) return;
+    // A plot written on one line reads as a few stray points: say why.
+    if (content.linesWithSeveralMoves > 0) {
+        ShowMessage(kSeveralMovesALine, FormatInCLocale("%d", content.linesWithSeveralMoves));
+    }
 }
 
 bool WriteWng(const std::string& path, int clientWidth) {

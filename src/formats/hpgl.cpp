@@ -42,11 +42,30 @@ void Scale(HpglContent& content, const ReadContext& context) {
 
 }  // namespace
 
+namespace {
+
+// Whether a pen move with coordinates follows the line's first command.
+bool HasLaterMove(const std::string& line) {
+    const std::size_t end = line.find(';');
+    if (end == std::string::npos) return false;
+    for (std::size_t k = end + 1; k + 2 < line.size(); ++k) {
+        const char a = line[k], b = line[k + 1], c = line[k + 2];
+        if (a == 'P' && (b == 'U' || b == 'D' || b == 'A') &&
+            ((c >= '0' && c <= '9') || c == '-' || c == '+')) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 HpglContent ParseHpgl(LineReader& lines, const ReadContext& context) {
     HpglContent content;
     std::string line;
     while (lines.Next(line)) {
         if (line.empty()) continue;
+        if (HasLaterMove(line)) ++content.linesWithSeveralMoves;
         char command[2];
         char separator = 0;
         float x = 0, y = 0;

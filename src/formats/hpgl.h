@@ -22,6 +22,9 @@ struct HpglContent {
     std::vector<ModelPoint> points;  // scaled when scaling is kScaled, else none
     HpglScaling scaling = HpglScaling::kNoPoints;
     ParseStop stop;
+    // Lines holding more pen moves after their first command, as plotter exports that put
+    // the whole plot on one line write them: only the first move of a line is read.
+    int linesWithSeveralMoves = 0;
 };
 // Point lines match "%2c%f%1c%f" (command, x, separator, y; the rest ignored) and give
 // (trunc(x), trunc(y)); a value that is no number within 32 bits passes the line over. The

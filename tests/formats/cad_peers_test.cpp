@@ -85,7 +85,11 @@ TEST(CadPeersTest, InkscapePlotsNeedOneCommandALine) {
     // pair, but the pieces of 127 characters that happen to look like one.
     const std::string raw = Contents(kPeers + "inkscape_rib.plt");
     LineReader rawLines(raw);
-    EXPECT_LT(ParseHpgl(rawLines, context).points.size(), 10u);
+    const HpglContent oneLine = ParseHpgl(rawLines, context);
+    EXPECT_LT(oneLine.points.size(), 10u);
+    EXPECT_GT(oneLine.linesWithSeveralMoves, 0) << "so that the reader can say why";
+    LineReader splitLines(Contents(kPeers + "inkscape_rib_lines.plt"));
+    EXPECT_EQ(ParseHpgl(splitLines, context).linesWithSeveralMoves, 0);
 }
 
 // ---- ezdxf reading what this program writes ------------------------------------------

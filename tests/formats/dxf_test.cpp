@@ -244,6 +244,24 @@ TEST(DxfParseTest, ThePointLimitKeeps3000Segments) {
     EXPECT_TRUE(huge.stop.AtPointLimit());
 }
 
+TEST(DxfParseTest, HostileTextEndsTheReadingCleanly) {
+    // A 10 MB value line is read as 255-character pieces, NUL bytes cut their lines: what
+    // was read before stays, and the reading reaches the end.
+    const std::string huge(10 * 1024 * 1024, '7');
+    std::string text = Dxf(Line(1, 1, 2, 2));
+    text.insert(
+        text.find("  0\nENDSEC\n  0\nEOF"),
+        Groups({{0, "LINE"}, {10, huge}, {20, std::string("4\0\0\0", 4)}, {11, "5"}, {21, "6"}}));
+    const DxfSegments read = Segments(text);
+    ASSERT_GE(read.segments.size(), 1u);
+    EXPECT_EQ(read.segments[0].x2, 2);
+    EXPECT_FALSE(read.stop.AtPointLimit());
+    for (const DxfSegment& s : read.segments) {
+        EXPECT_TRUE(std::isfinite(s.x1) && std::isfinite(s.y1) && std::isfinite(s.x2) &&
+                    std::isfinite(s.y2));
+    }
+}
+
 ReadContext Window(int usableWidth, int usableHeight) {
     ReadContext context;
     context.originOffsetX = 10;
@@ -346,6 +364,15 @@ TEST_F(DxfFileTest, FilesWithoutADrawingChangeNothing) {
     EXPECT_EQ(scripted::LastMessageBox().body, "No drawing found in " + Path("empty.dxf"));
     EXPECT_EQ(PointsOf(1), (Points{{5, 5}, {6, 6}}));
     EXPECT_EQ(View().offsetX, 40);
+}
+
+TEST_F(DxfFileTest, ADrawingOfOnePointStaysFinite) {
+    Write("dot.dxf", Dxf({{0, "CIRCLE"}, {10, "1e30"}, {20, "-3"}, {40, "0"}}));
+    ReadDxf(Path("dot.dxf"));
+    const Points points = PointsOf(1);
+    ASSERT_FALSE(points.empty());
+    for (const ModelPoint& p : points) EXPECT_EQ(p, (ModelPoint{0, 0}));
+    EXPECT_EQ(View().offsetX, 10);
 }
 
 TEST_F(DxfFileTest, OverTheLimitTheNoticeAndThe6000PointsRead) {

@@ -149,7 +149,7 @@ TEST_F(CommandLineTest, WritesWhatTheWindowWritesForEveryReaderAndWriter) {
         {"WNG", cmd::kOpenWng, "table.WNG", {}},
         {"DXF", cmd::kOpenDxf, "@r12.dxf", {}},
         {"DXF arcs", cmd::kOpenDxf, "@r2000.dxf", {"--arc-precision", "20"}},
-        {"HPGL", cmd::kOpenHpgl, "@inkscape_rib.plt", {}},
+        {"HPGL", cmd::kOpenHpgl, "@inkscape_rib_lines.plt", {}},
     };
     for (const ReaderCase& reader : readers) {
         for (const char* to : {"dat", "dxf", "wng", "vfm"}) {

@@ -126,6 +126,7 @@ void SetDlgItemFocus(DialogHandle dialog, int control) {
     if (!c) return;
     const qt::Quiet quiet(*dialog);
     c->widget->setFocus(Qt::OtherFocusReason);
+    dialog->focusChosen = true;
 }
 
 void ListBoxReset(DialogHandle dialog, int control) {

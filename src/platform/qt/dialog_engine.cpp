@@ -1,5 +1,7 @@
 #include "platform/qt/dialog_engine.h"
 
+#include <qdrawutil.h>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFocusEvent>
@@ -14,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QStyle>
 
 #include "platform/qt/icons.h"
 #include "platform/qt/main_window.h"
@@ -36,6 +39,32 @@ DialogObject::Control* DialogObject::Find(int control) {
 }
 
 namespace qt {
+namespace {
+
+// A group box drawn as the templates' layouts expect: the frame's top line runs through the
+// middle of the title, so that the controls placed just under it stay inside the frame.
+class FramedGroupBox : public QGroupBox {
+  public:
+    using QGroupBox::QGroupBox;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QFontMetrics metrics(font());
+        const int top = metrics.height() / 2;
+        qDrawShadeRect(&painter, QRect(0, top, width(), height() - top), palette(), true, 1);
+        const QString text = title();
+        if (text.isEmpty()) return;
+        const int textWidth = metrics.horizontalAdvance(QString(text).remove(QLatin1Char('&')));
+        const QRect band(6, 0, textWidth + 4, metrics.height());
+        painter.fillRect(band, palette().window());
+        style()->drawItemText(&painter, band, Qt::AlignCenter | Qt::TextShowMnemonic, palette(),
+                              isEnabled(), text, QPalette::WindowText);
+    }
+};
+
+}  // namespace
+
 namespace {
 
 constexpr int kIconPixels = 32;
@@ -200,7 +229,10 @@ void TemplateDialog::AddControl(const ControlTemplate& control, QButtonGroup*& r
             widget = radio;
             break;
         }
-        case ControlKind::GroupBox: widget = new QGroupBox(text, this); break;
+        case ControlKind::GroupBox: {
+            widget = new FramedGroupBox(text, this);
+            break;
+        }
         case ControlKind::ListBox: {
             auto* list = new QListWidget(this);
             list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -338,6 +370,16 @@ int RunModalDialog(const DialogTemplate& layout, const DialogProcedure& procedur
     vf::Resize(object.surface, dialog.width(), dialog.height());
     vf::Fill(object.surface, qt::SurfaceColour(dialog.palette().color(QPalette::Window)));
     object.Send(DialogEventKind::Open);
+    // Without a focus of the procedure's choosing, the default button has it, so that Enter
+    // ends the dialog as its default does rather than pressing the first button.
+    if (!object.ended && !object.focusChosen) {
+        for (auto& [id, control] : object.controls) {
+            if (control.kind == ControlKind::DefaultButton && control.widget->isEnabled()) {
+                control.widget->setFocus(Qt::OtherFocusReason);
+                break;
+            }
+        }
+    }
     if (!object.ended) qt::ExecModal(dialog);
     object.ended = true;
     return object.result;

@@ -34,6 +34,7 @@ struct DialogObject {
     std::map<int, Control> controls;
     vf::Surface surface;
     bool ended = false;
+    bool focusChosen = false;  // the procedure put the focus on a control
     int result = 0;
     bool paintWanted = true;
     int quiet = 0;  // while the program itself changes controls, nothing is reported

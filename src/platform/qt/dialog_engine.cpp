@@ -144,6 +144,36 @@ TemplateDialog::TemplateDialog(DialogObject& object, QWidget* parent)
     for (auto& [id, control] : object.controls) {
         if (control.kind == ControlKind::GroupBox) control.widget->lower();
     }
+    WidenCutButtons();
+}
+
+// The templates measure their texts in the original system's font; a wider Linux font can
+// cut the last letters of a check box or radio button. Such a button grows to its text into
+// the free room on its right, inside its frame, never over another control.
+void TemplateDialog::WidenCutButtons() {
+    const QList<QAbstractButton*> buttons = findChildren<QAbstractButton*>();
+    const QList<QWidget*> others = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QAbstractButton* button : buttons) {
+        if (!qobject_cast<QRadioButton*>(button) && !qobject_cast<QCheckBox*>(button)) continue;
+        const QRect r = button->geometry();
+        const int need = button->sizeHint().width();
+        if (need <= r.width()) continue;
+        int limit = width() - 2;
+        for (QWidget* other : others) {
+            if (other == button) continue;
+            const QRect o = other->geometry();
+            if (qobject_cast<QGroupBox*>(other)) {
+                if (o.contains(r)) limit = std::min(limit, o.right() - 2);
+                continue;
+            }
+            // Controls level with the button and to its right stop it.
+            if (o.left() >= r.right() && o.top() <= r.bottom() && o.bottom() >= r.top()) {
+                limit = std::min(limit, o.left() - 2);
+            }
+        }
+        const int widened = std::min(r.left() + need, limit) - r.left();
+        if (widened > r.width()) button->resize(widened, r.height());
+    }
 }
 
 int TemplateDialog::PixelsX(int dialogUnits) const { return MulDiv(dialogUnits, baseX_, 4); }

@@ -77,6 +77,7 @@ class TemplateDialog : public QDialog {
 
   private:
     void AddControl(const ControlTemplate& control, QButtonGroup*& radioGroup);
+    void WidenCutButtons();
     DialogObject& object_;
     int baseX_ = 6;
     int baseY_ = 13;

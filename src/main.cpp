@@ -1,8 +1,11 @@
 // Voliform: the Qt application around the system's start-up and main window.
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QTranslator>
+#include <string>
 
+#include "app/file_commands.h"
 #include "app/language.h"
 #include "app/main_window.h"
 #include "platform/qt/headless.h"
@@ -10,8 +13,11 @@
 #include "platform/qt/main_window.h"
 
 int main(int argc, char** argv) {
-    // Any argument is the command line: headless, no display needed, then exit.
-    if (argc > 1) return platform::qt::RunCommandLineProgram(argc, argv);
+    // A file alone opens in the window, as a desktop's "open with" gives it; any other
+    // argument is the command line: headless, no display needed, then exit.
+    const bool fileToOpen = argc == 2 && vf::IsFileToOpen(argv[1]);
+    if (argc > 1 && !fileToOpen) return platform::qt::RunCommandLineProgram(argc, argv);
+    const std::string given = fileToOpen ? argv[1] : "";
     QApplication app(argc, argv);
     QApplication::setWindowIcon(platform::qt::ProgramIcon());
 
@@ -28,5 +34,8 @@ int main(int argc, char** argv) {
     QObject::connect(window, &QObject::destroyed, &app, [] { QCoreApplication::exit(0); });
     window->showMaximized();
     window->activateWindow();
+    if (!given.empty()) {
+        QTimer::singleShot(0, window, [given] { vf::OpenGivenFile(given); });
+    }
     return QApplication::exec();
 }

@@ -1,10 +1,13 @@
 #include "app/file_commands.h"
 
+#include <filesystem>
+
 #include "app/cad_files.h"
 #include "app/document.h"
 #include "app/file_readers.h"
 #include "app/frame.h"
 #include "app/language.h"
+#include "app/picture_commands.h"
 #include "app/view_scroll.h"
 #include "platform/platform.h"
 #include "resources/command_ids.h"
@@ -70,6 +73,67 @@ platform::FileDialogRequest& SharedFileDialog() {
 }
 
 void ResetSharedFileDialog() { SharedFileDialog() = {}; }
+
+namespace {
+
+std::string LowerExtension(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    const std::size_t dot = path.rfind('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
+    std::string extension = path.substr(dot + 1);
+    for (char& c : extension) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return extension;
+}
+
+bool IsPictureExtension(const std::string& extension) {
+    for (const char* known : {"bmp", "dib", "jpg", "jpeg", "gif", "png"}) {
+        if (extension == known) return true;
+    }
+    return false;
+}
+
+// The open command for an extension; a .dat is an airfoil file before a Visuaero one.
+const FileType* OpenTypeFor(const std::string& extension) {
+    if (extension == "dat") return FindFileType(cmd::kOpenDat);
+    for (const FileType& type : kFileTypes) {
+        if (type.kind == FileType::Open && type.read &&
+            LowerExtension(type.filterPattern) == extension) {
+            return &type;
+        }
+    }
+    return nullptr;
+}
+
+std::string FileTitleOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+bool IsFileToOpen(const std::string& argument) {
+    if (argument.empty() || argument[0] == '-') return false;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(argument, error)) return false;
+    const std::string extension = LowerExtension(argument);
+    return IsPictureExtension(extension) || OpenTypeFor(extension) != nullptr;
+}
+
+bool OpenGivenFile(const std::string& path) {
+    const std::string extension = LowerExtension(path);
+    if (IsPictureExtension(extension)) {
+        OpenPicture(path, FileTitleOf(path));
+        return true;
+    }
+    const FileType* type = OpenTypeFor(extension);
+    if (!type) return false;
+    type->read(path);
+    SetActiveLabel(FileTitleOf(path));
+    ShowActiveLabel();
+    platform::InvalidateClient();
+    UpdateScrollRanges();
+    return true;
+}
 
 std::string DefaultFolder() {
     return ReadSetting(settings::kDefaultFolder, platform::HomeFolder());

@@ -39,6 +39,12 @@ bool SaveDatBeforeClosing();
 platform::FileDialogRequest& SharedFileDialog();
 void ResetSharedFileDialog();
 
+// A file given to the program at start (a desktop's "open with"): a picture, or a file one
+// of the open commands reads, chosen by its extension. Whether `argument` names one.
+bool IsFileToOpen(const std::string& argument);
+// Opens it as its command would once the file is chosen; false when no command reads it.
+bool OpenGivenFile(const std::string& path);
+
 // The "REP_INSTALL" setting; the user's home folder when it is absent.
 std::string DefaultFolder();
 // `name` inside `folder`, joined with '/' (no doubled separator; `name` alone when the folder

@@ -28,15 +28,18 @@ void OpenPictureCommand() {
                       {"GIF (*.GIF)", "*.gif"},
                       {"PNG (*.PNG)", "*.png"}};
     if (!platform::GetOpenFileName(dialog)) return;
+    OpenPicture(dialog.fileName, dialog.fileTitle);
+}
 
-    ShowPicture(LoadPicture(dialog.fileName));
+void OpenPicture(const std::string& path, const std::string& title) {
+    ShowPicture(LoadPicture(path));
     platform::InvalidateClient();
     if (!Doc().picture) {
-        ShowMessage(9, dialog.fileName);
+        ShowMessage(9, path);
         return;
     }
     ClearDrawing();
-    SetActiveLabel(dialog.fileTitle);
+    SetActiveLabel(title);
     ShowActiveLabel();
     SetPictureOffset(0, 0);
     SetModified(true);

@@ -1,11 +1,15 @@
 // The picture commands of the main window: open (103) and close (104).
 #pragma once
 
+#include <string>
+
 namespace vf {
 
 // Shows the picture dialog and displays the chosen picture in black and white; message 9
 // when it cannot be read (the former picture is no longer shown either way).
 void OpenPictureCommand();
+// What the command does once a picture is chosen: `title` becomes the drawing's label.
+void OpenPicture(const std::string& path, const std::string& title);
 // Hides the displayed picture; button 104 greyed in every case.
 void ClosePictureCommand();
 

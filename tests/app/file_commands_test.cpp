@@ -6,7 +6,10 @@
 #include <optional>
 
 #include "app/document.h"
+#include "app/frame.h"
 #include "app/preferences.h"
+#include "formats/file_fixture.h"
+#include "model/drawing_store.h"
 #include "model/view_transform.h"
 #include "resources/command_ids.h"
 #include "shell_fixture.h"
@@ -179,6 +182,34 @@ TEST_F(FileCommandsTest, LongFileTitlesAreShortenedToALabel) {
     p.fileAnswers.push_back(p.dataFolder + "/" + name);
     OnCommand(cmd::kOpenVfm);
     EXPECT_EQ(Doc().labels[0], name.substr(0, 255));
+}
+
+}  // namespace
+}  // namespace vf
+
+namespace vf {
+namespace {
+
+class GivenFileTest : public FileTest {};
+
+TEST_F(GivenFileTest, AFileGivenAtStartOpensAsItsCommandWould) {
+    Write("naca.dat", "NACA\n1.0 0.0\n0.5 0.05\n0.0 0.0\n0.5 -0.05\n1.0 0.0\n");
+    Write("notes.txt", "nothing to read\n");
+    struct Case {
+        std::string argument;
+        bool opens;
+    };
+    const Case cases[] = {
+        {Path("naca.dat"), true}, {Path("notes.txt"), false}, {Path("missing.dat"), false},
+        {"convert", false},       {"--help", false},          {Path(""), false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(IsFileToOpen(c.argument), c.opens) << c.argument;
+    SetClientSize(800, 600);
+    ASSERT_TRUE(OpenGivenFile(Path("naca.dat")));
+    EXPECT_EQ(ActiveDrawing().count, 5);
+    EXPECT_EQ(Doc().labels[0], "naca.dat");
+    EXPECT_EQ(Doc().datComment, "NACA");
+    EXPECT_FALSE(OpenGivenFile(Path("notes.txt")));
 }
 
 }  // namespace

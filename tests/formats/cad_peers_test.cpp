@@ -88,9 +88,8 @@ TEST(CadPeersTest, InkscapePlotsNeedOneCommandALine) {
     const HpglContent oneLine = ParseHpgl(rawLines, context);
     EXPECT_LT(oneLine.points.size(), 10u);
     EXPECT_GT(oneLine.linesWithSeveralMoves, 0) << "so that the reader can say why";
-    const std::string split = Contents(kPeers + "inkscape_rib_lines.plt");
-    LineReader splitLines(split);
-    EXPECT_EQ(ParseHpgl(splitLines, context).linesWithSeveralMoves, 0);
+    LineReader splitAgain(split);
+    EXPECT_EQ(ParseHpgl(splitAgain, context).linesWithSeveralMoves, 0);
 }
 
 // ---- ezdxf reading what this program writes ------------------------------------------

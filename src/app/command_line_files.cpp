@@ -20,6 +20,7 @@
 #include "app/program_state.h"
 #include "app/recognition_commands.h"
 #include "app/view_toggles.h"
+#include "app/vrml_dialog.h"
 #include "base/c_locale.h"
 #include "base/numeric.h"
 #include "formats/dat.h"
@@ -78,47 +79,6 @@ std::string ReadWngFile(const std::string& path, const Options& o) {
     return {};
 }
 
-// The import dialog's fit: the smaller of limit / extent over the two extents; an extent of
-// zero sets no limit, and none at all gives none (infinite).
-double FitScale(double limitY, double extentY, double limitZ, double extentZ) {
-    double scale = std::numeric_limits<double>::infinity();
-    if (extentY > 0) scale = std::min(scale, limitY / extentY);
-    if (extentZ > 0) scale = std::min(scale, limitZ / extentZ);
-    return scale;
-}
-
-// The couple as the import dialog's "Generate" makes it: fitted to the client area less the
-// bars' room, rounded with nint, moved to the origin first when it would not fit in model
-// units, centred.
-std::vector<ModelPoint> CoupleOutline(const std::vector<VrmlPair>& outline,
-                                      const VrmlExtent& fuselage, bool* noExtent) {
-    VrmlExtent extent;
-    for (const VrmlPair& pair : outline) extent.Add(pair.y, pair.z);
-    const WindowFrame& frame = Frame();
-    const int width = std::max(1, frame.clientWidth - 2);
-    const int height = std::max(1, frame.clientHeight - 2 - (frame.toolbarShown ? 50 : 0) -
-                                       (frame.statusBarShown ? 20 : 0));
-    const double scale =
-        FitScale(width, extent.maxY - extent.minY, height, extent.maxZ - extent.minZ);
-    *noExtent = !std::isfinite(scale);
-    std::vector<ModelPoint> points;
-    if (*noExtent) return points;
-    for (const VrmlPair& pair : outline) {
-        const auto x = NintChecked(pair.y * scale * 1000);
-        const auto y = NintChecked(pair.z * scale * 1000);
-        if (!x || !y) break;
-        points.push_back({*x, *y});
-    }
-    if (points.size() == outline.size()) return points;
-    points.clear();
-    const double middleZ = (fuselage.minZ + fuselage.maxZ) / 2;
-    for (const VrmlPair& pair : outline) {
-        points.push_back({NintSaturating((pair.y - fuselage.minY) * scale * 1000),
-                          NintSaturating((pair.z - middleZ) * scale * 1000)});
-    }
-    return points;
-}
-
 std::string ReadWrl(const std::string& path, const Options& o) {
     const FileRead<std::string> first = ReadVrmlFirstLine(path);
     if (!ReportOpen(first.status, path)) return {};
@@ -144,17 +104,8 @@ std::string ReadWrl(const std::string& path, const Options& o) {
             Tr("%s : pas de couple %d, le modèle en a %d", "%s: no couple %d, the model has %d"),
             path.c_str(), o.couple, count);
     }
-    bool noExtent = false;
-    const std::vector<ModelPoint> points = CoupleOutline(
-        scan.couples[static_cast<std::size_t>(o.couple - 1)].outline, scan.extent, &noExtent);
-    if (noExtent) {
-        ShowMessage(55);
-        return {};
-    }
-    // The couple always becomes Drawing #1, as the dialog makes it.
-    Store().active = 1;
-    AssignReadPoints(DrawingNumber(1), points);
-    CenterDrawing();
+    // The couple always becomes Drawing #1, as the dialog's "Generate .DAT" makes it.
+    if (!TakeCouple(scan.couples[static_cast<std::size_t>(o.couple - 1)].outline)) return {};
     SetModified(true);
     ReportReadStop(scan.stop);
     return {};

@@ -240,22 +240,7 @@ void Generate(DialogHandle dialog) {
     const std::vector<VrmlPair>& outline = SelectedOutline();
     // Before any couple was chosen there is nothing to take: the dialog stays.
     if (outline.empty()) return;
-    VrmlExtent extent;
-    for (const VrmlPair& pair : outline) extent.Add(pair.y, pair.z);
-    const WindowFrame& frame = Frame();
-    const int width = std::max(1, frame.clientWidth - 2);
-    const int height = std::max(1, frame.clientHeight - 2 - (frame.toolbarShown ? 50 : 0) -
-                                       (frame.statusBarShown ? 20 : 0));
-    const double scale =
-        FitScale(width, extent.maxY - extent.minY, height, extent.maxZ - extent.minZ);
-    if (!std::isfinite(scale)) {
-        ShowMessage(kNoExtentMessage);
-        return;
-    }
-    Drawing& drawing = DrawingNumber(1);
-    AssignReadPoints(drawing, ModelOutline(outline, scale, extent));
-    Store().active = 1;
-    CenterDrawing();
+    if (!TakeCouple(outline)) return;
     platform::InvalidateClient();
     SetModified(true);
     platform::EndDialog(dialog, 1);
@@ -336,6 +321,25 @@ void OpenVrmlCommand() {
     platform::InvalidateClient();
     platform::RunModalDialog(res::VrmlDialog(), Procedure);
     platform::InvalidateClient();
+}
+
+bool TakeCouple(const std::vector<VrmlPair>& outline) {
+    VrmlExtent extent;
+    for (const VrmlPair& pair : outline) extent.Add(pair.y, pair.z);
+    const WindowFrame& frame = Frame();
+    const int width = std::max(1, frame.clientWidth - 2);
+    const int height = std::max(1, frame.clientHeight - 2 - (frame.toolbarShown ? 50 : 0) -
+                                       (frame.statusBarShown ? 20 : 0));
+    const double scale =
+        FitScale(width, extent.maxY - extent.minY, height, extent.maxZ - extent.minZ);
+    if (!std::isfinite(scale)) {
+        ShowMessage(kNoExtentMessage);
+        return false;
+    }
+    Store().active = 1;
+    AssignReadPoints(DrawingNumber(1), ModelOutline(outline, scale, extent));
+    CenterDrawing();
+    return true;
 }
 
 }  // namespace vf

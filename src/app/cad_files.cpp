@@ -24,12 +24,6 @@ constexpr int kPlotOutOfRange = 41;
 constexpr int kNoDrawing = 42;
 constexpr int kSeveralMovesALine = 43;
 
-ReadContext ContextFor(int clientWidth) {
-    ReadContext context = CurrentReadContext();
-    context.clientWidth = clientWidth;
-    return context;
-}
-
 }  // namespace
 
 void ReadDxf(const std::string& path) {
@@ -56,7 +50,7 @@ bool WriteDxf(const std::string& path) {
 }
 
 void ReadHpgl(const std::string& path, int clientWidth) {
-    const auto read = ReadHpglFile(path, ContextFor(clientWidth));
+    const auto read = ReadHpglFile(path, ReadContextFor(clientWidth));
     if (!ReportOpen(read.status, path)) return;
     const HpglContent& content = read.content;
     switch (content.scaling) {
@@ -75,11 +69,11 @@ void ReadHpgl(const std::string& path, int clientWidth) {
 
 bool WriteWng(const std::string& path, int clientWidth) {
     if (!ConfirmReplacing(path, WngPath(path))) return false;
-    return ReportWrite(WriteWngFile(path, ActiveDrawing(), ContextFor(clientWidth)));
+    return ReportWrite(WriteWngFile(path, ActiveDrawing(), ReadContextFor(clientWidth)));
 }
 
 void ReadWng(const std::string& path, int clientWidth) {
-    const auto read = ReadWngFile(path, ContextFor(clientWidth));
+    const auto read = ReadWngFile(path, ReadContextFor(clientWidth));
     if (!ReportOpen(read.status, path)) return;
     const WngContent& content = read.content;
     if (content.points.empty() && !content.stop.AtPointLimit()) {

@@ -19,12 +19,6 @@ constexpr int kNoProfile = 16;
 constexpr int kReplaceExisting = 17;
 constexpr int kTooLarge = 18;
 
-ReadContext ContextFor(int clientWidth) {
-    ReadContext context = CurrentReadContext();
-    context.clientWidth = clientWidth;
-    return context;
-}
-
 }  // namespace
 
 void AssignReadPoints(Drawing& drawing, const std::vector<ModelPoint>& points) {
@@ -78,7 +72,7 @@ bool WriteDat(const std::string& path) {
 }
 
 void ReadDat(const std::string& path, int clientWidth) {
-    const auto read = ReadDatFile(path, ContextFor(clientWidth));
+    const auto read = ReadDatFile(path, ReadContextFor(clientWidth));
     if (!ReportOpen(read.status, path)) return;
     AssignReadPoints(ActiveDrawing(), read.content.points);
     SetDatComment(read.content.comment);
@@ -86,7 +80,7 @@ void ReadDat(const std::string& path, int clientWidth) {
 }
 
 void ReadPercentProfile(const std::string& path, int clientWidth, const std::string& kind) {
-    const auto read = ReadPercentFile(path, ContextFor(clientWidth), kind);
+    const auto read = ReadPercentFile(path, ReadContextFor(clientWidth), kind);
     if (!ReportOpen(read.status, path)) return;
     // No line of x = 100 (or nothing usable after it): an empty drawing and an empty copy
     // would only hide that this is not a percent profile.

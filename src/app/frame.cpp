@@ -42,4 +42,10 @@ ReadContext CurrentReadContext() {
     return context;
 }
 
+ReadContext ReadContextFor(int clientWidth) {
+    ReadContext context = CurrentReadContext();
+    context.clientWidth = clientWidth;
+    return context;
+}
+
 }  // namespace vf

@@ -32,5 +32,7 @@ int BottomMargin();
 
 // The window state that the readers scale and fit to, as it is now.
 ReadContext CurrentReadContext();
+// The same with the client width a file command passes (the width of the last size event).
+ReadContext ReadContextFor(int clientWidth);
 
 }  // namespace vf

@@ -8,6 +8,7 @@
 #include "app/journal.h"
 #include "app/language.h"
 #include "app/messages.h"
+#include "app/step_bars.h"
 #include "geometry/deformations.h"
 #include "geometry/half_couple.h"
 #include "model/drawing_store.h"
@@ -24,12 +25,6 @@ using platform::DialogHandle;
 constexpr int kTooFewPointsMessage = 30;
 constexpr int kNoHalfCoupleMessage = 31;
 constexpr int kOutOfRangeMessage = 32;
-
-// The scroll bars are step buttons: their range is fixed and their thumb never moves.
-constexpr int kStepsRange = 100;
-constexpr int kStepsPosition = 50;
-constexpr int kStepBars[] = {res::kVerticalStretch, res::kHorizontalStretch, res::kZoomSteps,
-                             res::kVerticalMove, res::kHorizontalMove};
 
 // The factors as the doubles they are multiplied by.
 constexpr double kGrow = 1.1;
@@ -82,10 +77,8 @@ void Open(DialogHandle dialog) {
         }
     }
     platform::SetDlgItemInt(dialog, res::kDuplicateGapEdit, 5);
-    for (int bar : kStepBars) {
-        platform::SetDlgScrollRange(dialog, bar, 0, kStepsRange);
-        platform::SetDlgScrollPos(dialog, bar, kStepsPosition);
-    }
+    ShowStepBars(dialog, {res::kVerticalStretch, res::kHorizontalStretch, res::kZoomSteps,
+                          res::kVerticalMove, res::kHorizontalMove});
     // Held as the signed bytes they always were.
     s.chamfer = static_cast<std::int8_t>(ReadSettingInt(settings::kChamfer));
     s.reinforcement = static_cast<std::int8_t>(ReadSettingInt(settings::kReinforcement));

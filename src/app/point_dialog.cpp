@@ -7,6 +7,7 @@
 #include "app/document.h"
 #include "app/journal.h"
 #include "app/messages.h"
+#include "app/step_bars.h"
 #include "base/numeric.h"
 #include "geometry/coordinates_list.h"
 #include "model/drawing_store.h"
@@ -20,8 +21,6 @@ namespace {
 using platform::DialogHandle;
 
 constexpr int kOutOfRangeMessage = 60;
-constexpr int kStepsRange = 100;
-constexpr int kStepsPosition = 50;
 
 struct Session {
     int index = 0;
@@ -70,10 +69,7 @@ void Open(DialogHandle dialog) {
     Session& s = State();
     s.saved = EditedPoint();
     Place(dialog);
-    for (int bar : {res::kPointVerticalSteps, res::kPointHorizontalSteps}) {
-        platform::SetDlgScrollRange(dialog, bar, 0, kStepsRange);
-        platform::SetDlgScrollPos(dialog, bar, kStepsPosition);
-    }
+    ShowStepBars(dialog, {res::kPointVerticalSteps, res::kPointHorizontalSteps});
     FillPointFields(dialog);
     Store().currentPoint = s.index;
     platform::InvalidateClient();

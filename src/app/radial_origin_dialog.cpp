@@ -4,16 +4,13 @@
 #include "app/language.h"
 #include "app/preferences.h"
 #include "app/recognition_commands.h"
+#include "app/step_bars.h"
 #include "base/numeric.h"
 #include "platform/platform.h"
 #include "settings/settings_store.h"
 
 namespace vf {
 namespace {
-
-// The scroll bars are step buttons: their range is fixed and their thumb never moves.
-constexpr int kStepsRange = 100;
-constexpr int kStepsPosition = 50;
 
 int StepFor(int code) {
     switch (code) {
@@ -32,10 +29,7 @@ void ReadFields(platform::DialogHandle dialog) {
 
 void Open(platform::DialogHandle dialog) {
     platform::SetDialogTitle(dialog, Tr("Coordonnées grille radiale", "Radial Grid coordinates"));
-    for (int bar : {res::kRadialOriginXSteps, res::kRadialOriginYSteps}) {
-        platform::SetDlgScrollRange(dialog, bar, 0, kStepsRange);
-        platform::SetDlgScrollPos(dialog, bar, kStepsPosition);
-    }
+    ShowStepBars(dialog, {res::kRadialOriginXSteps, res::kRadialOriginYSteps});
     platform::SetDlgItemInt(dialog, res::kRadialOriginXEdit, Prefs().radialGridX);
     platform::SetDlgItemInt(dialog, res::kRadialOriginYEdit, Prefs().radialGridY);
     platform::SetDlgItemFocus(dialog, res::kRadialOriginXEdit);

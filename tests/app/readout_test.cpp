@@ -10,6 +10,7 @@
 #include "app/preferences.h"
 #include "app/view_toggles.h"
 #include "render/render_fixture.h"
+#include "support/decimal_comma_locale.h"
 
 namespace vf {
 namespace {
@@ -23,21 +24,6 @@ class ReadoutTest : public RenderTest {
 };
 
 std::string Part(int part) { return scripted::Platform().statusTexts[part]; }
-
-// The decimal-comma locale the build makes under LOCPATH, set for the whole process as Qt
-// does from LANG=fr_FR.UTF-8; the former locale comes back at the end of the scope.
-class DecimalCommaLocale {
-  public:
-    DecimalCommaLocale() : saved_(std::setlocale(LC_ALL, nullptr)) {
-        active_ = std::setlocale(LC_ALL, "fr_FR.UTF-8") != nullptr;
-    }
-    ~DecimalCommaLocale() { std::setlocale(LC_ALL, saved_.c_str()); }
-    bool active() const { return active_; }
-
-  private:
-    std::string saved_;
-    bool active_ = false;
-};
 
 TEST_F(ReadoutTest, LengthAndAngleFromTheLastPoint) {
     struct Case {

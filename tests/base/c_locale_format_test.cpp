@@ -6,24 +6,10 @@
 #include <string>
 
 #include "base/c_locale.h"
+#include "support/decimal_comma_locale.h"
 
 namespace vf {
 namespace {
-
-// The decimal-comma locale the build makes under LOCPATH, for the whole process, as Qt
-// sets it from LANG; the former locale comes back at the end of the scope.
-class DecimalCommaLocale {
-  public:
-    DecimalCommaLocale() : saved_(std::setlocale(LC_ALL, nullptr)) {
-        active_ = std::setlocale(LC_ALL, "fr_FR.UTF-8") != nullptr;
-    }
-    ~DecimalCommaLocale() { std::setlocale(LC_ALL, saved_.c_str()); }
-    bool active() const { return active_; }
-
-  private:
-    std::string saved_;
-    bool active_ = false;
-};
 
 std::string PlainSnprintf(double value) {
     char text[32];

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "support/decimal_comma_locale.h"
+
 namespace vf {
 namespace {
 
@@ -68,14 +70,13 @@ TEST(ListLinesTest, TypedCoordinatesAreReadAsTheLeadingNumberOrRefused) {
 }
 
 TEST(ListLinesTest, NumbersKeepTheirDecimalPointInADecimalCommaLocale) {
-    const char* french = std::setlocale(LC_ALL, "fr_FR.UTF-8");
-    if (!french) GTEST_SKIP() << "no French locale installed";
+    const DecimalCommaLocale french;
+    if (!french.active()) GTEST_SKIP() << "no French locale installed";
     Drawing d;
     Give(d, {{12500, -3250}});
     EXPECT_EQ(ListLines(d, Drawing{})[0], "   1    12.500   -3.250");
     EXPECT_EQ(CoordinateText(-3250), "  -3.250");
     EXPECT_EQ(CoordinateFromText("12.5"), 12500);
-    std::setlocale(LC_ALL, "C");
 }
 
 }  // namespace

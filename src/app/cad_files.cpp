@@ -16,8 +16,6 @@
 namespace vf {
 namespace {
 
-constexpr int kNotCreated = 2;
-constexpr int kNotWritten = 3;
 constexpr int kNoProfile = 16;
 constexpr int kPlotTooNarrow = 40;
 constexpr int kPlotOutOfRange = 41;
@@ -85,12 +83,9 @@ void ReadWng(const std::string& path, int clientWidth) {
 
     const std::string copy = ReplaceLastChars(WngPath(path), 3, "DAT");
     // The user never chose this name: a link placed there must not send the copy elsewhere.
-    switch (
-        WriteWholeFile(copy, FormatDatPairs(content.pairs), WriteOptions{.followLinks = false})) {
-        case WriteStatus::Written: break;
-        case WriteStatus::NotCreated: ShowMessage(kNotCreated, copy); return;
-        case WriteStatus::NotWritten: ShowMessage(kNotWritten, copy); return;
-    }
+    const WriteStatus written =
+        WriteWholeFile(copy, FormatDatPairs(content.pairs), WriteOptions{.followLinks = false});
+    if (!ReportWrite({written, copy})) return;
     CenterDrawing();
 }
 

@@ -104,15 +104,19 @@ void ReadPercentProfile(const std::string& path, int clientWidth, const std::str
     CenterDrawing();
 }
 
-void WriteProject(const std::string& path) {
+std::optional<WriteResult> WriteCurrentProject(const std::string& path, WriteOptions options) {
     const Drawing& first = DrawingNumber(1);
     const Drawing& second = DrawingNumber(2);
-    if (first.count == 0 && second.count == 0) return;
+    if (first.count == 0 && second.count == 0) return std::nullopt;
     const ProjectHeader header{View().offsetX, View().offsetY, Doc().pictureOffsetX,
                                Doc().pictureOffsetY};
     // Kept between snapshots: a fresh buffer of this size costs more than the formatting.
     static std::string text;
-    ReportWrite(WriteProjectFile(path, header, first, second, text));
+    return WriteProjectFile(path, header, first, second, text, options);
+}
+
+void WriteProject(const std::string& path) {
+    if (const auto result = WriteCurrentProject(path)) ReportWrite(*result);
 }
 
 void ReadProject(const std::string& path) {

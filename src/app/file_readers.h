@@ -12,6 +12,7 @@
 // chosen name into that of another existing file asks first (ConfirmReplacing).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,9 @@ void ReadPercentProfile(const std::string& path, int clientWidth, const std::str
 // Writes both drawings, the origin offsets and the picture offset pair to path with its
 // last three characters replaced by "VFM". Nothing when both drawings are empty.
 void WriteProject(const std::string& path);
+// The same without a message: the result for the caller to judge, none when both drawings
+// are empty.
+std::optional<WriteResult> WriteCurrentProject(const std::string& path, WriteOptions options = {});
 // Replaces both drawings, and the offsets the file sets, from path with its last three
 // characters replaced by "VFM".
 void ReadProject(const std::string& path);

@@ -15,8 +15,6 @@
 #include "app/document.h"
 #include "app/file_readers.h"
 #include "app/messages.h"
-#include "formats/project.h"
-#include "model/view_transform.h"
 #include "platform/platform.h"
 #include "resources/strings.h"
 
@@ -262,22 +260,15 @@ void TakeSnapshot() {
     // The project writer turns the ".Dat" of the journal's name into ".VFM".
     const std::string path = folder + "/" + SnapshotName(Journal().counter, "Dat");
     ++Journal().counter;
-    const Drawing& first = DrawingNumber(1);
-    const Drawing& second = DrawingNumber(2);
-    if (first.count == 0 && second.count == 0) return;
-    // As WriteProject writes, but the outcome decides what may stay on disk.
-    const ProjectHeader header{View().offsetX, View().offsetY, Doc().pictureOffsetX,
-                               Doc().pictureOffsetY};
-    static std::string text;  // kept between snapshots, as a fresh buffer costs more
     // A snapshot need only outlive the program (for the recovery at the next start), not the
     // system: it is replaced atomically without the flushes to the disk, which would cost
     // milliseconds at every click and every point of a half couple.
-    const WriteResult result =
-        WriteProjectFile(path, header, first, second, text, WriteOptions{.durable = false});
+    const auto result = WriteCurrentProject(path, WriteOptions{.durable = false});
+    if (!result) return;  // both drawings empty: no file, the counter has advanced
     // A cut snapshot, or an older one of this number from before an undo, would be
     // restored as if it were this step.
-    if (result.status != WriteStatus::Written) ::unlink(result.path.c_str());
-    ReportWrite(result);
+    if (result->status != WriteStatus::Written) ::unlink(result->path.c_str());
+    ReportWrite(*result);
 }
 
 void Undo() {

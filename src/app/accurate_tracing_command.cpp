@@ -50,11 +50,8 @@ PicturePlacement Placement(const MonoBitmap& picture) {
 
 }  // namespace
 
-void AccurateTracingCommand() {
-    if (!Doc().picture) {
-        ShowMessage(kPictureNotLoaded);
-        return;
-    }
+bool TraceShownPictureAccurately() {
+    if (!Doc().picture) return false;
     const MonoBitmap& picture = *Doc().picture;
     // A bitmap made without a file has no grey levels: its black and white stand in.
     std::vector<std::uint8_t> fromBlack;
@@ -72,13 +69,22 @@ void AccurateTracingCommand() {
     options.maxPoints = std::clamp(ReadSettingInt(settings::kTracePoints),
                                    settings::kTracePoints.minimum, settings::kTracePoints.maximum);
     const TracedOutline traced = TraceCentreline(grey, options);
-    if (traced.status != TraceStatus::kTraced) {
+    if (traced.status != TraceStatus::kTraced) return false;
+    AssignReadPoints(ActiveDrawing(), ModelFromPicture(traced.points, placement, View()));
+    SetModified(true);
+    return true;
+}
+
+void AccurateTracingCommand() {
+    if (!Doc().picture) {
+        ShowMessage(kPictureNotLoaded);
+        return;
+    }
+    if (!TraceShownPictureAccurately()) {
         ShowMessage(kNoClosedLine);
         return;
     }
-    AssignReadPoints(ActiveDrawing(), ModelFromPicture(traced.points, placement, View()));
     TakeSnapshot();
-    SetModified(true);
     platform::InvalidateClient();
 }
 

@@ -10,4 +10,9 @@ namespace vf {
 // it: message 80; the drawings are left as they were in both cases.
 void AccurateTracingCommand();
 
+// The tracing itself, shared with the command line: the active drawing replaced and the
+// modified flag set, without snapshot, message or repaint. False when no picture is shown or
+// it holds no closed line; the drawings are then left as they were.
+bool TraceShownPictureAccurately();
+
 }  // namespace vf

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "app/accurate_tracing_command.h"
 #include "app/cad_files.h"
 #include "app/count_report.h"
 #include "app/document.h"
@@ -30,7 +31,6 @@
 #include "formats/wng.h"
 #include "model/drawing_store.h"
 #include "model/view_transform.h"
-#include "recognition/accurate_tracing.h"
 #include "render/surface.h"
 #include "settings/setting_names.h"
 #include "settings/settings_store.h"
@@ -220,25 +220,6 @@ bool Empty(const std::string& path) {
                    : ActiveDrawing().count == 0;
 }
 
-// The accurate mode: the centreline of the picture's outline from its grey levels, placed
-// where the paint shows the picture.
-std::string TraceAccurately(const std::string& path) {
-    const MonoBitmap& picture = *Doc().picture;
-    if (picture.grey.empty()) return {};
-    const TracedOutline traced =
-        TraceCentreline(GreyView{picture.width, picture.height, picture.grey}, TraceOptions{});
-    if (traced.status != TraceStatus::kTraced) {
-        return FormatInCLocale(Tr("%s : aucun contour fermé", "%s: no closed outline found"),
-                               path.c_str());
-    }
-    PicturePlacement placement;
-    placement.left = 1;
-    placement.top = TopMargin();
-    AssignReadPoints(ActiveDrawing(), ModelFromPicture(traced.points, placement, View()));
-    SetModified(true);
-    return {};
-}
-
 }  // namespace
 
 std::span<const Format> Formats() { return kFormats; }
@@ -354,7 +335,9 @@ Step TraceInput(const std::string& path, const Options& o, const TakeShownBoxes&
     PaintSurface();
 
     if (o.mode == "accurate") {
-        step.error = TraceAccurately(path);
+        if (!TraceShownPictureAccurately())
+            step.error = FormatInCLocale(
+                Tr("%s : aucun contour fermé", "%s: no closed outline found"), path.c_str());
     } else {
         AutomaticRecognitionCommand();
     }

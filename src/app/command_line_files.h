@@ -17,7 +17,7 @@ struct Options {
     bool french = false;
     bool visuaero = false;  // a .dat input is a Visuaero percent profile
     int couple = 1;         // the couple of a .wrl model, from 1
-    std::string mode = "chain";
+    std::string mode = "accurate";
 };
 
 // A format by its extension. A null reader or writer: the format is not read or written.

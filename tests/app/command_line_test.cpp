@@ -222,27 +222,40 @@ std::string RingPicture() {
     return scripted::PpmBytes(image);
 }
 
-TEST_F(CommandLineTest, TracesAsCommands103And114Do) {
+// Each mode runs the window's own command on the picture opened as command 103 opens it.
+TEST_F(CommandLineTest, TracesAsTheWindowsCommandsDo) {
     const std::string picture = Put("ring.bmp", RingPicture());
-    for (const char* to : {"dat", "vfm"}) {
-        Restart();
-        (void)PrepareForPaint();
-        p.fileAnswers.push_back(picture);
-        OnCommand(cmd::kOpenPicture);
-        Surface& surface = WindowSurface();
-        Resize(surface, 1000, 700);
-        Fill(surface, kWhite);
-        OnPaint(surface);
-        OnCommand(cmd::kAutomaticRecognition);
-        Fill(surface, kWhite);
-        OnPaint(surface);
-        ASSERT_GT(ActiveDrawing().count, 100);
-        SaveInWindow(folder_ + "/window." + std::string(to));
+    struct Case {
+        std::vector<std::string> mode;
+        int command;
+    };
+    for (const Case& c :
+         {Case{{}, cmd::kAccurateTracing}, Case{{"--mode", "accurate"}, cmd::kAccurateTracing},
+          Case{{"--mode", "chain"}, cmd::kAutomaticRecognition}}) {
+        for (const char* to : {"dat", "vfm"}) {
+            SCOPED_TRACE(std::to_string(c.command) + " " + to);
+            Restart();
+            (void)PrepareForPaint();
+            p.fileAnswers.push_back(picture);
+            OnCommand(cmd::kOpenPicture);
+            Surface& surface = WindowSurface();
+            Resize(surface, 1000, 700);
+            Fill(surface, kWhite);
+            OnPaint(surface);
+            OnCommand(c.command);
+            Fill(surface, kWhite);
+            OnPaint(surface);
+            ASSERT_GT(ActiveDrawing().count, 100);
+            SaveInWindow(folder_ + "/window." + std::string(to));
 
-        ASSERT_EQ(Run({"trace", picture, folder_ + "/cli." + std::string(to)}), kExitDone) << err_;
-        const std::string upper = std::string(to) == "dat" ? "DAT" : "VFM";
-        EXPECT_EQ(ReadFile(folder_ + "/cli." + upper), ReadFile(folder_ + "/window." + upper))
-            << to;
+            std::vector<std::string> arguments{"trace"};
+            arguments.insert(arguments.end(), c.mode.begin(), c.mode.end());
+            arguments.push_back(picture);
+            arguments.push_back(folder_ + "/cli." + std::string(to));
+            ASSERT_EQ(Run(arguments), kExitDone) << err_;
+            const std::string upper = std::string(to) == "dat" ? "DAT" : "VFM";
+            EXPECT_EQ(ReadFile(folder_ + "/cli." + upper), ReadFile(folder_ + "/window." + upper));
+        }
     }
 }
 
@@ -376,7 +389,7 @@ TEST_F(CommandLineTest, OverThePointLimitWritesTheFirst6000AndFails) {
 
     // Traced: over 6000 black pixels are refused whole, as the window refuses them.
     const std::string black = Put("black.bmp", scripted::PpmBytes(scripted::Plain(300, 300, 0)));
-    EXPECT_EQ(Run({"trace", black, folder_ + "/black.dat"}), kExitSomeFailed);
+    EXPECT_EQ(Run({"trace", "--mode", "chain", black, folder_ + "/black.dat"}), kExitSomeFailed);
     EXPECT_NE(err_.find(black + ": "), std::string::npos);
     EXPECT_NE(err_.find(" points found, over 6000: nothing traced\n"), std::string::npos) << err_;
     EXPECT_FALSE(std::filesystem::exists(folder_ + "/black.DAT"));

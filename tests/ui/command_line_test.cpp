@@ -40,7 +40,7 @@ ShellRun Shell(const std::string& command) {
 }
 
 // A NACA 0012 outline in black ink on white, `chord` pixels long: a scan.
-void DrawAirfoil(const QString& path, int chord = 600, int ink = 2) {
+void DrawAirfoil(const QString& path, int chord = 600, int ink = 2, const char* format = "PNG") {
     QImage image(chord + 100, chord / 3, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainterPath outline;
@@ -65,7 +65,7 @@ void DrawAirfoil(const QString& path, int chord = 600, int ink = 2) {
     painter.setPen(QPen(Qt::black, ink));
     painter.drawPath(outline);
     painter.end();
-    image.save(path, "PNG");
+    image.save(path, format, 75);
 }
 
 class CommandLineProgramTest : public ::testing::Test {
@@ -101,16 +101,19 @@ TEST_F(CommandLineProgramTest, RunsWithoutADisplayAndLeavesTheUsersFoldersAlone)
 
 TEST_F(CommandLineProgramTest, XfoilLoadsATracedAirfoil) {
     if (std::system("command -v xfoil >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xfoil";
-    // The accurate mode places its 160 points on a scan of any size; the chain keeps every
+    // The default trace places its 160 points on a scan of any size; the chain keeps every
     // black pixel, over XFOIL's 1480 points for a scan of this size.
     struct Case {
-        const char* mode;
+        const char* options;
+        const char* picture;
+        const char* format;
         int chord, ink;
     };
-    for (const Case& c : {Case{"accurate", 600, 3}}) {
-        SCOPED_TRACE(c.mode);
-        DrawAirfoil(QString::fromStdString(Path("naca.png")), c.chord, c.ink);
-        const ShellRun trace = Shell(Headless() + "trace --mode " + c.mode + " naca.png naca.dat");
+    for (const Case& c : {Case{"", "naca.jpg", "JPEG", 900, 4},
+                          Case{"--mode accurate ", "naca.png", "PNG", 600, 3}}) {
+        SCOPED_TRACE(c.picture);
+        DrawAirfoil(QString::fromStdString(Path(c.picture)), c.chord, c.ink, c.format);
+        const ShellRun trace = Shell(Headless() + "trace " + c.options + c.picture + " naca.dat");
         ASSERT_EQ(trace.status, 0) << trace.output;
         const ShellRun xfoil = Shell("cd '" + folder_.path().toStdString() +
                                      "' && printf 'PLOP\\nG\\n\\nLOAD naca.DAT\\n\\nPANE\\n\\n"

@@ -137,83 +137,185 @@ Ink FindInk(const GreyView& picture) {
     return ink;
 }
 
-// Long straight lines near the horizontal or the vertical that run from one side of the
-// picture to the other (a grid printed on the page, skewed by the scanner) are taken out
-// of the ink, so that the outline does not follow them; the few pixels they shared with
-// it are a gap that the closing bridges.
-void RemoveGridLines(Ink& ink) {
-    constexpr int kAngles = 31;  // -3 ... 3 degrees
+// Nearest integer, halves up: the grid's geometry needs no more, and it is far quicker.
+int RoundHalfUp(double x) { return static_cast<int>(std::floor(x + 0.5)); }
+
+// A grid line's band of pixels: offsets first..last across it, v = round(u t) + k - margin
+// at each position u along it (u along x for a horizontal line, along y for a vertical one).
+struct Band {
+    bool vertical = false;
+    int first = 0, last = 0;
+    double slope = 0;
+    int margin = 0, along = 0, across = 0;
+    int width = 0;  // the picture's
+    int V(int u, int k) const { return RoundHalfUp(u * slope) + k - margin; }
+    bool Holds(int u, int v) const {
+        const int k = v - RoundHalfUp(u * slope) + margin;
+        return k >= first && k <= last;
+    }
+    bool Inside(int u, int v) const { return u >= 0 && v >= 0 && u < along && v < across; }
+    std::size_t Pixel(int u, int v) const {
+        return vertical ? static_cast<std::size_t>(u) * width + v
+                        : static_cast<std::size_t>(v) * width + u;
+    }
+    template <typename F>
+    void ForEachPixel(F f) const {
+        for (int u = 0; u < along; ++u) {
+            for (int k = first; k <= last; ++k) {
+                const int v = V(u, k);
+                if (v >= 0 && v < across) f(u, v);
+            }
+        }
+    }
+};
+
+// The pixels of a band where the outline crosses it: between a stretch where ink that is
+// no grid line touches one side of the band and one where it touches the other side, the
+// stroke runs straight across. Cutting the whole band would leave the outline in two pieces
+// far apart where it crosses at a shallow angle, which no closing can bridge; the fill gives
+// back the outline's own stretch inside the band.
+std::vector<std::uint8_t> CrossingPixels(const Ink& ink, const std::vector<std::uint8_t>& grid,
+                                         const Band& band) {
+    std::vector<std::uint8_t> crossing(ink.mask.size(), 0);
+    struct Run {
+        int from = 0, to = 0;
+    };
+    auto touching = [&](int k) {
+        std::vector<Run> runs;
+        for (int u = 0; u < band.along; ++u) {
+            const int v = band.V(u, k);
+            if (!band.Inside(u, v) || !ink.mask[band.Pixel(u, v)] || grid[band.Pixel(u, v)])
+                continue;
+            if (!runs.empty() && runs.back().to >= u - 1)
+                runs.back().to = u;
+            else
+                runs.push_back({u, u});
+        }
+        return runs;
+    };
+    const std::vector<Run> before = touching(band.first - 1), after = touching(band.last + 1);
+    // Down to this angle with the band; shallower strokes run along it.
+    constexpr double kShallowest = 1.5 * kPi / 180;
+    const int span = band.last - band.first + 2;  // from one side to the other
+    const double reach = span / std::tan(kShallowest);
+    for (const Run& a : before) {
+        for (const Run& b : after) {
+            if (std::abs((a.from + a.to) - (b.from + b.to)) > 2 * reach) continue;
+            for (int k = band.first; k <= band.last; ++k) {
+                const double f = static_cast<double>(k - band.first + 1) / span;
+                const int from = static_cast<int>(std::floor(a.from + f * (b.from - a.from))) - 1;
+                const int to = static_cast<int>(std::ceil(a.to + f * (b.to - a.to))) + 1;
+                for (int u = std::max(0, from); u <= std::min(band.along - 1, to); ++u) {
+                    const int v = band.V(u, k);
+                    if (band.Inside(u, v) && ink.mask[band.Pixel(u, v)])
+                        crossing[band.Pixel(u, v)] = 1;
+                }
+            }
+        }
+    }
+    return crossing;
+}
+
+// The long straight lines near the horizontal or the vertical that run from one side of the
+// picture to the other (a grid printed on the page, skewed by the scanner), found one by one
+// with a Hough count over slopes of -3 to 3 degrees.
+std::vector<Band> FindGridLines(const Ink& ink) {
+    constexpr int kAngles = 31;
     std::array<double, kAngles> slope{};
     for (int a = 0; a < kAngles; ++a)
         slope[static_cast<std::size_t>(a)] = std::tan((a - kAngles / 2) * 0.2 * kPi / 180);
     const int w = ink.width, h = ink.height;
+    std::vector<std::uint8_t> left = ink.mask;  // the ink no line found so far explains
+    std::vector<Band> bands;
     for (int vertical = 0; vertical < 2; ++vertical) {
-        const int along = vertical ? h : w;
-        const int across = vertical ? w : h;
-        auto index = [&](int u, int v) {
-            return vertical ? static_cast<std::size_t>(u) * w + v
-                            : static_cast<std::size_t>(v) * w + u;
-        };
+        Band band;
+        band.vertical = vertical != 0;
+        band.width = w;
+        band.along = vertical ? h : w;
+        band.across = vertical ? w : h;
+        const int along = band.along, across = band.across;
         // No stretch of an outline is straight over most of the page.
         const int minimum = std::max(60, along * 4 / 5);
-        const int margin = static_cast<int>(along * 0.06) + 2;
-        const int bins = across + 2 * margin;
+        band.margin = static_cast<int>(along * 0.06) + 2;
+        const int bins = across + 2 * band.margin;
         std::vector<std::uint8_t> rejected(static_cast<std::size_t>(kAngles) * bins, 0);
+        // Each ink pixel votes once for every line through it; a line found takes its votes
+        // back, so that the next round finds the next line.
+        std::vector<int> count(static_cast<std::size_t>(kAngles) * bins, 0);
+        auto vote = [&](int u, int v, int by) {
+            for (int a = 0; a < kAngles; ++a) {
+                const int bin =
+                    RoundHalfUp(v - u * slope[static_cast<std::size_t>(a)]) + band.margin;
+                if (bin >= 0 && bin < bins) count[static_cast<std::size_t>(a) * bins + bin] += by;
+            }
+        };
+        for (int u = 0; u < along; ++u) {
+            for (int v = 0; v < across; ++v) {
+                if (left[band.Pixel(u, v)]) vote(u, v, 1);
+            }
+        }
         for (int round = 0; round < 40; ++round) {
-            std::vector<int> count(static_cast<std::size_t>(kAngles) * bins, 0);
-            for (int u = 0; u < along; ++u) {
-                for (int v = 0; v < across; ++v) {
-                    if (!ink.mask[index(u, v)]) continue;
-                    for (int a = 0; a < kAngles; ++a) {
-                        const int bin = static_cast<int>(std::lround(
-                                            v - u * slope[static_cast<std::size_t>(a)])) +
-                                        margin;
-                        if (bin >= 0 && bin < bins)
-                            ++count[static_cast<std::size_t>(a) * bins + bin];
-                    }
-                }
-            }
+            Index at = -1;
             for (std::size_t i = 0; i < count.size(); ++i) {
-                if (rejected[i]) count[i] = 0;
+                if (!rejected[i] && (at < 0 || count[i] > count[static_cast<std::size_t>(at)]))
+                    at = static_cast<Index>(i);
             }
-            const auto best = std::max_element(count.begin(), count.end());
-            if (*best < minimum) break;
-            const Index at = best - count.begin();
+            if (at < 0 || count[static_cast<std::size_t>(at)] < minimum) break;
             const int angle = static_cast<int>(at / bins), centre = static_cast<int>(at % bins);
-            const double t = slope[static_cast<std::size_t>(angle)];
+            band.slope = slope[static_cast<std::size_t>(angle)];
             // The line's own width: neighbouring offsets that are nearly as full.
             int low = centre, high = centre;
-            const int* row = &count[static_cast<std::size_t>(angle) * bins];
-            while (low > 0 && row[low - 1] * 3 >= minimum && centre - low < 4) --low;
-            while (high < bins - 1 && row[high + 1] * 3 >= minimum && high - centre < 4) ++high;
-            auto onLine = [&](int u, int k) {
-                const int v = static_cast<int>(std::lround(u * t)) + k - margin;
-                return v >= 0 && v < across ? std::optional<std::size_t>(index(u, v))
-                                            : std::nullopt;
+            auto full = [&](int bin) {
+                const std::size_t i = static_cast<std::size_t>(angle) * bins + bin;
+                return !rejected[i] && count[i] * 3 >= minimum;
             };
+            while (low > 0 && full(low - 1) && centre - low < 4) --low;
+            while (high < bins - 1 && full(high + 1) && high - centre < 4) ++high;
+            band.first = low;
+            band.last = high;
             int first = along, last = -1;
-            for (int u = 0; u < along; ++u) {
-                for (int k = low; k <= high; ++k) {
-                    const auto i = onLine(u, k);
-                    if (i && ink.mask[*i]) {
-                        first = std::min(first, u);
-                        last = u;
-                    }
-                }
-            }
+            band.ForEachPixel([&](int u, int v) {
+                if (!left[band.Pixel(u, v)]) return;
+                first = std::min(first, u);
+                last = u;
+            });
             // A grid reaches the edges of the picture.
             if (first > along / 50 + 2 || last < along - 3 - along / 50) {
                 rejected[static_cast<std::size_t>(at)] = 1;
                 continue;
             }
-            for (int u = 0; u < along; ++u) {
-                for (int k = low - 1; k <= high + 1; ++k) {
-                    if (const auto i = onLine(u, k)) {
-                        ink.mask[*i] = 0;
-                        ink.dark[*i] = 0;
-                    }
-                }
-            }
+            // With its anti-aliased fringes.
+            band.first = low - 1;
+            band.last = high + 1;
+            band.ForEachPixel([&](int u, int v) {
+                if (!left[band.Pixel(u, v)]) return;
+                left[band.Pixel(u, v)] = 0;
+                vote(u, v, -1);
+            });
+            bands.push_back(band);
+        }
+    }
+    return bands;
+}
+
+// Grid lines are taken out of the ink, so that the outline does not follow them, except
+// where the outline crosses them; what else they shared with it is a gap that the closing
+// bridges.
+void RemoveGridLines(Ink& ink) {
+    const std::vector<Band> bands = FindGridLines(ink);
+    if (bands.empty()) return;
+    std::vector<std::uint8_t> grid(ink.mask.size(), 0);
+    for (const Band& band : bands)
+        band.ForEachPixel([&](int u, int v) { grid[band.Pixel(u, v)] = 1; });
+    std::vector<std::uint8_t> keep(ink.mask.size(), 0);
+    for (const Band& band : bands) {
+        const std::vector<std::uint8_t> crossing = CrossingPixels(ink, grid, band);
+        for (std::size_t i = 0; i < keep.size(); ++i) keep[i] |= crossing[i];
+    }
+    for (std::size_t i = 0; i < grid.size(); ++i) {
+        if (grid[i] && !keep[i]) {
+            ink.mask[i] = 0;
+            ink.dark[i] = 0;
         }
     }
 }
@@ -730,14 +832,51 @@ Line FitLine(const Curve& c, std::size_t from, std::size_t to) {
     return {mean, {std::cos(angle), std::sin(angle)}};
 }
 
+// A surface near the corner in the corner's own frame: its offset v across the axis at
+// distance u along it, v = a + b u + c u^2, fitted by least squares.
+struct Parabola {
+    double a = 0, b = 0, c = 0;
+    double At(double u) const { return a + u * (b + u * c); }
+};
+std::optional<Parabola> FitParabola(const Curve& loop, std::size_t from, std::size_t to, Vec origin,
+                                    Vec axis) {
+    // Normal equations of the three unknowns, solved by Cramer's rule.
+    double s[5] = {}, t[3] = {};
+    for (std::size_t i = from; i < to; ++i) {
+        const Vec d = loop[i] - origin;
+        const double u = Dot(d, axis), v = Cross(axis, d);
+        double power = 1;
+        for (int k = 0; k < 5; ++k) {
+            s[k] += power;
+            if (k < 3) t[k] += power * v;
+            power *= u;
+        }
+    }
+    auto det = [](double m00, double m01, double m02, double m10, double m11, double m12,
+                  double m20, double m21, double m22) {
+        return m00 * (m11 * m22 - m12 * m21) - m01 * (m10 * m22 - m12 * m20) +
+               m02 * (m10 * m21 - m11 * m20);
+    };
+    const double d = det(s[0], s[1], s[2], s[1], s[2], s[3], s[2], s[3], s[4]);
+    if (!(std::abs(d) > 1e-12)) return std::nullopt;
+    Parabola p;
+    p.a = det(t[0], s[1], s[2], t[1], s[2], s[3], t[2], s[3], s[4]) / d;
+    p.b = det(s[0], t[0], s[2], s[1], t[1], s[3], s[2], t[2], s[4]) / d;
+    p.c = det(s[0], s[1], t[0], s[1], s[2], t[1], s[2], s[3], t[2]) / d;
+    return p;
+}
+
 // Where the two strokes of a sharp trailing edge merge, the middle of the ink is no longer
-// either surface: the corner is put where the surfaces, carried on straight, meet, and the
-// points in between are dropped. `loop` starts and ends at the corner.
+// either surface: the corner is put where the surfaces, carried on, meet, and the points in
+// between are dropped. `loop` starts and ends at the corner. The surfaces are carried on as
+// parabolas: a straight line fitted to a convex surface meets the other one too far out,
+// and the nearly parallel surfaces of a thin trailing edge make that error several times
+// larger along the chord.
 void SharpenCorner(Curve& loop, double lineWidth, double chord) {
     const std::size_t n = loop.size();
     std::vector<double> s(n, 0);
     for (std::size_t i = 1; i < n; ++i) s[i] = s[i - 1] + Length(loop[i] - loop[i - 1]);
-    const double near = 1.5 * lineWidth + 2, far = near + std::max(10.0, 0.03 * chord);
+    const double near = 1.5 * lineWidth + 2, far = near + std::max(24.0, 0.08 * chord);
     if (s[n - 1] < 4 * far) return;
     std::size_t u0 = 0, u1 = 0, l0 = n - 1, l1 = n - 1;
     while (s[u0] < near) ++u0;
@@ -746,13 +885,32 @@ void SharpenCorner(Curve& loop, double lineWidth, double chord) {
     while (s[n - 1] - s[l0] < near) --l0;
     l1 = l0;
     while (s[n - 1] - s[l1] < far) --l1;
-    if (u1 - u0 < 4 || l0 - l1 < 4) return;
-    const Line upper = FitLine(loop, u0, u1), lower = FitLine(loop, l1 + 1, l0 + 1);
-    const double denominator = Cross(upper.direction, lower.direction);
-    if (std::abs(denominator) < 1e-3) return;
-    const double t = Cross(lower.at - upper.at, lower.direction) / denominator;
-    const Vec corner = upper.at + t * upper.direction;
-    if (Length(corner - loop[0]) > 2 * near) return;
+    if (u1 - u0 < 6 || l0 - l1 < 6) return;
+    // The axis: from the corner between the two surfaces, towards the rest of the outline.
+    const Line upperLine = FitLine(loop, u0, u1), lowerLine = FitLine(loop, l1 + 1, l0 + 1);
+    auto inwards = [&](Vec direction, Vec towards) {
+        return Dot(direction, towards - loop[0]) < 0 ? -1.0 * direction : direction;
+    };
+    const Vec sum = inwards(upperLine.direction, loop[u1]) + inwards(lowerLine.direction, loop[l1]);
+    if (Length(sum) < 1e-6) return;
+    const Vec axis = (1 / Length(sum)) * sum;
+    const auto upper = FitParabola(loop, u0, u1, loop[0], axis);
+    const auto lower = FitParabola(loop, l1 + 1, l0 + 1, loop[0], axis);
+    if (!upper || !lower) return;
+    // Where the gap between them closes, nearest the present corner.
+    const double qa = upper->c - lower->c, qb = upper->b - lower->b, qc = upper->a - lower->a;
+    std::optional<double> meet;
+    if (std::abs(qa) < 1e-12) {
+        if (std::abs(qb) > 1e-12) meet = -qc / qb;
+    } else if (const double disc = qb * qb - 4 * qa * qc; disc >= 0) {
+        const double root = std::sqrt(disc);
+        const double r1 = (-qb + root) / (2 * qa), r2 = (-qb - root) / (2 * qa);
+        meet = std::abs(r1) < std::abs(r2) ? r1 : r2;
+    }
+    if (!meet || std::abs(*meet) > 2 * near) return;
+    const double v = 0.5 * (upper->At(*meet) + lower->At(*meet));
+    const Vec across{-axis.y, axis.x};
+    const Vec corner = loop[0] + *meet * axis + v * across;
     Curve out{corner};
     out.insert(out.end(), loop.begin() + static_cast<Index>(u0),
                loop.begin() + static_cast<Index>(l0) + 1);

@@ -36,8 +36,13 @@ TEST(AccurateTracingTest, CentrelineWithinAFractionOfAPixel) {
         double chord, lineWidth, skew, noise;
         double rms;  // the aim for the case
     } cases[] = {
-        {"0012", 400, 2, 0, 0, 0.1},   {"2412", 900, 3, 1.5, 0, 0.1}, {"4415", 400, 5, -2, 0, 0.1},
-        {"23012", 900, 1, 0, 0, 0.15}, {"2412", 400, 3, 2, 8, 0.25},
+        {"0012", 400, 2, 0, 0, 0.1},
+        {"2412", 900, 3, 1.5, 0, 0.1},
+        {"4415", 400, 5, -2, 0, 0.1},
+        {"23012", 900, 1, 0, 0, 0.15},
+        {"2412", 400, 3, 2, 8, 0.25},
+        // A thick line into a thin trailing edge: the corner is carried on from both surfaces.
+        {"23012", 400, 5, 1, 6, 0.25},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.digits) + " chord " + std::to_string(c.chord) + " width " +
@@ -110,6 +115,7 @@ TEST(AccurateTracingTest, GapsBridgedSpecksAndGridLinesNotFollowed) {
     struct Case {
         const char* what;
         void (*spoil)(outlines::Picture&, const Curve&);
+        double rms, covered;  // a grid over the whole page costs some accuracy at its crossings
     } cases[] = {
         {"a gap of 3 pixels in the upper surface",
          [](outlines::Picture& p, const Curve& truth) {
@@ -117,7 +123,8 @@ TEST(AccurateTracingTest, GapsBridgedSpecksAndGridLinesNotFollowed) {
              for (int y = static_cast<int>(q.y) - 4; y <= static_cast<int>(q.y) + 4; ++y)
                  for (int x = static_cast<int>(q.x) - 1; x <= static_cast<int>(q.x) + 1; ++x)
                      p.grey[static_cast<std::size_t>(y) * p.width + x] = 240;
-         }},
+         },
+         0.15, 1.0},
         {"specks and a letter beside the line",
          [](outlines::Picture& p, const Curve& truth) {
              const auto& q = truth[truth.size() / 3];
@@ -126,12 +133,30 @@ TEST(AccurateTracingTest, GapsBridgedSpecksAndGridLinesNotFollowed) {
              Curve o = outlines::Superellipse(4, 5, 2);
              for (auto& r : o) r = {r.x + 60, r.y + 15};
              outlines::AddStroke(p, o, 1.5, 25, true);
-         }},
+         },
+         0.15, 1.0},
         {"a grid line across the airfoil",
          [](outlines::Picture& p, const Curve&) {
              const double x = 0.35 * p.width;
              outlines::AddStroke(p, {{x, -2}, {x + 0.02 * p.height, p.height + 2.0}}, 1.5, 60);
-         }},
+         },
+         0.15, 1.0},
+        {"a grid line along the upper surface, crossing it at a few degrees",
+         [](outlines::Picture& p, const Curve& truth) {
+             // 15 % of the way round from the trailing edge: the upper surface behind its
+             // thickest point, falling gently to the trailing edge.
+             const auto& q = truth[truth.size() * 3 / 20];
+             outlines::AddStroke(p, {{-2, q.y}, {p.width + 2.0, q.y + 0.01 * p.width}}, 1.5, 60);
+         },
+         0.15, 1.0},
+        {"graph paper: a slightly skewed grid of lines every 40 pixels",
+         [](outlines::Picture& p, const Curve&) {
+             for (double y = 7; y < p.height; y += 40)
+                 outlines::AddStroke(p, {{-2, y}, {p.width + 2.0, y + 0.01 * p.width}}, 1.5, 60);
+             for (double x = 13; x < p.width; x += 40)
+                 outlines::AddStroke(p, {{x, -2}, {x - 0.01 * p.height, p.height + 2.0}}, 1.5, 60);
+         },
+         0.25, 0.999},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -140,9 +165,9 @@ TEST(AccurateTracingTest, GapsBridgedSpecksAndGridLinesNotFollowed) {
         const TracedOutline t = TraceCentreline(s.picture.View(), {});
         ASSERT_EQ(t.status, TraceStatus::kTraced);
         const outlines::Accuracy a = outlines::Measure(s.truth, Points(t));
-        EXPECT_LT(a.rms, 0.15);
+        EXPECT_LT(a.rms, c.rms);
         EXPECT_LT(a.largest, 1.0);
-        EXPECT_EQ(a.covered, 1.0);
+        EXPECT_GE(a.covered, c.covered);
         EXPECT_TRUE(t.airfoil);
     }
 }

@@ -43,6 +43,9 @@ struct Ink {
     std::vector<std::uint8_t> mask;  // 1 = ink
     float threshold = 0;             // darkness of ink
     float noise = 0;                 // spread of the paper's darkness
+    // Ink kept from grid lines that the outline runs along, where the grid's ink and the
+    // outline's cannot be told apart; empty when there is none.
+    std::vector<std::uint8_t> unsure;
     float Dark(Index x, Index y) const { return dark[static_cast<std::size_t>(y * width + x)]; }
     // Bilinear, 0 off the picture.
     float Sample(double x, double y) const {
@@ -169,13 +172,17 @@ struct Band {
     }
 };
 
+// What a grid line's pixel is kept for.
+constexpr std::uint8_t kCrossed = 1;  // the outline crosses the band there
+constexpr std::uint8_t kTouched = 2;  // the outline runs along in the band: the grid's and its ink
+
 // The pixels of a band where the outline crosses it: between a stretch where ink that is
 // no grid line touches one side of the band and one where it touches the other side, the
 // stroke runs straight across. Cutting the whole band would leave the outline in two pieces
 // far apart where it crosses at a shallow angle, which no closing can bridge; the fill gives
 // back the outline's own stretch inside the band.
 std::vector<std::uint8_t> CrossingPixels(const Ink& ink, const std::vector<std::uint8_t>& grid,
-                                         const Band& band) {
+                                         const Band& band, bool tangents) {
     std::vector<std::uint8_t> crossing(ink.mask.size(), 0);
     struct Run {
         int from = 0, to = 0;
@@ -198,19 +205,31 @@ std::vector<std::uint8_t> CrossingPixels(const Ink& ink, const std::vector<std::
     constexpr double kShallowest = 1.5 * kPi / 180;
     const int span = band.last - band.first + 2;  // from one side to the other
     const double reach = span / std::tan(kShallowest);
-    for (const Run& a : before) {
-        for (const Run& b : after) {
-            if (std::abs((a.from + a.to) - (b.from + b.to)) > 2 * reach) continue;
-            for (int k = band.first; k <= band.last; ++k) {
-                const double f = static_cast<double>(k - band.first + 1) / span;
-                const int from = static_cast<int>(std::floor(a.from + f * (b.from - a.from))) - 1;
-                const int to = static_cast<int>(std::ceil(a.to + f * (b.to - a.to))) + 1;
-                for (int u = std::max(0, from); u <= std::min(band.along - 1, to); ++u) {
-                    const int v = band.V(u, k);
-                    if (band.Inside(u, v) && ink.mask[band.Pixel(u, v)])
-                        crossing[band.Pixel(u, v)] = 1;
-                }
+    auto fill = [&](const Run& a, const Run& b, bool across) {
+        if (std::abs((a.from + a.to) - (b.from + b.to)) > 2 * reach) return;
+        for (int k = band.first; k <= band.last; ++k) {
+            // Across, the stroke's stretch goes from one run to the other as it crosses;
+            // along, it dips into the band between them: all of the band there is kept.
+            const double f = across ? static_cast<double>(k - band.first + 1) / span : 0;
+            const int from = static_cast<int>(std::floor(a.from + f * (b.from - a.from)));
+            const int to =
+                across ? static_cast<int>(std::ceil(a.to + f * (b.to - a.to))) : b.to + 1;
+            for (int u = std::max(0, from); u <= std::min(band.along - 1, to); ++u) {
+                const int v = band.V(u, k);
+                if (band.Inside(u, v) && ink.mask[band.Pixel(u, v)])
+                    crossing[band.Pixel(u, v)] = across ? kCrossed : kTouched;
             }
+        }
+    };
+    for (const Run& a : before) {
+        for (const Run& b : after) fill(a, b, true);
+    }
+    if (tangents) {
+        // A stroke that touches the band, dipping into it and coming back out on the same
+        // side, leaves two stretches next to each other on that side.
+        for (const std::vector<Run>* side : {&before, &after}) {
+            for (std::size_t i = 0; i + 1 < side->size(); ++i)
+                fill((*side)[i], (*side)[i + 1], false);
         }
     }
     return crossing;
@@ -225,7 +244,11 @@ std::vector<Band> FindGridLines(const Ink& ink) {
     for (int a = 0; a < kAngles; ++a)
         slope[static_cast<std::size_t>(a)] = std::tan((a - kAngles / 2) * 0.2 * kPi / 180);
     const int w = ink.width, h = ink.height;
-    std::vector<std::uint8_t> left = ink.mask;  // the ink no line found so far explains
+    // The ink no line found so far explains. A grid is often printed light: its thin lines
+    // are counted down to half the ink's darkness, where they are whole.
+    std::vector<std::uint8_t> left(ink.mask.size());
+    const float faint = std::max(0.5f * ink.threshold, 3 * ink.noise);
+    for (std::size_t i = 0; i < left.size(); ++i) left[i] = ink.dark[i] > faint;
     std::vector<Band> bands;
     for (int vertical = 0; vertical < 2; ++vertical) {
         Band band;
@@ -298,26 +321,84 @@ std::vector<Band> FindGridLines(const Ink& ink) {
     return bands;
 }
 
-// Grid lines are taken out of the ink, so that the outline does not follow them, except
-// where the outline crosses them; what else they shared with it is a gap that the closing
-// bridges.
-void RemoveGridLines(Ink& ink) {
-    const std::vector<Band> bands = FindGridLines(ink);
-    if (bands.empty()) return;
+// The darkness above which a grid line's pixel holds the drawn line too, when the grid is
+// plainly lighter than the line; none when they cannot be told apart.
+std::optional<double> LineOverGridLevel(const Ink& ink, const std::vector<std::uint8_t>& grid,
+                                        const std::vector<Band>& bands) {
+    // The grid's darkness: the darkest pixel across each of its lines, at each position
+    // along it; the line lies on the grid over much less than half of its length.
+    std::vector<float> gridDark, lineDark;
+    for (const Band& band : bands) {
+        for (int u = 0; u < band.along; ++u) {
+            float darkest = 0;
+            for (int k = band.first; k <= band.last; ++k) {
+                const int v = band.V(u, k);
+                if (band.Inside(u, v)) darkest = std::max(darkest, ink.dark[band.Pixel(u, v)]);
+            }
+            gridDark.push_back(darkest);
+        }
+    }
+    for (std::size_t i = 0; i < grid.size(); ++i) {
+        if (ink.mask[i] && !grid[i]) lineDark.push_back(ink.dark[i]);
+    }
+    if (gridDark.empty() || lineDark.empty()) return std::nullopt;
+    // The line's fully covered pixels, past its anti-aliased edges.
+    const double gridFull = Percentile(gridDark, 0.5), lineFull = Percentile(lineDark, 0.75);
+    const double apart = lineFull - gridFull;
+    // Told apart on three pixels along the grid line, where the grid is the same.
+    if (apart <= 6 * ink.noise / std::sqrt(3.0) || apart <= 0.1 * lineFull) return std::nullopt;
+    return (gridFull + lineFull) / 2;
+}
+
+// The ink with its grid lines taken out, so that the outline does not follow them, except
+// where the outline crosses them (and, with `tangents`, where it only touches them); what
+// else they shared with it is a gap that the closing bridges.
+Ink WithoutGridLines(const Ink& ink, const std::vector<Band>& bands, bool tangents) {
+    Ink out = ink;
+    if (bands.empty()) return out;
     std::vector<std::uint8_t> grid(ink.mask.size(), 0);
     for (const Band& band : bands)
         band.ForEachPixel([&](int u, int v) { grid[band.Pixel(u, v)] = 1; });
     std::vector<std::uint8_t> keep(ink.mask.size(), 0);
+    // A grid printed lighter than the drawn line: where the line lies over it, its pixels
+    // are darker than the grid's own, whatever the angle; then the line is seen along the
+    // grid too.
+    const std::optional<double> split = LineOverGridLevel(ink, grid, bands);
+    if (split) {
+        for (const Band& band : bands) {
+            for (int u = 0; u < band.along; ++u) {
+                for (int k = band.first; k <= band.last; ++k) {
+                    const int v = band.V(u, k);
+                    if (!band.Inside(u, v) || !ink.mask[band.Pixel(u, v)]) continue;
+                    double sum = 0;
+                    int count = 0;
+                    for (int du = -1; du <= 1; ++du) {
+                        const int uu = u + du, vv = band.V(uu, k);
+                        if (!band.Inside(uu, vv)) continue;
+                        sum += ink.dark[band.Pixel(uu, vv)];
+                        ++count;
+                    }
+                    if (sum > *split * count) keep[band.Pixel(u, v)] = kCrossed;
+                }
+            }
+        }
+    }
     for (const Band& band : bands) {
-        const std::vector<std::uint8_t> crossing = CrossingPixels(ink, grid, band);
+        const std::vector<std::uint8_t> crossing =
+            CrossingPixels(ink, grid, band, tangents && !split);
         for (std::size_t i = 0; i < keep.size(); ++i) keep[i] |= crossing[i];
     }
     for (std::size_t i = 0; i < grid.size(); ++i) {
         if (grid[i] && !keep[i]) {
-            ink.mask[i] = 0;
-            ink.dark[i] = 0;
+            out.mask[i] = 0;
+            out.dark[i] = 0;
         }
     }
+    if (tangents && !split) {
+        out.unsure.resize(keep.size());
+        for (std::size_t i = 0; i < keep.size(); ++i) out.unsure[i] = (keep[i] & kTouched) != 0;
+    }
+    return out;
 }
 
 // A square max (grow) or min (shrink) filter of radius r, rows then columns.
@@ -918,19 +999,85 @@ void SharpenCorner(Curve& loop, double lineWidth, double chord) {
     loop = out;
 }
 
+// Where the outline ran along a grid line, its measured middle is the middle of both: the
+// stretch is drawn again as the cubic that leaves the curve on one side of it in the
+// direction it had there and joins the other side in its direction.
+void RedrawAlongGridLines(Curve& points, const Ink& ink, double lineWidth) {
+    if (ink.unsure.empty()) return;
+    const std::size_t n = points.size();
+    const int r = static_cast<int>(std::ceil(lineWidth / 2)) + 2;
+    std::vector<std::uint8_t> bad(n, 0);
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const int x = RoundHalfUp(points[i].x), y = RoundHalfUp(points[i].y);
+        for (int dy = -r; dy <= r && !bad[i]; ++dy) {
+            for (int dx = -r; dx <= r; ++dx) {
+                const int xx = x + dx, yy = y + dy;
+                if (xx < 0 || yy < 0 || xx >= ink.width || yy >= ink.height) continue;
+                if (ink.unsure[static_cast<std::size_t>(yy) * ink.width + xx]) {
+                    bad[i] = 1;
+                    ++count;
+                    break;
+                }
+            }
+        }
+    }
+    constexpr std::size_t kSide = 12;  // points on each side giving its direction
+    if (count == 0 || count + 4 * kSide > n) return;
+    std::size_t start = 0;  // a good point, so that no stretch wraps round the start
+    while (bad[start]) ++start;
+    const Curve measured = points;
+    auto direction = [&](std::size_t from, bool forwards) {
+        Curve side;
+        for (std::size_t j = 0; j < kSide; ++j)
+            side.push_back(measured[(forwards ? from + j : from + n - j) % n]);
+        if (!forwards) std::reverse(side.begin(), side.end());
+        const Line line = FitLine(side, 0, side.size());
+        const Vec way = side.back() - side.front();
+        return Dot(line.direction, way) < 0 ? -1.0 * line.direction : line.direction;
+    };
+    for (std::size_t k = 1; k <= n; ++k) {
+        const std::size_t first = (start + k) % n;
+        if (!bad[first]) continue;
+        std::size_t run = 0;
+        while (bad[(first + run) % n]) ++run;
+        k += run;
+        const std::size_t before = (first + n - 1) % n, after = (first + run) % n;
+        const Vec p0 = measured[before], p1 = measured[after];
+        const double chord = Length(p1 - p0);
+        const Vec t0 = chord * direction(before, false), t1 = chord * direction(after, true);
+        for (std::size_t j = 0; j < run; ++j) {
+            const double t = static_cast<double>(j + 1) / static_cast<double>(run + 1);
+            const double t2 = t * t, t3 = t2 * t;
+            points[(first + j) % n] = (2 * t3 - 3 * t2 + 1) * p0 + (t3 - 2 * t2 + t) * t0 +
+                                      (-2 * t3 + 3 * t2) * p1 + (t3 - t2) * t1;
+        }
+    }
+}
+
 }  // namespace
 
 TracedOutline TraceCentreline(GreyView picture, const TraceOptions& options) {
     TracedOutline result;
     const int w = picture.width, h = picture.height;
     if (w < 4 || h < 4 || picture.grey.size() < static_cast<std::size_t>(w) * h) return result;
-    Ink ink = FindInk(picture);
-    if (ink.mask.empty()) return result;
-    RemoveGridLines(ink);
-    const std::vector<std::uint8_t> closed =
-        SquareFilter(SquareFilter(ink.mask, w, h, kBridgeRadius, true), w, h, kBridgeRadius, false);
-    const Components components = Label(closed, w, h);
-    const int id = ChooseLine(components, w, options.click);
+    const Ink found = FindInk(picture);
+    if (found.mask.empty()) return result;
+    const std::vector<Band> grid = FindGridLines(found);
+    Ink ink = WithoutGridLines(found, grid, false);
+    auto lines = [&](const Ink& from) {
+        return Label(SquareFilter(SquareFilter(from.mask, w, h, kBridgeRadius, true), w, h,
+                                  kBridgeRadius, false),
+                     w, h);
+    };
+    Components components = lines(ink);
+    int id = ChooseLine(components, w, options.click);
+    if (id < 0 && !grid.empty()) {
+        // No line left whole: one may run along a grid line for a while.
+        ink = WithoutGridLines(found, grid, true);
+        components = lines(ink);
+        id = ChooseLine(components, w, options.click);
+    }
     if (id < 0) return result;
 
     const Curve boundary = OuterBoundary(components, id, w, h);
@@ -942,6 +1089,7 @@ TracedOutline TraceCentreline(GreyView picture, const TraceOptions& options) {
         8.0);
     Centreline centre = TraceFromBoundary(ink, boundary, widthGuess);
     if (centre.points.size() < 8) return result;
+    RedrawAlongGridLines(centre.points, ink, centre.lineWidth);
     Curve loop = DropBackSteps(Smooth(centre.points, 1.0, true));
     loop = ResampleClosed(loop, 1.0);
     // Counter-clockwise on screen, where y grows downwards.

@@ -149,6 +149,14 @@ TEST(AccurateTracingTest, GapsBridgedSpecksAndGridLinesNotFollowed) {
              outlines::AddStroke(p, {{-2, q.y}, {p.width + 2.0, q.y + 0.01 * p.width}}, 1.5, 60);
          },
          0.15, 1.0},
+        {"a grid line touching the flat lower surface along a third of the chord",
+         [](outlines::Picture& p, const Curve& truth) {
+             double lowest = 0;
+             for (const auto& q : truth) lowest = std::max(lowest, q.y);
+             outlines::AddStroke(p, {{-2, lowest}, {p.width + 2.0, lowest + 0.002 * p.width}}, 1.5,
+                                 60);
+         },
+         0.15, 1.0},
         {"graph paper: a slightly skewed grid of lines every 40 pixels",
          [](outlines::Picture& p, const Curve&) {
              for (double y = 7; y < p.height; y += 40)
@@ -156,7 +164,7 @@ TEST(AccurateTracingTest, GapsBridgedSpecksAndGridLinesNotFollowed) {
              for (double x = 13; x < p.width; x += 40)
                  outlines::AddStroke(p, {{x, -2}, {x - 0.01 * p.height, p.height + 2.0}}, 1.5, 60);
          },
-         0.25, 0.999},
+         0.15, 1.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

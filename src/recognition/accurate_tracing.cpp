@@ -244,13 +244,16 @@ std::vector<Band> FindGridLines(const Ink& ink) {
     for (int a = 0; a < kAngles; ++a)
         slope[static_cast<std::size_t>(a)] = std::tan((a - kAngles / 2) * 0.2 * kPi / 180);
     const int w = ink.width, h = ink.height;
-    // The ink no line found so far explains. A grid is often printed light: its thin lines
-    // are counted down to half the ink's darkness, where they are whole.
-    std::vector<std::uint8_t> left(ink.mask.size());
+    // A grid is often printed light: its thin lines are counted down to half the ink's
+    // darkness, where they are whole.
+    std::vector<std::uint8_t> faintInk(ink.mask.size());
     const float faint = std::max(0.5f * ink.threshold, 3 * ink.noise);
-    for (std::size_t i = 0; i < left.size(); ++i) left[i] = ink.dark[i] > faint;
+    for (std::size_t i = 0; i < faintInk.size(); ++i) faintInk[i] = ink.dark[i] > faint;
     std::vector<Band> bands;
     for (int vertical = 0; vertical < 2; ++vertical) {
+        // The ink no line found so far explains; the lines across keep theirs, as they cut
+        // these lines only where they cross.
+        std::vector<std::uint8_t> left = faintInk;
         Band band;
         band.vertical = vertical != 0;
         band.width = w;
@@ -302,8 +305,20 @@ std::vector<Band> FindGridLines(const Ink& ink) {
                 first = std::min(first, u);
                 last = u;
             });
-            // A grid reaches the edges of the picture.
-            if (first > along / 50 + 2 || last < along - 3 - along / 50) {
+            // A grid reaches the edges of the picture; on a page turned straight in a
+            // program, the edges of the page, short of the picture's corners by the skew
+            // times its width. The skew is then known from lines already found: one
+            // across, or two along.
+            int alike = 0;
+            for (const Band& found : bands) {
+                const double same = found.vertical == band.vertical ? found.slope : -found.slope;
+                if (std::abs(same - band.slope) < 0.004)
+                    alike += found.vertical == band.vertical ? 1 : 2;
+            }
+            const int reach =
+                along / 50 + 2 +
+                (alike >= 2 ? static_cast<int>(std::abs(band.slope) * across) + 2 : 0);
+            if (first > reach || last < along - 1 - reach) {
                 rejected[static_cast<std::size_t>(at)] = 1;
                 continue;
             }

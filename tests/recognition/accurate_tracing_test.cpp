@@ -165,6 +165,18 @@ TEST(AccurateTracingTest, GapsBridgedSpecksAndGridLinesNotFollowed) {
                  outlines::AddStroke(p, {{x, -2}, {x - 0.01 * p.height, p.height + 2.0}}, 1.5, 60);
          },
          0.15, 1.0},
+        {"graph paper turned straight in a program: its lines stop short of the corners",
+         [](outlines::Picture& p, const Curve&) {
+             // The page turned by 1.5 degrees about the picture's top-left corner.
+             const double t = std::tan(1.5 * 3.14159265 / 180);
+             for (double y = 7; y < p.height; y += 40)
+                 outlines::AddStroke(p, {{y * t, y}, {p.width + 2.0, y + (p.width - y * t) * t}},
+                                     1.5, 60);
+             for (double x = 13; x < p.width; x += 40)
+                 outlines::AddStroke(p, {{x, x * t}, {x - (p.height - x * t) * t, p.height + 2.0}},
+                                     1.5, 60);
+         },
+         0.15, 1.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

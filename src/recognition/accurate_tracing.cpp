@@ -280,7 +280,9 @@ std::vector<Band> FindGridLines(const Ink& ink) {
                 if (left[band.Pixel(u, v)]) vote(u, v, 1);
             }
         }
-        for (int round = 0; round < 40; ++round) {
+        // A sheet of graph paper holds a line every few millimetres, a hundred and more.
+        const int rounds = 40 + across / 8;
+        for (int round = 0; round < rounds; ++round) {
             Index at = -1;
             for (std::size_t i = 0; i < count.size(); ++i) {
                 if (!rejected[i] && (at < 0 || count[i] > count[static_cast<std::size_t>(at)]))

@@ -165,6 +165,14 @@ TEST(AccurateTracingTest, GapsBridgedSpecksAndGridLinesNotFollowed) {
                  outlines::AddStroke(p, {{x, -2}, {x - 0.01 * p.height, p.height + 2.0}}, 1.5, 60);
          },
          0.15, 1.0},
+        {"fine graph paper: a line every 12 pixels, sixty of them across",
+         [](outlines::Picture& p, const Curve&) {
+             for (double y = 5; y < p.height; y += 12)
+                 outlines::AddStroke(p, {{-2, y}, {p.width + 2.0, y + 0.01 * p.width}}, 1, 150);
+             for (double x = 9; x < p.width; x += 12)
+                 outlines::AddStroke(p, {{x, -2}, {x - 0.01 * p.height, p.height + 2.0}}, 1, 150);
+         },
+         0.15, 1.0},
         {"graph paper turned straight in a program: its lines stop short of the corners",
          [](outlines::Picture& p, const Curve&) {
              // The page turned by 1.5 degrees about the picture's top-left corner.

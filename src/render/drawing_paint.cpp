@@ -1,5 +1,7 @@
 #include "render/drawing_paint.h"
 
+#include <algorithm>
+
 #include "render/grids.h"
 
 namespace vf {
@@ -9,31 +11,32 @@ struct DrawingPens {
     Pen line, point, end, thickEnd;
 };
 
-void Cross(Surface& s, int x, int y, int t) {
-    MoveTo(s, x, y - t);
-    LineTo(s, x, y + t);
-    MoveTo(s, x - t, y);
-    LineTo(s, x + t, y);
-    MoveTo(s, x, y);
-}
-
 // Draws one drawing; returns the pen it leaves for the reticule.
 Pen PaintDrawing(Surface& s, const Drawing& d, const DrawingPens& pens,
                  const DrawingsScene& scene) {
     const int current = scene.currentPoint;
     const WindowPoint first = WindowFromModel(scene.view, d.points[0].x, d.points[0].y);
     MoveTo(s, first.x, first.y);
-    for (int i = 0; i < d.count; ++i) {
-        const ModelPoint& p = d.points[i];
-        const WindowPoint w = WindowFromModel(scene.view, p.x, p.y);
-        SelectPen(s, pens.line);
-        LineTo(s, w.x, w.y);
-        if (scene.plainView) continue;
-        // The current point is marked by index, so it shows in both drawings.
-        SelectPen(s, current != -1 && current == i ? pens.thickEnd
-                     : i == d.count - 1            ? pens.end
-                                                   : pens.point);
-        Cross(s, w.x, w.y, scene.crossSize);
+    // The points a batch at a time: the transforms run back to back, apart from the stores.
+    constexpr int kBatch = 256;
+    WindowPoint window[kBatch];
+    for (int from = 0; from < d.count; from += kBatch) {
+        const int n = std::min(kBatch, d.count - from);
+        for (int k = 0; k < n; ++k) {
+            window[k] = WindowFromModel(scene.view, d.points[from + k].x, d.points[from + k].y);
+        }
+        for (int k = 0; k < n; ++k) {
+            const int i = from + k;
+            const WindowPoint w = window[k];
+            SelectPen(s, pens.line);
+            LineTo(s, w.x, w.y);
+            if (scene.plainView) continue;
+            // The current point is marked by index, so it shows in both drawings.
+            SelectPen(s, current != -1 && current == i ? pens.thickEnd
+                         : i == d.count - 1            ? pens.end
+                                                       : pens.point);
+            Cross(s, w.x, w.y, scene.crossSize);
+        }
     }
     return current == d.count - 1 ? pens.end : pens.line;
 }

@@ -39,9 +39,20 @@ struct Surface {
 
 void Resize(Surface& surface, int width, int height);
 void Fill(Surface& surface, Colour colour);
-void SelectPen(Surface& surface, const Pen& pen);
-void MoveTo(Surface& surface, int x, int y);
+// Inline: the drawings select two pens and move three times for each point.
+inline void SelectPen(Surface& surface, const Pen& pen) {
+    surface.pen = pen;
+    surface.dashPhase = 0;
+}
+inline void MoveTo(Surface& surface, int x, int y) {
+    surface.penX = x;
+    surface.penY = y;
+    surface.dashPhase = 0;
+}
 void LineTo(Surface& surface, int x, int y);
+// MoveTo(x, y - t), LineTo(x, y + t), MoveTo(x - t, y), LineTo(x + t, y), then MoveTo(x, y):
+// the same pixels and the same final pen state, with the coordinates wrapping as int does.
+void Cross(Surface& surface, int x, int y, int t);
 // With the current pen, for each of `columns` MoveTo(x, 0) and LineTo(x, columnEnd), then for
 // each of `rows` MoveTo(0, y) and LineTo(rowEnd, y): the same pixels and the same final pen
 // state, with the columns written row by row rather than down each column.

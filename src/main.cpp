@@ -11,6 +11,7 @@
 #include "platform/qt/headless.h"
 #include "platform/qt/icons.h"
 #include "platform/qt/main_window.h"
+#include "platform/qt/warm_up.h"
 
 int main(int argc, char** argv) {
     // A file alone opens in the window, as a desktop's "open with" gives it; any other
@@ -18,7 +19,9 @@ int main(int argc, char** argv) {
     const bool fileToOpen = argc == 2 && vf::IsFileToOpen(argv[1]);
     if (argc > 1 && !fileToOpen) return platform::qt::RunCommandLineProgram(argc, argv);
     const std::string given = fileToOpen ? argv[1] : "";
+    platform::qt::WarmUp warmUp;
     QApplication app(argc, argv);
+    warmUp.ApplicationReady();
     QApplication::setWindowIcon(platform::qt::ProgramIcon());
 
     vf::StartUp();
@@ -30,6 +33,7 @@ int main(int argc, char** argv) {
         QCoreApplication::installTranslator(&platformTexts);
     }
     auto* window = new platform::qt::MainWindow();  // runs the creation event
+    warmUp.Finish();                                // the window has its fonts and its toolbar
     // The window is destroyed only when the system closes it: that ends the program.
     QObject::connect(window, &QObject::destroyed, &app, [] { QCoreApplication::exit(0); });
     window->showMaximized();

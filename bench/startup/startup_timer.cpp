@@ -1,10 +1,12 @@
 // Start to first visible window, for the program and for an empty Qt main window, turn
 // about under the same X server (Xvfb, no window manager): each run is timed from the fork
-// to the MapNotify of its first ordinary top-level window, then its resident size is read
-// once it has painted, and it is ended. Medians are printed, and their ratio.
+// to the MapNotify of its first ordinary top-level window, and to its first frame (the
+// window's centre no longer shows the empty screen); then its resident size is read once it
+// has painted, and it is ended. Medians are printed, and the ratio of the map times.
 //
 //   startup_timer <runs> <program> <empty window>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -34,17 +36,29 @@ long long ResidentKilobytes(pid_t pid) {
 
 struct Run {
     double seconds = -1;
+    double frameSeconds = -1;  // -1 when no frame was seen
     long long kilobytes = -1;
 };
 
+unsigned long PixelAt(Display* display, int x, int y) {
+    XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, 1, 1, AllPlanes, ZPixmap);
+    if (!image) return 0;
+    const unsigned long pixel = XGetPixel(image, 0, 0);
+    XDestroyImage(image);
+    return pixel;
+}
+
 // Waits up to `limit` for a MapNotify of a top-level window that is not a menu or tip.
-bool WaitForMap(Display* display, Clock::time_point limit) {
+bool WaitForMap(Display* display, Clock::time_point limit, Window& mapped) {
     const int fd = ConnectionNumber(display);
     while (Clock::now() < limit) {
         while (XPending(display) > 0) {
             XEvent event;
             XNextEvent(display, &event);
-            if (event.type == MapNotify && !event.xmap.override_redirect) return true;
+            if (event.type == MapNotify && !event.xmap.override_redirect) {
+                mapped = event.xmap.window;
+                return true;
+            }
         }
         fd_set read;
         FD_ZERO(&read);
@@ -55,7 +69,20 @@ bool WaitForMap(Display* display, Clock::time_point limit) {
     return false;
 }
 
-Run TimeOne(Display* display, const char* path, const std::string& home) {
+// Waits up to `limit` for the centre of `window` to show something else than `empty`.
+bool WaitForFrame(Display* display, Window window, unsigned long empty, Clock::time_point limit) {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes)) return false;
+    const int x = attributes.x + attributes.width / 2;
+    const int y = attributes.y + attributes.height / 2;
+    while (Clock::now() < limit) {
+        if (PixelAt(display, x, y) != empty) return true;
+        usleep(250);
+    }
+    return false;
+}
+
+Run TimeOne(Display* display, const char* path, const std::string& home, unsigned long empty) {
     XSync(display, True);  // nothing left over from the run before
     // No tip of the day: a dialog over the window would weigh on its resident size.
     std::system(("mkdir -p '" + home + "/config/Voliform'").c_str());
@@ -73,8 +100,11 @@ Run TimeOne(Display* display, const char* path, const std::string& home) {
     }
     Run run;
     if (pid < 0) return run;
-    if (WaitForMap(display, start + std::chrono::seconds(20))) {
+    Window mapped = 0;
+    if (WaitForMap(display, start + std::chrono::seconds(20), mapped)) {
         run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        if (WaitForFrame(display, mapped, empty, start + std::chrono::seconds(20)))
+            run.frameSeconds = std::chrono::duration<double>(Clock::now() - start).count();
         // The resident size once the first paint and the activation are done.
         usleep(400000);
         run.kilobytes = ResidentKilobytes(pid);
@@ -106,7 +136,10 @@ int main(int argc, char** argv) {
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     char folder[] = "/tmp/voliform_startup_XXXXXX";
     if (!mkdtemp(folder)) return 1;
+    // The empty screen, as no window covers it yet.
+    const unsigned long empty = PixelAt(display, 0, 0);
     std::vector<double> seconds[2];
+    std::vector<double> frameSeconds[2];
     std::vector<long long> kilobytes[2];
     const char* paths[2] = {argv[2], argv[3]};
     // One warm-up of each, so that neither pays alone for the first load from disc.
@@ -114,23 +147,27 @@ int main(int argc, char** argv) {
         for (int which : {k % 2 == 0 ? 0 : 1, k % 2 == 0 ? 1 : 0}) {
             const std::string home =
                 std::string(folder) + "/run" + std::to_string(k + 1) + "_" + std::to_string(which);
-            const Run run = TimeOne(display, paths[which], home);
+            const Run run = TimeOne(display, paths[which], home, empty);
             if (run.seconds < 0) {
                 std::fprintf(stderr, "startup_timer: %s showed no window\n", paths[which]);
                 return 1;
             }
             if (k < 0) continue;
             seconds[which].push_back(run.seconds);
+            frameSeconds[which].push_back(run.frameSeconds);
             kilobytes[which].push_back(run.kilobytes);
         }
     }
     std::system((std::string("rm -rf ") + folder).c_str());
     XCloseDisplay(display);
     const double program = Median(seconds[0]);
-    const double empty = Median(seconds[1]);
-    std::printf("startup seconds %.3f (empty Qt main window %.3f, median of %d)\n", program, empty,
-                runs);
-    std::printf("startup ratio %.2f\n", program / empty);
+    const double emptyWindow = Median(seconds[1]);
+    std::printf("startup seconds %.3f (empty Qt main window %.3f, median of %d)\n", program,
+                emptyWindow, runs);
+    std::printf("startup ratio %.2f\n", program / emptyWindow);
+    // Beside the ratio: what the user waits for, the window's first painted frame.
+    std::printf("first frame seconds %.3f (empty Qt main window %.3f)\n", Median(frameSeconds[0]),
+                Median(frameSeconds[1]));
     std::printf("resident after start MB %.1f (empty Qt main window %.1f)\n",
                 Median(kilobytes[0]) / 1024.0, Median(kilobytes[1]) / 1024.0);
     return 0;

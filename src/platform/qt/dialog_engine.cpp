@@ -368,8 +368,7 @@ void TemplateDialog::paintEvent(QPaintEvent* event) {
         object_.Send(DialogEventKind::Paint);
     }
     QPainter painter(this);
-    const QRect shown = CopySurface(object_.surface, event->rect(), frame_);
-    if (!shown.isEmpty()) painter.drawImage(shown.topLeft(), frame_, shown);
+    const QRect shown = DrawSurface(painter, object_.surface, event->rect(), band_);
     const QRegion rest = QRegion(event->rect()) - QRegion(shown);
     for (const QRect& r : rest) painter.fillRect(r, palette().window());
 }

@@ -82,7 +82,7 @@ class TemplateDialog : public QDialog {
     int baseX_ = 6;
     int baseY_ = 13;
     QSize templateSize_;
-    QImage frame_;
+    QImage band_;  // the rows of the surface on their way to the screen
 };
 
 }  // namespace qt

@@ -140,8 +140,7 @@ void ClientView::paintEvent(QPaintEvent* event) {
         vf::EraseAndPaint(surface);
     }
     QPainter painter(this);
-    const QRect shown = CopySurface(surface, event->rect(), frame_);
-    if (!shown.isEmpty()) painter.drawImage(shown.topLeft(), frame_, shown);
+    const QRect shown = DrawSurface(painter, surface, event->rect(), band_);
     // Whatever the surface does not cover yet is white, as an erased client area.
     const QRegion rest = QRegion(event->rect()) - QRegion(shown);
     for (const QRect& r : rest) painter.fillRect(r, Qt::white);

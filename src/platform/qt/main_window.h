@@ -52,7 +52,7 @@ class ClientView : public QWidget {
     bool presenting_ = false;
     bool warped_ = false;  // a pointer placement already reported as a move
     QPoint warpedTo_;
-    QImage frame_;
+    QImage band_;  // the rows of the surface on their way to the screen
 };
 
 // What the menu functions of the seam address: actions by command and the menu tree.

@@ -1,5 +1,6 @@
 // The menu bar, the accelerators and the pop-up menu.
 #include <QAction>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QMenu>
 #include <QMenuBar>
@@ -56,6 +57,10 @@ QAction* FindEntry(const MenuModel& menus, const MenuRef& ref) {
 
 void BuildMenus(MainWindow& window) {
     MenuModel& menus = window.menus;
+    // The menu bar stays in the window, where the client area's geometry expects it. Asked
+    // before the bar exists, this also spares the bar its look for a global menu bar on the
+    // session bus, a wait before the window can open.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     menus.bar = window.menuBar();
     std::vector<QMenu*> open;  // open[d]: the drop-down menu that holds entries of depth d + 1
     for (const res::MenuEntry& entry : res::MainMenu()) {

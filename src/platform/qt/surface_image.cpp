@@ -1,29 +1,43 @@
 #include "platform/qt/surface_image.h"
 
 #include <QColor>
+#include <QPainter>
+#include <algorithm>
 
 #include "render/surface.h"
 
 namespace platform::qt {
+namespace {
 
-QRect CopySurface(const vf::Surface& surface, QRect area, QImage& frame) {
+// About 256 KB of pixels a band, at least one row.
+constexpr int kBandPixels = 64 * 1024;
+
+}  // namespace
+
+QRect DrawSurface(QPainter& painter, const vf::Surface& surface, QRect area, QImage& band) {
     const QRect shown = area & QRect(0, 0, surface.width, surface.height);
     if (shown.isEmpty() ||
         surface.pixels.size() < static_cast<std::size_t>(surface.width) * surface.height) {
         return {};
     }
-    if (frame.size() != QSize(surface.width, surface.height) ||
-        frame.format() != QImage::Format_RGB32) {
-        frame = QImage(surface.width, surface.height, QImage::Format_RGB32);
+    const int rows = std::clamp(kBandPixels / shown.width(), 1, shown.height());
+    if (band.width() < shown.width() || band.height() < rows ||
+        band.format() != QImage::Format_RGB32) {
+        band = QImage(shown.width(), rows, QImage::Format_RGB32);
     }
-    for (int y = shown.top(); y <= shown.bottom(); ++y) {
-        const vf::Colour* from =
-            surface.pixels.data() + static_cast<std::size_t>(y) * surface.width;
-        auto* to = reinterpret_cast<QRgb*>(frame.scanLine(y));
-        for (int x = shown.left(); x <= shown.right(); ++x) {
-            const vf::Colour c = from[x];
-            to[x] = 0xFF000000u | (c & 0xFFu) << 16 | (c & 0xFF00u) | (c >> 16 & 0xFFu);
+    for (int top = shown.top(); top <= shown.bottom(); top += rows) {
+        const int count = std::min(rows, shown.bottom() + 1 - top);
+        for (int k = 0; k < count; ++k) {
+            const vf::Colour* from = surface.pixels.data() +
+                                     static_cast<std::size_t>(top + k) * surface.width +
+                                     shown.left();
+            auto* to = reinterpret_cast<QRgb*>(band.scanLine(k));
+            for (int x = 0; x < shown.width(); ++x) {
+                const vf::Colour c = from[x];
+                to[x] = 0xFF000000u | (c & 0xFFu) << 16 | (c & 0xFF00u) | (c >> 16 & 0xFFu);
+            }
         }
+        painter.drawImage(QPoint(shown.left(), top), band, QRect(0, 0, shown.width(), count));
     }
     return shown;
 }

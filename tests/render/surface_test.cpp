@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/picture.h"
+#include "render/plain_line.h"
 
 namespace vf {
 namespace {
@@ -43,57 +44,6 @@ TEST(SurfaceTest, SegmentCoversItsStartAndStopsShortOfItsEnd) {
 namespace vf {
 namespace {
 
-// The plain per-pixel walk that the line drawing must match exactly: Bresenham over every
-// step, the pen's pattern advanced at each one, every square plotted through SetPixel.
-void ReferenceLineTo(Surface& s, int x, int y) {
-    const int dashes[] = {3, 3};
-    const int dashDots[] = {9, 6, 3, 6};
-    const int* pattern = s.pen.style == PenStyle::Dot ? dashes : dashDots;
-    const int parts = s.pen.style == PenStyle::Dot ? 2 : 4;
-    const int period = s.pen.style == PenStyle::Solid ? 0 : s.pen.style == PenStyle::Dot ? 6 : 24;
-    const auto on = [&](int phase) {
-        bool drawn = true;
-        for (int k = 0; k < parts; ++k) {
-            if (phase < pattern[k]) return drawn;
-            phase -= pattern[k];
-            drawn = !drawn;
-        }
-        return drawn;
-    };
-    int cx = s.penX, cy = s.penY;
-    const int dx = std::abs(x - cx), dy = std::abs(y - cy);
-    const int sx = cx < x ? 1 : -1, sy = cy < y ? 1 : -1;
-    const bool xMajor = dx >= dy;
-    const int steps = xMajor ? dx : dy;
-    int error = xMajor ? 2 * dy - dx : 2 * dx - dy;
-    const int half = s.pen.width / 2;
-    for (int i = 0; i < steps; ++i) {
-        if (period == 0 || on(s.dashPhase)) {
-            for (int ky = -half; ky <= half; ++ky) {
-                for (int kx = -half; kx <= half; ++kx) SetPixel(s, cx + kx, cy + ky, s.pen.colour);
-            }
-        }
-        if (period != 0) s.dashPhase = (s.dashPhase + 1) % period;
-        if (xMajor) {
-            if (error > 0) {
-                cy += sy;
-                error -= 2 * dx;
-            }
-            error += 2 * dy;
-            cx += sx;
-        } else {
-            if (error > 0) {
-                cx += sx;
-                error -= 2 * dy;
-            }
-            error += 2 * dx;
-            cy += sy;
-        }
-    }
-    s.penX = x;
-    s.penY = y;
-}
-
 // Segments in and out of a small surface, chained so that the pattern carries over, for every
 // pen: the line drawing gives exactly the pixels and the phase of the plain walk.
 TEST(SurfaceTest, LinesMatchThePlainWalkPixelForPixel) {
@@ -124,7 +74,7 @@ TEST(SurfaceTest, LinesMatchThePlainWalkPixelForPixel) {
             if (next(0, 2) == 0) x = fast.penX;
             if (next(0, 2) == 0) y = fast.penY;
             LineTo(fast, x, y);
-            ReferenceLineTo(plain, x, y);
+            PlainLineTo(plain, x, y);
             ASSERT_EQ(fast.dashPhase, plain.dashPhase) << "segment " << k;
             ASSERT_EQ(fast.pixels, plain.pixels) << "segment " << k << " to " << x << "," << y;
             if (next(0, 50) == 0) {

@@ -235,7 +235,7 @@ TEST(SurfaceLinesTest, CrossIsItsMovesAndSegments) {
         ExpectSameState(fast, stepwise, "cross");
         if (::testing::Test::HasFatalFailure()) FAIL() << x << "," << y << " arm " << t;
         // Where no end wraps and the arms are walkable, the plain walk gives the same.
-        if (std::abs(t) <= 20 && std::abs(x) < 100) {
+        if (std::abs(t) <= 20 && std::abs(std::int64_t{x}) < 100) {
             MoveTo(plain, x, y - t);
             PlainLineTo(plain, x, y + t);
             MoveTo(plain, x - t, y);

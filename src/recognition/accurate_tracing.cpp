@@ -176,14 +176,13 @@ struct Band {
 constexpr std::uint8_t kCrossed = 1;  // the outline crosses the band there
 constexpr std::uint8_t kTouched = 2;  // the outline runs along in the band: the grid's and its ink
 
-// The pixels of a band where the outline crosses it: between a stretch where ink that is
-// no grid line touches one side of the band and one where it touches the other side, the
+// Marks in `keep` the pixels of a band where the outline crosses it: between a stretch where ink
+// that is no grid line touches one side of the band and one where it touches the other side, the
 // stroke runs straight across. Cutting the whole band would leave the outline in two pieces
 // far apart where it crosses at a shallow angle, which no closing can bridge; the fill gives
 // back the outline's own stretch inside the band.
-std::vector<std::uint8_t> CrossingPixels(const Ink& ink, const std::vector<std::uint8_t>& grid,
-                                         const Band& band, bool tangents) {
-    std::vector<std::uint8_t> crossing(ink.mask.size(), 0);
+void KeepCrossings(const Ink& ink, const std::vector<std::uint8_t>& grid, const Band& band,
+                   bool tangents, std::vector<std::uint8_t>& keep) {
     struct Run {
         int from = 0, to = 0;
     };
@@ -217,7 +216,7 @@ std::vector<std::uint8_t> CrossingPixels(const Ink& ink, const std::vector<std::
             for (int u = std::max(0, from); u <= std::min(band.along - 1, to); ++u) {
                 const int v = band.V(u, k);
                 if (band.Inside(u, v) && ink.mask[band.Pixel(u, v)])
-                    crossing[band.Pixel(u, v)] = across ? kCrossed : kTouched;
+                    keep[band.Pixel(u, v)] |= across ? kCrossed : kTouched;
             }
         }
     };
@@ -232,7 +231,6 @@ std::vector<std::uint8_t> CrossingPixels(const Ink& ink, const std::vector<std::
                 fill((*side)[i], (*side)[i + 1], false);
         }
     }
-    return crossing;
 }
 
 // The long straight lines near the horizontal or the vertical that run from one side of the
@@ -367,22 +365,36 @@ std::optional<double> LineOverGridLevel(const Ink& ink, const std::vector<std::u
     return (gridFull + lineFull) / 2;
 }
 
+// The grid lines found, their pixels, and the darkness that tells the line over them.
+struct Grid {
+    std::vector<Band> bands;
+    std::vector<std::uint8_t> pixels;  // 1 = in a band
+    std::optional<double> lineOver;    // see LineOverGridLevel
+};
+
+Grid FindGrid(const Ink& ink) {
+    Grid grid;
+    grid.bands = FindGridLines(ink);
+    if (grid.bands.empty()) return grid;
+    grid.pixels.assign(ink.mask.size(), 0);
+    for (const Band& band : grid.bands)
+        band.ForEachPixel([&](int u, int v) { grid.pixels[band.Pixel(u, v)] = 1; });
+    grid.lineOver = LineOverGridLevel(ink, grid.pixels, grid.bands);
+    return grid;
+}
+
 // The ink with its grid lines taken out, so that the outline does not follow them, except
-// where the outline crosses them (and, with `tangents`, where it only touches them); what
-// else they shared with it is a gap that the closing bridges.
-Ink WithoutGridLines(const Ink& ink, const std::vector<Band>& bands, bool tangents) {
+// where the outline lies over them; what else they shared with it is a gap that the closing
+// bridges. A grid printed lighter than the drawn line is told apart by darkness: where the
+// line lies over it, its pixels are darker than the grid's own, whatever the angle, along
+// the grid too. Else only where the line crosses, and with `tangents` where it dips in and
+// out on one side.
+Ink WithoutGridLines(const Ink& ink, const Grid& grid, bool tangents) {
     Ink out = ink;
-    if (bands.empty()) return out;
-    std::vector<std::uint8_t> grid(ink.mask.size(), 0);
-    for (const Band& band : bands)
-        band.ForEachPixel([&](int u, int v) { grid[band.Pixel(u, v)] = 1; });
+    if (grid.bands.empty()) return out;
     std::vector<std::uint8_t> keep(ink.mask.size(), 0);
-    // A grid printed lighter than the drawn line: where the line lies over it, its pixels
-    // are darker than the grid's own, whatever the angle; then the line is seen along the
-    // grid too.
-    const std::optional<double> split = LineOverGridLevel(ink, grid, bands);
-    if (split) {
-        for (const Band& band : bands) {
+    if (grid.lineOver) {
+        for (const Band& band : grid.bands) {
             for (int u = 0; u < band.along; ++u) {
                 for (int k = band.first; k <= band.last; ++k) {
                     const int v = band.V(u, k);
@@ -395,23 +407,20 @@ Ink WithoutGridLines(const Ink& ink, const std::vector<Band>& bands, bool tangen
                         sum += ink.dark[band.Pixel(uu, vv)];
                         ++count;
                     }
-                    if (sum > *split * count) keep[band.Pixel(u, v)] = kCrossed;
+                    if (sum > *grid.lineOver * count) keep[band.Pixel(u, v)] = kCrossed;
                 }
             }
         }
     }
-    for (const Band& band : bands) {
-        const std::vector<std::uint8_t> crossing =
-            CrossingPixels(ink, grid, band, tangents && !split);
-        for (std::size_t i = 0; i < keep.size(); ++i) keep[i] |= crossing[i];
-    }
-    for (std::size_t i = 0; i < grid.size(); ++i) {
-        if (grid[i] && !keep[i]) {
+    for (const Band& band : grid.bands)
+        KeepCrossings(ink, grid.pixels, band, tangents && !grid.lineOver, keep);
+    for (std::size_t i = 0; i < grid.pixels.size(); ++i) {
+        if (grid.pixels[i] && !keep[i]) {
             out.mask[i] = 0;
             out.dark[i] = 0;
         }
     }
-    if (tangents && !split) {
+    if (tangents && !grid.lineOver) {
         out.unsure.resize(keep.size());
         for (std::size_t i = 0; i < keep.size(); ++i) out.unsure[i] = (keep[i] & kTouched) != 0;
     }
@@ -1080,7 +1089,7 @@ TracedOutline TraceCentreline(GreyView picture, const TraceOptions& options) {
     if (w < 4 || h < 4 || picture.grey.size() < static_cast<std::size_t>(w) * h) return result;
     const Ink found = FindInk(picture);
     if (found.mask.empty()) return result;
-    const std::vector<Band> grid = FindGridLines(found);
+    const Grid grid = FindGrid(found);
     Ink ink = WithoutGridLines(found, grid, false);
     auto lines = [&](const Ink& from) {
         return Label(SquareFilter(SquareFilter(from.mask, w, h, kBridgeRadius, true), w, h,
@@ -1089,8 +1098,8 @@ TracedOutline TraceCentreline(GreyView picture, const TraceOptions& options) {
     };
     Components components = lines(ink);
     int id = ChooseLine(components, w, options.click);
-    if (id < 0 && !grid.empty()) {
-        // No line left whole: one may run along a grid line for a while.
+    if (id < 0 && !grid.bands.empty() && !grid.lineOver) {
+        // No line left whole: one may run along a grid line as dark as itself for a while.
         ink = WithoutGridLines(found, grid, true);
         components = lines(ink);
         id = ChooseLine(components, w, options.click);

@@ -17,13 +17,11 @@
 #include "model/view_transform.h"
 #include "platform/platform.h"
 #include "recognition/accurate_tracing.h"
+#include "resources/message_ids.h"
 #include "settings/settings_store.h"
 
 namespace vf {
 namespace {
-
-constexpr int kPictureNotLoaded = 12;
-constexpr int kNoClosedLine = 80;
 
 // Where the picture is painted: at its own size with its top-left corner at (1, top
 // margin), or fitted ("Zoom BMP") in the free area keeping its proportion, with the sizes
@@ -77,11 +75,11 @@ bool TraceShownPictureAccurately() {
 
 void AccurateTracingCommand() {
     if (!Doc().picture) {
-        ShowMessage(kPictureNotLoaded);
+        ShowMessage(msg::kPictureNotLoaded);
         return;
     }
     if (!TraceShownPictureAccurately()) {
-        ShowMessage(kNoClosedLine);
+        ShowMessage(msg::kNoClosedLine);
         return;
     }
     TakeSnapshot();

@@ -10,20 +10,11 @@
 #include "formats/dxf.h"
 #include "formats/hpgl.h"
 #include "formats/wng.h"
+#include "resources/message_ids.h"
 #include "settings/setting_names.h"
 #include "settings/settings_store.h"
 
 namespace vf {
-namespace {
-
-constexpr int kNoProfile = 16;
-constexpr int kPlotTooNarrow = 40;
-constexpr int kPlotOutOfRange = 41;
-constexpr int kNoDrawing = 42;
-constexpr int kSeveralMovesALine = 43;
-
-}  // namespace
-
 void ReadDxf(const std::string& path) {
     ReadContext context = CurrentReadContext();
     // Read at every DXF read: the graphics dialog may have changed it.
@@ -32,7 +23,7 @@ void ReadDxf(const std::string& path) {
     if (!ReportOpen(read.status, path)) return;
     if (read.content.points.empty()) {
         // The notice first, when the limit was met before any point could be kept.
-        if (!ReportReadStop(read.content.stop)) ShowMessage(kNoDrawing, path);
+        if (!ReportReadStop(read.content.stop)) ShowMessage(msg::kNoDrawing, path);
         return;
     }
     AssignReadPoints(ActiveDrawing(), read.content.points);
@@ -53,15 +44,15 @@ void ReadHpgl(const std::string& path, int clientWidth) {
     const HpglContent& content = read.content;
     switch (content.scaling) {
         case HpglScaling::kScaled: break;
-        case HpglScaling::kNoPoints: ShowMessage(kNoDrawing, path); return;
-        case HpglScaling::kTooNarrow: ShowMessage(kPlotTooNarrow, path); return;
-        case HpglScaling::kOutOfRange: ShowMessage(kPlotOutOfRange, path); return;
+        case HpglScaling::kNoPoints: ShowMessage(msg::kNoDrawing, path); return;
+        case HpglScaling::kTooNarrow: ShowMessage(msg::kPlotTooNarrow, path); return;
+        case HpglScaling::kOutOfRange: ShowMessage(msg::kPlotOutOfRange, path); return;
     }
     AssignReadPoints(ActiveDrawing(), content.points);
     if (ReportReadStop(content.stop)) return;
     // A plot written on one line reads as a few stray points: say why.
     if (content.linesWithSeveralMoves > 0) {
-        ShowMessage(kSeveralMovesALine, FormatInCLocale("%d", content.linesWithSeveralMoves));
+        ShowMessage(msg::kSeveralMovesALine, FormatInCLocale("%d", content.linesWithSeveralMoves));
     }
 }
 
@@ -75,7 +66,7 @@ void ReadWng(const std::string& path, int clientWidth) {
     if (!ReportOpen(read.status, path)) return;
     const WngContent& content = read.content;
     if (content.points.empty() && !content.stop.AtPointLimit()) {
-        ShowMessage(kNoProfile, path);
+        ShowMessage(msg::kNoProfile, path);
         return;
     }
     AssignReadPoints(ActiveDrawing(), content.points);

@@ -32,6 +32,7 @@
 #include "model/drawing_store.h"
 #include "model/view_transform.h"
 #include "render/surface.h"
+#include "resources/message_ids.h"
 #include "settings/setting_names.h"
 #include "settings/settings_store.h"
 
@@ -39,10 +40,6 @@ namespace vf::cli {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int kNotVrml = 50;
-constexpr int kNoFuselage = 51;
-constexpr int kNoCouple = 52;
 
 std::string Name(const std::string& path) { return fs::path(path).filename().string(); }
 
@@ -83,19 +80,20 @@ std::string ReadWrl(const std::string& path, const Options& o) {
     const FileRead<std::string> first = ReadVrmlFirstLine(path);
     if (!ReportOpen(first.status, path)) return {};
     if (!IsVrml2Header(first.content)) {
-        ShowMessage(kNotVrml, path);
+        ShowMessage(msg::kNotVrml, path);
         return {};
     }
     const FileRead<VrmlScan> read = ScanVrmlFile(path);
     if (!ReportOpen(read.status, path)) return {};
     const VrmlScan& scan = read.content;
     if (!scan.fuselageFound) {
-        ShowMessage(kNoFuselage, FormatInCLocale(Tr("%d ligne(s) de point", "%d point line(s)"),
-                                                 scan.otherPoints));
+        ShowMessage(
+            msg::kNoFuselage,
+            FormatInCLocale(Tr("%d ligne(s) de point", "%d point line(s)"), scan.otherPoints));
         return {};
     }
     if (scan.couples.empty()) {
-        ShowMessage(kNoCouple);
+        ShowMessage(msg::kNoCouple);
         return {};
     }
     const int count = static_cast<int>(scan.couples.size());

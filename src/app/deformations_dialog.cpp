@@ -15,16 +15,13 @@
 #include "platform/platform.h"
 #include "resources/command_ids.h"
 #include "resources/deformations_dialog.h"
+#include "resources/message_ids.h"
 #include "settings/settings_store.h"
 
 namespace vf {
 namespace {
 
 using platform::DialogHandle;
-
-constexpr int kTooFewPointsMessage = 30;
-constexpr int kNoHalfCoupleMessage = 31;
-constexpr int kOutOfRangeMessage = 32;
 
 // The factors as the doubles they are multiplied by.
 constexpr double kGrow = 1.1;
@@ -49,7 +46,7 @@ Session& State() {
 
 // A step that would take a point out of range changes nothing, and says so.
 void Apply(bool done) {
-    if (!done) ShowMessage(kOutOfRangeMessage);
+    if (!done) ShowMessage(msg::kDeformationOutOfRange);
     platform::InvalidateClient();
 }
 
@@ -148,9 +145,9 @@ void GenerateHalfCouples(DialogHandle dialog) {
     switch (GenerateHalfCouple(Store(), choice, TakeSnapshot)) {
         case HalfCoupleResult::kDone: break;
         // Refused: nothing changed, and the dialog stays for other values.
-        case HalfCoupleResult::kTooFewPoints: ShowMessage(kTooFewPointsMessage); return;
+        case HalfCoupleResult::kTooFewPoints: ShowMessage(msg::kTooFewPointsForHalfCouple); return;
         case HalfCoupleResult::kPointLimit: ShowPointLimitMessage(); return;
-        case HalfCoupleResult::kNoSolution: ShowMessage(kNoHalfCoupleMessage); return;
+        case HalfCoupleResult::kNoSolution: ShowMessage(msg::kNoHalfCouple); return;
     }
     WriteHalfCoupleSettings();
     SetModified(true);

@@ -12,6 +12,7 @@
 #include "model/drawing_store.h"
 #include "platform/platform.h"
 #include "resources/drawing_tools_dialog.h"
+#include "resources/message_ids.h"
 #include "settings/setting_names.h"
 #include "settings/settings_store.h"
 
@@ -20,9 +21,6 @@ namespace {
 
 using platform::DialogHandle;
 
-constexpr int kOutOfRangeMessage = 61;
-constexpr int kNoCurrentPointMessage = 62;
-constexpr int kBadArcMessage = 63;
 constexpr int kStartAngle = 90;
 
 Drawing& Backup() {
@@ -60,14 +58,14 @@ void Segment(DialogHandle dialog) {
     if (length == 0) return;
     const int c = Store().currentPoint;
     if (!IsPoint(c)) {
-        ShowMessage(kNoCurrentPointMessage);
+        ShowMessage(msg::kNoCurrentPoint);
         return;
     }
     const int degrees = platform::GetDlgItemInt(dialog, res::kSegmentOrientationEdit);
     const std::optional<ModelPoint> end =
         SegmentEnd(ActiveDrawing().points[static_cast<std::size_t>(c)], length, degrees);
     if (!end) {
-        ShowMessage(kOutOfRangeMessage);
+        ShowMessage(msg::kToolOutOfRange);
         return;
     }
     if (!InsertPointAfter(c, end->x, end->y)) return;  // a full drawing says so
@@ -80,7 +78,7 @@ void Arc(DialogHandle dialog) {
     // The tangent needs the point before the current one.
     if (c < 1) return;
     if (!IsPoint(c)) {
-        ShowMessage(kNoCurrentPointMessage);
+        ShowMessage(msg::kNoCurrentPoint);
         return;
     }
     ArcRequest request;
@@ -94,9 +92,9 @@ void Arc(DialogHandle dialog) {
                        d.points[static_cast<std::size_t>(c)], request, kMaxPoints - d.count,
                        points)) {
         case ArcResult::kDone: break;
-        case ArcResult::kBadRequest: ShowMessage(kBadArcMessage); return;
+        case ArcResult::kBadRequest: ShowMessage(msg::kBadArc); return;
         case ArcResult::kTooMany: ShowPointLimitMessage(); return;
-        case ArcResult::kOutOfRange: ShowMessage(kOutOfRangeMessage); return;
+        case ArcResult::kOutOfRange: ShowMessage(msg::kToolOutOfRange); return;
     }
     int at = c;
     for (const ModelPoint& p : points) {

@@ -9,24 +9,15 @@
 #include "formats/dat.h"
 #include "formats/project.h"
 #include "model/view_transform.h"
+#include "resources/message_ids.h"
 
 namespace vf {
-namespace {
-
-constexpr int kNotCreated = 2;
-constexpr int kNotWritten = 3;
-constexpr int kNoProfile = 16;
-constexpr int kReplaceExisting = 17;
-constexpr int kTooLarge = 18;
-
-}  // namespace
-
 void AssignReadPoints(Drawing& drawing, const std::vector<ModelPoint>& points) {
     AssignPoints(drawing, points.data(), points.size());
 }
 
 bool ReportOpen(OpenStatus status, const std::string& path) {
-    if (status == OpenStatus::kTooLarge) ShowMessage(kTooLarge, path);
+    if (status == OpenStatus::kTooLarge) ShowMessage(msg::kTooLarge, path);
     return status == OpenStatus::kOpened;
 }
 
@@ -39,8 +30,8 @@ bool ReportReadStop(const ParseStop& stop) {
 bool ReportWrite(const WriteResult& result) {
     switch (result.status) {
         case WriteStatus::Written: return true;
-        case WriteStatus::NotCreated: ShowMessage(kNotCreated, result.path); return false;
-        case WriteStatus::NotWritten: ShowMessage(kNotWritten, result.path); return false;
+        case WriteStatus::NotCreated: ShowMessage(msg::kNotCreated, result.path); return false;
+        case WriteStatus::NotWritten: ShowMessage(msg::kNotWritten, result.path); return false;
     }
     return false;
 }
@@ -55,7 +46,7 @@ bool ConfirmReplacing(const std::string& chosen, const std::string& written) {
     // The chosen file itself under another spelling (a file system blind to case, a link):
     // the dialog asked already.
     if (fs::equivalent(chosen, written, error)) return true;
-    return ShowMessage(kReplaceExisting, written + " ?", platform::kMbYesNoCancel) ==
+    return ShowMessage(msg::kReplaceExisting, written + " ?", platform::kMbYesNoCancel) ==
            platform::kIdYes;
 }
 
@@ -85,7 +76,7 @@ void ReadPercentProfile(const std::string& path, int clientWidth, const std::str
     // No line of x = 100 (or nothing usable after it): an empty drawing and an empty copy
     // would only hide that this is not a percent profile.
     if (read.content.points.empty()) {
-        ShowMessage(kNoProfile, path);
+        ShowMessage(msg::kNoProfile, path);
         return;
     }
     AssignReadPoints(ActiveDrawing(), read.content.points);
@@ -97,9 +88,9 @@ void ReadPercentProfile(const std::string& path, int clientWidth, const std::str
                            WriteOptions{.followLinks = false})) {
         case WriteStatus::Written: break;
         // Nothing of the copy exists: the drawing stays where it was read.
-        case WriteStatus::NotCreated: ShowMessage(kNotWritten, conversion); return;
+        case WriteStatus::NotCreated: ShowMessage(msg::kNotWritten, conversion); return;
         // Only the copy is short: the drawing is centred all the same.
-        case WriteStatus::NotWritten: ShowMessage(kNotWritten, conversion); break;
+        case WriteStatus::NotWritten: ShowMessage(msg::kNotWritten, conversion); break;
     }
     CenterDrawing();
 }

@@ -19,6 +19,7 @@
 #include "platform/platform.h"
 #include "render/surface.h"
 #include "resources/command_ids.h"
+#include "resources/message_ids.h"
 
 namespace vf {
 namespace {
@@ -26,7 +27,8 @@ namespace {
 enum PopupChoice { kDeletePoint = 1, kShowCoordinates = 2, kInsertIntermediate = 3 };
 
 void InsertIntermediatePoint(int k) {
-    if (Prefs().suppressUseless) ShowMessage(15);  // the thinning may take the new point away
+    // The thinning may take the new point away.
+    if (Prefs().suppressUseless) ShowMessage(msg::kSuppressionOn);
     const std::optional<ModelPoint> p = IntermediatePoint(k);
     if (p && InsertPointAfter(k - 1, p->x, p->y)) Store().currentPoint = k;
 }

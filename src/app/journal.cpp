@@ -16,6 +16,7 @@
 #include "app/file_readers.h"
 #include "app/messages.h"
 #include "platform/platform.h"
+#include "resources/message_ids.h"
 #include "resources/strings.h"
 
 namespace vf {
@@ -23,15 +24,13 @@ namespace {
 
 constexpr const char* kLockName = "instance.lock";
 constexpr int kFolderAttempts = 1000;
-constexpr int kRecoverQuestion = 19;
-constexpr int kUndoUnavailable = 20;
 
 struct InstanceFolder {
     std::string dataFolder;  // the per-user folder it lies in
     bool acquired = false;   // made and held, or given up for this data folder
     std::string path;        // empty when no folder could be held
     std::string unwritable;  // then: the folder nothing could be made in
-    bool told = false;       // message kUndoUnavailable was shown
+    bool told = false;       // message msg::kUndoUnavailable was shown
     int lockFd = -1;
 };
 
@@ -253,7 +252,7 @@ void TakeSnapshot() {
         InstanceFolder& instance = Instance();
         if (!instance.told) {
             instance.told = true;
-            ShowMessage(kUndoUnavailable, instance.unwritable);
+            ShowMessage(msg::kUndoUnavailable, instance.unwritable);
         }
         return;
     }
@@ -298,8 +297,9 @@ void RecoverUnsavedWork() {
     }
     bool remove = true;
     if (last) {
-        const int answer = platform::MessageBox(MessageText(kRecoverQuestion), res::kProgramTitle,
-                                                platform::kMbYesNo | platform::kMbIconQuestion);
+        const int answer =
+            platform::MessageBox(MessageText(msg::kRecoverQuestion), res::kProgramTitle,
+                                 platform::kMbYesNo | platform::kMbIconQuestion);
         if (answer == platform::kIdYes) {
             ReadProject(last->newest);
             // Only in memory now: closing asks to save, and the next edit journals it here.

@@ -8,6 +8,7 @@
 #include "app/preferences.h"
 #include "app/readout.h"
 #include "platform/platform.h"
+#include "resources/message_ids.h"
 #include "resources/parameters_dialogs.h"
 #include "settings/settings_store.h"
 
@@ -16,7 +17,6 @@ namespace {
 
 using platform::DialogHandle;
 
-constexpr int kFolderTooLongMessage = 70;
 // The store gives back values shorter than its reading capacity only: a longer folder
 // would be stored and never read.
 constexpr std::size_t kLongestFolder = kSettingCapacity - 1;
@@ -65,7 +65,7 @@ void Ok(DialogHandle dialog) {
     const std::string folder = platform::GetDlgItemText(dialog, res::kFolderEdit);
     if (folder.size() > kLongestFolder) {
         // Nothing is stored: the dialog stays for a shorter folder, or CANCEL.
-        ShowMessage(kFolderTooLongMessage, folder);
+        ShowMessage(msg::kFolderTooLong, folder);
         platform::SetDlgItemFocus(dialog, res::kFolderEdit);
         return;
     }

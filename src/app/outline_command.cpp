@@ -13,16 +13,13 @@
 #include "model/drawing_store.h"
 #include "model/view_transform.h"
 #include "recognition/outline_recognition.h"
+#include "resources/message_ids.h"
 
 namespace vf {
 
-namespace {
-constexpr int kPictureNotLoaded = 12;
-}
-
 void AutomaticRecognitionCommand() {
     if (!Doc().pictureLoaded) {
-        ShowMessage(kPictureNotLoaded);
+        ShowMessage(msg::kPictureNotLoaded);
         return;
     }
     ClearDrawing();

@@ -9,6 +9,7 @@
 #include "formats/picture_file.h"
 #include "platform/platform.h"
 #include "resources/command_ids.h"
+#include "resources/message_ids.h"
 
 namespace vf {
 
@@ -35,7 +36,7 @@ void OpenPicture(const std::string& path, const std::string& title) {
     ShowPicture(LoadPicture(path));
     platform::InvalidateClient();
     if (!Doc().picture) {
-        ShowMessage(9, path);
+        ShowMessage(msg::kCannotOpen, path);
         return;
     }
     ClearDrawing();

@@ -14,13 +14,12 @@
 #include "model/view_transform.h"
 #include "platform/platform.h"
 #include "resources/coordinates_dialogs.h"
+#include "resources/message_ids.h"
 
 namespace vf {
 namespace {
 
 using platform::DialogHandle;
-
-constexpr int kOutOfRangeMessage = 60;
 
 struct Session {
     int index = 0;
@@ -84,7 +83,7 @@ bool TakeFields(DialogHandle dialog) {
     const std::optional<std::int32_t> x = CoordinateFromText(xText);
     const std::optional<std::int32_t> y = CoordinateFromText(yText);
     if (!x || !y) {
-        ShowMessage(kOutOfRangeMessage, !x ? xText : yText);
+        ShowMessage(msg::kCoordinateOutOfRange, !x ? xText : yText);
         FillPointFields(dialog);
         return false;
     }

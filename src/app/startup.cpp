@@ -17,6 +17,7 @@
 #include "model/view_transform.h"
 #include "platform/platform.h"
 #include "resources/command_ids.h"
+#include "resources/message_ids.h"
 #include "resources/strings.h"
 #include "settings/settings_store.h"
 
@@ -47,12 +48,12 @@ void OnCreate() {
 
     SetBarsCreated(platform::CreateToolbar(), false);
     if (!Frame().toolbarCreated) {
-        ShowMessage(11, std::nullopt, 0);
+        ShowMessage(msg::kNoToolbar, std::nullopt, 0);
         return;
     }
     SetBarsCreated(true, platform::CreateStatusBar());
     if (!Frame().statusBarCreated) {
-        ShowMessage(10, std::nullopt, 0);
+        ShowMessage(msg::kNoStatusBar, std::nullopt, 0);
         return;
     }
     SetTipOfTheDay(ReadSettingInt(settings::kTips) != 0);

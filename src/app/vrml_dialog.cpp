@@ -20,19 +20,13 @@
 #include "platform/platform.h"
 #include "render/surface.h"
 #include "resources/command_ids.h"
+#include "resources/message_ids.h"
 #include "resources/vrml_dialog.h"
 
 namespace vf {
 namespace {
 
 using platform::DialogHandle;
-
-constexpr int kNotVrmlMessage = 50;
-constexpr int kNoFuselageMessage = 51;
-constexpr int kNoCoupleMessage = 52;
-constexpr int kCoupleLimitMessage = 53;
-constexpr int kSeveralPointsMessage = 54;
-constexpr int kNoExtentMessage = 55;
 
 // Where the preview puts the fuselage's largest y and largest z, and its size, in pixels.
 constexpr double kPreviewRight = 400;
@@ -111,7 +105,7 @@ bool OpenVrmlFile(DialogHandle dialog) {
     if (!ReportOpen(first.status, path)) return false;
     // Anything else would list nothing or rubbish without a word: refused, and said so.
     if (!IsVrml2Header(first.content)) {
-        ShowMessage(kNotVrmlMessage, path);
+        ShowMessage(msg::kNotVrml, path);
         return false;
     }
     DrawingNumber(1).count = 0;
@@ -133,18 +127,18 @@ void ReportScan(const VrmlScan& scan) {
             found += FormatInCLocale(Tr(", dont %d à plusieurs points", ", %d with several points"),
                                      scan.otherSeveralPointLines);
         }
-        ShowMessage(kNoFuselageMessage, found);
+        ShowMessage(msg::kNoFuselage, found);
         return;
     }
     if (scan.couples.empty()) {
-        ShowMessage(kNoCoupleMessage);
+        ShowMessage(msg::kNoCouple);
         return;
     }
     if (scan.couplesInFile > kMaxVrmlCouples) {
-        ShowMessage(kCoupleLimitMessage, FormatInCLocale("%d", scan.couplesInFile));
+        ShowMessage(msg::kCoupleLimit, FormatInCLocale("%d", scan.couplesInFile));
     }
     if (scan.severalPointLines > 0) {
-        ShowMessage(kSeveralPointsMessage, FormatInCLocale("%d", scan.severalPointLines));
+        ShowMessage(msg::kSeveralPoints, FormatInCLocale("%d", scan.severalPointLines));
     }
     ReportReadStop(scan.stop);
 }
@@ -333,7 +327,7 @@ bool TakeCouple(const std::vector<VrmlPair>& outline) {
     const double scale =
         FitScale(width, extent.maxY - extent.minY, height, extent.maxZ - extent.minZ);
     if (!std::isfinite(scale)) {
-        ShowMessage(kNoExtentMessage);
+        ShowMessage(msg::kNoExtent);
         return false;
     }
     Store().active = 1;

@@ -9,6 +9,7 @@
 #include "app/view_scroll.h"
 #include "platform/platform.h"
 #include "render/surface.h"
+#include "resources/message_ids.h"
 
 namespace vf {
 
@@ -22,7 +23,7 @@ void OnSize(int width, int height) {
 
 void OnClose() {
     if (Doc().modified) {
-        const int answer = ShowMessage(4, std::nullopt, platform::kMbYesNoCancel);
+        const int answer = ShowMessage(msg::kSaveQuestion, std::nullopt, platform::kMbYesNoCancel);
         if (answer == platform::kIdCancel) return;
         // Cancelling the save dialog does not cancel closing; a save that fails does, so
         // that the drawing the user wanted to keep is not lost.

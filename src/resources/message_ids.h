@@ -1,0 +1,39 @@
+// Numbers of the messages of the message table, by what they say.
+#pragma once
+
+namespace msg {
+
+constexpr int kNotCreated = 2;
+constexpr int kNotWritten = 3;
+constexpr int kSaveQuestion = 4;
+constexpr int kCannotOpen = 9;
+constexpr int kNoStatusBar = 10;
+constexpr int kNoToolbar = 11;
+constexpr int kPictureNotLoaded = 12;
+constexpr int kSuppressionOn = 15;
+constexpr int kNoProfile = 16;
+constexpr int kReplaceExisting = 17;
+constexpr int kTooLarge = 18;
+constexpr int kRecoverQuestion = 19;
+constexpr int kUndoUnavailable = 20;
+constexpr int kTooFewPointsForHalfCouple = 30;
+constexpr int kNoHalfCouple = 31;
+constexpr int kDeformationOutOfRange = 32;
+constexpr int kPlotTooNarrow = 40;
+constexpr int kPlotOutOfRange = 41;
+constexpr int kNoDrawing = 42;
+constexpr int kSeveralMovesALine = 43;
+constexpr int kNotVrml = 50;
+constexpr int kNoFuselage = 51;
+constexpr int kNoCouple = 52;
+constexpr int kCoupleLimit = 53;
+constexpr int kSeveralPoints = 54;
+constexpr int kNoExtent = 55;
+constexpr int kCoordinateOutOfRange = 60;
+constexpr int kToolOutOfRange = 61;
+constexpr int kNoCurrentPoint = 62;
+constexpr int kBadArc = 63;
+constexpr int kFolderTooLong = 70;
+constexpr int kNoClosedLine = 80;
+
+}  // namespace msg

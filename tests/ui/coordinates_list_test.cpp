@@ -19,16 +19,11 @@ constexpr vf::Colour kEnd = vf::Rgb(200, 0, 0);
 
 TEST(CoordinatesListProgramTest, APointEditedByValueMovesOnTheWindow) {
     ui::IsolatedSettings settings;
-    settings.Write("Tips", "0");
-    settings.Write("Langue", "2");
-    settings.Write("Couleur_Croix_Fin1", std::to_string(kEnd).c_str());
-    QPointer<platform::qt::MainWindow> window = ui::StartProgram();
+    QPointer<platform::qt::MainWindow> window = ui::StartWithTwoPoints(settings, kEnd);
+    ASSERT_TRUE(window) << "the two points never showed";
     QWidget* client = window->client;
-    QTest::mouseClick(client, Qt::LeftButton, Qt::NoModifier, {200, 150});
-    QTest::mouseClick(client, Qt::LeftButton, Qt::NoModifier, {300, 150});
     const vf::Surface& s = vf::WindowSurface();
     const auto at = [&](int x, int y) { return vf::GetPixel(s, x, y); };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return at(300, 146) == kEnd; }, 2000));
 
     int lines = 0;
     QString secondLine, shownX, endText;

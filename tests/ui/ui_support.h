@@ -36,6 +36,7 @@
 #include "model/view_transform.h"
 #include "platform/platform.h"
 #include "platform/qt/main_window.h"
+#include "render/surface.h"
 
 namespace ui {
 
@@ -85,6 +86,23 @@ inline platform::qt::MainWindow* StartProgram(bool waitForActivation = true) {
         (void)QTest::qWaitForWindowActive(window, 5000);
         QTest::qWait(50);  // the activation is handled from the event loop
     }
+    return window;
+}
+
+// The program started in English, without the tip of the day, with the end cross drawn in
+// `end`; two points clicked at (200, 150) and (300, 150). Returns once the end cross shows
+// on the window surface, or a null window when it never does.
+inline QPointer<platform::qt::MainWindow> StartWithTwoPoints(IsolatedSettings& settings,
+                                                             vf::Colour end) {
+    settings.Write("Tips", "0");
+    settings.Write("Langue", "2");
+    settings.Write("Couleur_Croix_Fin1", std::to_string(end).c_str());
+    QPointer<platform::qt::MainWindow> window = StartProgram();
+    QWidget* client = window->client;
+    QTest::mouseClick(client, Qt::LeftButton, Qt::NoModifier, {200, 150});
+    QTest::mouseClick(client, Qt::LeftButton, Qt::NoModifier, {300, 150});
+    const vf::Surface& s = vf::WindowSurface();
+    if (!QTest::qWaitFor([&] { return vf::GetPixel(s, 300, 146) == end; }, 2000)) return {};
     return window;
 }
 

@@ -1,10 +1,11 @@
-// Start to first visible window, for the program and for an empty Qt main window, turn
-// about under the same X server (Xvfb, no window manager): each run is timed from the fork
-// to the MapNotify of its first ordinary top-level window, and to its first frame (the
-// window's centre no longer shows the empty screen); then its resident size is read once it
-// has painted, and it is ended. Medians are printed, and the ratio of the map times.
+// Start to first visible window, for the program, for an empty Qt main window and for any
+// further yardsticks, turn about under the same X server (Xvfb, no window manager): each run
+// is timed from the fork to the MapNotify of its first ordinary top-level window, and to its
+// first frame (the window's centre no longer shows the empty screen); then its resident size
+// is read once it has painted, and it is ended. Medians are printed, and the ratios of the
+// map times.
 //
-//   startup_timer <runs> <program> <empty window>
+//   startup_timer <runs> <program> <empty window> [<name>=<yardstick window> ...]
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <signal.h>
@@ -15,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -120,14 +122,38 @@ T Median(std::vector<T> v) {
     return v.empty() ? T{} : v[v.size() / 2];
 }
 
+struct Timed {
+    std::string name;
+    const char* path;
+    std::vector<double> seconds;
+    std::vector<double> frameSeconds;
+    std::vector<long long> kilobytes;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s <runs> <program> <empty window>\n", argv[0]);
+    if (argc < 4) {
+        std::fprintf(stderr,
+                     "usage: %s <runs> <program> <empty window> [<name>=<yardstick window> ...]\n",
+                     argv[0]);
         return 2;
     }
     const int runs = std::max(1, std::atoi(argv[1]));
+    std::vector<Timed> timed = {{"program", argv[2], {}, {}, {}},
+                                {"empty window", argv[3], {}, {}, {}}};
+    for (int i = 4; i < argc; ++i) {
+        const char* equals = std::strchr(argv[i], '=');
+        if (!equals) {
+            std::fprintf(stderr, "startup_timer: %s is not <name>=<window>\n", argv[i]);
+            return 2;
+        }
+        timed.push_back({std::string(argv[i], static_cast<std::size_t>(equals - argv[i])),
+                         equals + 1,
+                         {},
+                         {},
+                         {}});
+    }
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
         std::fprintf(stderr, "startup_timer: no X display\n");
@@ -138,37 +164,47 @@ int main(int argc, char** argv) {
     if (!mkdtemp(folder)) return 1;
     // The empty screen, as no window covers it yet.
     const unsigned long empty = PixelAt(display, 0, 0);
-    std::vector<double> seconds[2];
-    std::vector<double> frameSeconds[2];
-    std::vector<long long> kilobytes[2];
-    const char* paths[2] = {argv[2], argv[3]};
-    // One warm-up of each, so that neither pays alone for the first load from disc.
+    const int count = static_cast<int>(timed.size());
+    // One warm-up of each, so that none pays alone for the first load from disc; each round
+    // starts with another of them, so that none always follows the same one.
     for (int k = -1; k < runs; ++k) {
-        for (int which : {k % 2 == 0 ? 0 : 1, k % 2 == 0 ? 1 : 0}) {
-            const std::string home =
-                std::string(folder) + "/run" + std::to_string(k + 1) + "_" + std::to_string(which);
-            const Run run = TimeOne(display, paths[which], home, empty);
+        for (int j = 0; j < count; ++j) {
+            Timed& t = timed[(j + k + 1) % count];
+            const std::string home = std::string(folder) + "/run" + std::to_string(k + 1) + "_" +
+                                     std::to_string(&t - timed.data());
+            const Run run = TimeOne(display, t.path, home, empty);
             if (run.seconds < 0) {
-                std::fprintf(stderr, "startup_timer: %s showed no window\n", paths[which]);
+                std::fprintf(stderr, "startup_timer: %s showed no window\n", t.path);
                 return 1;
             }
             if (k < 0) continue;
-            seconds[which].push_back(run.seconds);
-            frameSeconds[which].push_back(run.frameSeconds);
-            kilobytes[which].push_back(run.kilobytes);
+            t.seconds.push_back(run.seconds);
+            t.frameSeconds.push_back(run.frameSeconds);
+            t.kilobytes.push_back(run.kilobytes);
         }
     }
     std::system((std::string("rm -rf ") + folder).c_str());
     XCloseDisplay(display);
-    const double program = Median(seconds[0]);
-    const double emptyWindow = Median(seconds[1]);
-    std::printf("startup seconds %.3f (empty Qt main window %.3f, median of %d)\n", program,
-                emptyWindow, runs);
-    std::printf("startup ratio %.2f\n", program / emptyWindow);
+    const Timed& program = timed[0];
+    const Timed& emptyWindow = timed[1];
+    std::printf("startup seconds %.3f (empty Qt main window %.3f, median of %d)\n",
+                Median(program.seconds), Median(emptyWindow.seconds), runs);
+    std::printf("startup ratio %.2f\n", Median(program.seconds) / Median(emptyWindow.seconds));
     // Beside the ratio: what the user waits for, the window's first painted frame.
-    std::printf("first frame seconds %.3f (empty Qt main window %.3f)\n", Median(frameSeconds[0]),
-                Median(frameSeconds[1]));
+    std::printf("first frame seconds %.3f (empty Qt main window %.3f)\n",
+                Median(program.frameSeconds), Median(emptyWindow.frameSeconds));
     std::printf("resident after start MB %.1f (empty Qt main window %.1f)\n",
-                Median(kilobytes[0]) / 1024.0, Median(kilobytes[1]) / 1024.0);
+                Median(program.kilobytes) / 1024.0, Median(emptyWindow.kilobytes) / 1024.0);
+    for (std::size_t i = 2; i < timed.size(); ++i) {
+        const Timed& y = timed[i];
+        std::printf(
+            "startup over %s ratio %.2f (first frame %.2f; %s %.3f s, first frame %.3f s, "
+            "resident MB %.1f)\n",
+            y.name.c_str(), Median(program.seconds) / Median(y.seconds),
+            Median(program.frameSeconds) / Median(y.frameSeconds), y.name.c_str(),
+            Median(y.seconds), Median(y.frameSeconds), Median(y.kilobytes) / 1024.0);
+        std::printf("%s over empty window ratio %.2f\n", y.name.c_str(),
+                    Median(y.seconds) / Median(emptyWindow.seconds));
+    }
     return 0;
 }

@@ -1,9 +1,12 @@
 // A full repaint of a 1920 x 1080 client (erase and picture in one pass, 20-step grid, radial grid,
-// axis lines, two drawings of 6000 points, reticule) against one copy of the whole surface.
+// axis lines, two drawings of 6000 points, reticule) against one copy of the whole surface;
+// and a fresh window-sized surface against a plain fill of fresh memory.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "app/document.h"
 #include "app/frame.h"
@@ -134,6 +137,23 @@ void EraseAndPicture(benchmark::State& state) {
     }
 }
 
+// A window-sized surface on memory fresh from the kernel, as the window's first one is,
+// against a plain vector of as many white pixels made the same way.
+void FreshSurface(benchmark::State& state) {
+    for (auto _ : state) {
+        vf::Surface s;
+        vf::Resize(s, kWidth, kHeight);
+        benchmark::DoNotOptimize(s.pixels.data());
+    }
+}
+
+void FreshPlainFill(benchmark::State& state) {
+    for (auto _ : state) {
+        std::vector<vf::Colour> pixels(static_cast<std::size_t>(kWidth) * kHeight, vf::kWhite);
+        benchmark::DoNotOptimize(pixels.data());
+    }
+}
+
 BENCHMARK(FullRepaint)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(kRepetitions)
@@ -158,10 +178,21 @@ BENCHMARK(EraseAndPicture)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true);
+BENCHMARK(FreshSurface)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(FreshPlainFill)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Every large block a mapping of its own, freed back to the kernel: left to itself the
+    // allocator keeps the first freed surface for the next, which is then no longer fresh.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     auto t = bench::RunAndCollectTimes(argc, argv);
     const double copy = t["SurfaceCopy"];
     if (copy > 0) {
@@ -171,5 +202,7 @@ int main(int argc, char** argv) {
         std::printf("repaint erase-and-picture-part ratio %.1f\n", t["EraseAndPicture"] / copy);
         std::printf("repaint erasing-first ratio %.1f\n", t["FullRepaintErasingFirst"] / copy);
     }
+    if (t["FreshPlainFill"] > 0)
+        std::printf("surface fresh-fill ratio %.2f\n", t["FreshSurface"] / t["FreshPlainFill"]);
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <span>
 
+#include "base/memory_pages.h"
 #include "model/picture.h"
 
 #if defined(__SSE2__)
@@ -75,7 +76,15 @@ inline void Plot(Surface& s, int x, int y) {
 void Resize(Surface& surface, int width, int height) {
     surface.width = std::max(0, width);
     surface.height = std::max(0, height);
-    surface.pixels.assign(static_cast<std::size_t>(surface.width) * surface.height, kWhite);
+    const std::size_t count = static_cast<std::size_t>(surface.width) * surface.height;
+    if (count > surface.pixels.capacity()) {
+        // The old pixels are not kept: they go before the new ones come, and the new ones
+        // come mapped in one call, as all of them are written next.
+        std::vector<Colour>().swap(surface.pixels);
+        surface.pixels.reserve(count);
+        MapPagesForWriting(surface.pixels.data(), count * sizeof(Colour));
+    }
+    surface.pixels.assign(count, kWhite);
 }
 
 void Fill(Surface& surface, Colour colour) {

@@ -269,6 +269,25 @@ void StartFresh(const Options& o) {
     Repaint();
 }
 
+namespace {
+
+// What every input begins with: the file must open, then the program starts afresh and the
+// message boxes of the input before are dropped. False, with the step failed, when it does
+// not open.
+bool StartInput(Step& step, const std::string& path, const Options& o,
+                const TakeShownBoxes& takeBoxes) {
+    step.error = CannotOpen(path);
+    if (!step.error.empty()) {
+        step.ok = false;
+        return false;
+    }
+    StartFresh(o);
+    takeBoxes();
+    return true;
+}
+
+}  // namespace
+
 Step ReadInput(const std::string& path, const Options& o, const TakeShownBoxes& takeBoxes) {
     Step step;
     const Format* format = FormatOf(path);
@@ -279,13 +298,7 @@ Step ReadInput(const std::string& path, const Options& o, const TakeShownBoxes& 
             path.c_str(), ReadableExtensions().c_str());
         return step;
     }
-    step.error = CannotOpen(path);
-    if (!step.error.empty()) {
-        step.ok = false;
-        return step;
-    }
-    StartFresh(o);
-    takeBoxes();
+    if (!StartInput(step, path, o, takeBoxes)) return step;
     step.error = format->read(path, o);
     const Boxes boxes = Sort(takeBoxes());
     if (step.error.empty() && !boxes.reported.empty()) step.error = Joined(boxes.reported);
@@ -308,13 +321,7 @@ Step ReadInput(const std::string& path, const Options& o, const TakeShownBoxes& 
 
 Step TraceInput(const std::string& path, const Options& o, const TakeShownBoxes& takeBoxes) {
     Step step;
-    step.error = CannotOpen(path);
-    if (!step.error.empty()) {
-        step.ok = false;
-        return step;
-    }
-    StartFresh(o);
-    takeBoxes();
+    if (!StartInput(step, path, o, takeBoxes)) return step;
     // Command 103 once its dialog has given the file.
     ShowPicture(LoadPicture(path));
     if (!Doc().picture) {

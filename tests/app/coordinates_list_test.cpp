@@ -14,6 +14,7 @@
 #include "model/drawing_store.h"
 #include "model/view_transform.h"
 #include "resources/coordinates_dialogs.h"
+#include "support/drawing_points.h"
 #include "support/scripted_platform.h"
 
 namespace vf {
@@ -22,10 +23,7 @@ namespace {
 using Points = std::vector<ModelPoint>;
 using scripted::ScriptedDialog;
 
-Points Active() {
-    const Drawing& d = ActiveDrawing();
-    return {d.points.begin(), d.points.begin() + d.count};
-}
+Points Active() { return PointsOf(ActiveDrawing()); }
 
 void Give(int drawing, const Points& points) {
     Drawing& d = DrawingNumber(drawing);

@@ -14,6 +14,7 @@
 #include "resources/command_ids.h"
 #include "resources/deformations_dialog.h"
 #include "settings/settings_store.h"
+#include "support/drawing_points.h"
 #include "support/scripted_platform.h"
 
 namespace vf {
@@ -21,10 +22,7 @@ namespace {
 
 using Points = std::vector<ModelPoint>;
 
-Points Active() {
-    const Drawing& d = ActiveDrawing();
-    return {d.points.begin(), d.points.begin() + d.count};
-}
+Points Active() { return PointsOf(ActiveDrawing()); }
 
 void Load(const Points& points) {
     Drawing& d = ActiveDrawing();

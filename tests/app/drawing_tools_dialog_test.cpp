@@ -13,6 +13,7 @@
 #include "model/drawing_store.h"
 #include "resources/command_ids.h"
 #include "resources/drawing_tools_dialog.h"
+#include "support/drawing_points.h"
 #include "support/scripted_platform.h"
 
 namespace vf {
@@ -21,10 +22,7 @@ namespace {
 using Points = std::vector<ModelPoint>;
 using scripted::ScriptedDialog;
 
-Points Active() {
-    const Drawing& d = ActiveDrawing();
-    return {d.points.begin(), d.points.begin() + d.count};
-}
+Points Active() { return PointsOf(ActiveDrawing()); }
 
 void Give(const Points& points, int current) {
     Drawing& d = ActiveDrawing();

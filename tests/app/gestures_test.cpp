@@ -11,6 +11,7 @@
 #include "model/drawing_store.h"
 #include "model/view_transform.h"
 #include "render/surface.h"
+#include "support/drawing_points.h"
 #include "support/scripted_platform.h"
 
 namespace vf {
@@ -47,10 +48,7 @@ class GesturesTest : public ProgramTest {
         for (int k = 0; k < 8; ++k) pixels.push_back({100 + 40 * k, 300});
         Give(pixels);
     }
-    static std::vector<ModelPoint> Points() {
-        const Drawing& d = ActiveDrawing();
-        return {d.points.begin(), d.points.begin() + d.count};
-    }
+    static std::vector<ModelPoint> Points() { return PointsOf(ActiveDrawing()); }
     static void Click(int x, int y, bool shift = false, bool ctrl = false) {
         OnLeftDown(x, y, shift, ctrl);
         OnLeftUp(x, y, shift, ctrl);

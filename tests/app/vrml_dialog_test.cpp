@@ -19,6 +19,7 @@
 #include "render/surface.h"
 #include "resources/command_ids.h"
 #include "resources/vrml_dialog.h"
+#include "support/drawing_points.h"
 #include "support/vrml_models.h"
 
 namespace vf {
@@ -27,10 +28,7 @@ namespace {
 using scripted::ScriptedDialog;
 using Points = std::vector<ModelPoint>;
 
-Points DrawingOne() {
-    const Drawing& d = DrawingNumber(1);
-    return {d.points.begin(), d.points.begin() + d.count};
-}
+Points DrawingOne() { return PointsOf(DrawingNumber(1)); }
 
 std::vector<std::string> Lines(ScriptedDialog& d, int control) { return d.Control(control).lines; }
 

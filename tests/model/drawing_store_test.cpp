@@ -7,6 +7,7 @@
 #include "app/frame.h"
 #include "app/journal.h"
 #include "model/view_transform.h"
+#include "support/drawing_points.h"
 #include "support/scripted_platform.h"
 
 namespace vf {
@@ -18,10 +19,7 @@ void Load(std::initializer_list<ModelPoint> points) {
     for (const ModelPoint& p : points) d.points[d.count++] = p;
 }
 
-std::vector<ModelPoint> Points() {
-    const Drawing& d = ActiveDrawing();
-    return {d.points.begin(), d.points.begin() + d.count};
-}
+std::vector<ModelPoint> Points() { return PointsOf(ActiveDrawing()); }
 
 using DrawingStoreTest = ProgramTest;
 
@@ -250,8 +248,7 @@ TEST(DrawingIndexContract, OutOfRangeIndicesAreRefusedAndNothingIsWrittenPast) {
         d.points[2] = c;
         d.count = 3;
         EXPECT_EQ(t.operation(d, t.index, kNew), t.result) << t.what;
-        EXPECT_EQ(std::vector<ModelPoint>(d.points.begin(), d.points.begin() + d.count), t.after)
-            << t.what;
+        EXPECT_EQ(PointsOf(d), t.after) << t.what;
         for (int k = d.count; k < 8; ++k) {
             // A removal leaves its last point behind the count; nothing else is touched.
             if (t.operation == remove && t.result == EditResult::kDone && k == d.count) continue;

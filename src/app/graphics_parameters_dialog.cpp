@@ -107,18 +107,24 @@ ViewTransform PixelView() {
     return view;
 }
 
+// The one drawing `d` in `colour` on the dialog's pixels.
+DrawingsScene SceneOf(const Drawing& d, const Surface& s, Colour colour) {
+    DrawingsScene scene;
+    scene.drawings[0] = &d;
+    scene.colours[0] = {colour, colour, colour};
+    scene.view = PixelView();
+    scene.width = s.width;
+    scene.height = s.height;
+    return scene;
+}
+
 // A one-point drawing is drawn as a single end cross, the same figure as any point cross.
 void PaintCross(Surface& s, Place at, int size, Colour colour) {
     Drawing one;
     one.points[0] = {at.x * 1000, -at.y * 1000};
     one.count = 1;
-    DrawingsScene scene;
-    scene.drawings[0] = &one;
-    scene.colours[0] = {colour, colour, colour};
-    scene.view = PixelView();
+    DrawingsScene scene = SceneOf(one, s, colour);
     scene.crossSize = size;
-    scene.width = s.width;
-    scene.height = s.height;
     PaintDrawings(s, scene);
 }
 
@@ -127,13 +133,8 @@ void PaintLine(Surface& s, Place from, Place to, Colour colour) {
     two.points[0] = {from.x * 1000, -from.y * 1000};
     two.points[1] = {to.x * 1000, -to.y * 1000};
     two.count = 2;
-    DrawingsScene scene;
-    scene.drawings[0] = &two;
-    scene.colours[0] = {colour, colour, colour};
-    scene.view = PixelView();
+    DrawingsScene scene = SceneOf(two, s, colour);
     scene.plainView = true;  // the line alone
-    scene.width = s.width;
-    scene.height = s.height;
     PaintDrawings(s, scene);
 }
 

@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 # WERROR=1 turns every compiler warning into an error (CI does).
 WERROR ?= 0
 CLANG_FORMAT ?= clang-format
-FORMAT_SOURCES = $(shell find src tests bench -name '*.cpp' -o -name '*.h' | sort)
+FORMAT_SOURCES = $(shell find src tests bench fuzz -name '*.cpp' -o -name '*.h' | sort)
 
 .PHONY: deps configure build run test test-asan fuzz fuzz-build bench format format-check clean \
         install uninstall package e2e
@@ -44,7 +44,9 @@ test-asan: deps
 # FUZZ_SECONDS, all at once; what they find lands in fuzz/findings/<target>/.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS ?= dat koo visuaero vfm settings lines picture dxf hpgl wng vrml
+# Every program of fuzz/ by default, as fuzz/CMakeLists.txt builds them and the replay test
+# (fuzz_regressions_tests) holds fuzz::Targets() to them.
+FUZZ_TARGETS ?= $(patsubst fuzz/%_fuzz.cpp,%,$(sort $(wildcard fuzz/*_fuzz.cpp)))
 
 fuzz-build:
 	@./scripts/install-deps fuzz

@@ -65,85 +65,129 @@ void WriteStoredValue(std::string_view name, std::string_view value) {
 }  // namespace platform
 
 namespace fuzz {
-namespace {
 
-void Check(bool holds, const char* what) {
-    if (holds) return;
-    std::fprintf(stderr, "fuzz check failed: %s\n", what);
+bool Verdict::Check(bool holds, std::string_view promise) {
+    if (!holds && std::find(broken.begin(), broken.end(), promise) == broken.end()) {
+        broken.emplace_back(promise);
+    }
+    return holds;
+}
+
+int RunOrAbort(Entry entry, const std::uint8_t* data, std::size_t size) {
+    const Verdict verdict = entry({reinterpret_cast<const char*>(data), size});
+    if (verdict.Clean()) return 0;
+    for (const std::string& promise : verdict.broken) {
+        std::fprintf(stderr, "fuzz check failed: %s\n", promise.c_str());
+    }
     std::abort();
 }
+
+namespace {
 
 // The chord scales a reader may be given: a usual window, and the extremes that an origin
 // offset read from a project file can make of ClientWidth - OriginOffsetX + 1.
 constexpr std::array<double, 4> kChordScales = {801.0, 0.0, -2147483648.0, 4294967296.0};
 
-void CheckStop(const vf::ParseStop& stop, std::size_t points) {
+// How many lines a reader sees in `text`, reading `limit` characters at a time: a refused
+// line lies among them.
+int LinesIn(std::string_view text, std::size_t limit = 127) {
+    vf::LineReader lines(text, limit);
+    std::string line;
+    while (lines.Next(line)) continue;
+    return lines.LineNumber();
+}
+
+// A stop at the limit holds `full` points (or at most that many when the reader keeps only
+// part of what it read) and names a line of the text; a complete parse names none.
+void CheckStop(Verdict& v, const vf::ParseStop& stop, std::size_t points, int lineCount,
+               bool fullAtLimit = true) {
     if (stop.AtPointLimit()) {
-        Check(points == vf::kMaxPoints, "a parse stopped at the limit holds kMaxPoints points");
-        Check(stop.refusedLine >= 1, "the refused line is counted from 1");
+        v.Check(!fullAtLimit || points == vf::kMaxPoints,
+                "a parse stopped at the limit holds kMaxPoints points");
+        v.Check(points <= vf::kMaxPoints, "no parse holds more than kMaxPoints points");
+        v.Check(stop.refusedLine >= 1 && stop.refusedLine <= lineCount,
+                "the refused line is a line of the text, counted from 1");
     } else {
-        Check(points <= vf::kMaxPoints, "no parse holds more than kMaxPoints points");
-        Check(stop.refusedLine == 0, "a complete parse names no refused line");
+        v.Check(stop.status == vf::ParseStatus::kComplete, "a parse ends complete or at the limit");
+        v.Check(points <= vf::kMaxPoints, "no parse holds more than kMaxPoints points");
+        v.Check(stop.refusedLine == 0, "a complete parse names no refused line");
     }
 }
 
 // What LineReader promises of every line it gives.
-void CheckLine(const std::string& line, std::size_t limit) {
-    Check(line.size() <= limit, "a line holds at most the limit");
-    Check(line.find('\0') == std::string::npos, "a line holds no NUL");
-    Check(line.empty() || static_cast<unsigned char>(line.back()) >= 32,
-          "a line ends in no control character");
-}
-
-vf::Drawing& ScratchDrawing(int which) {
-    static std::array<vf::Drawing, 2> drawings;
-    return drawings[static_cast<std::size_t>(which)];
+void CheckLine(Verdict& v, const std::string& line, std::size_t limit) {
+    v.Check(line.size() <= limit, "a line holds at most the limit");
+    v.Check(line.find('\0') == std::string::npos, "a line holds no NUL");
+    v.Check(line.empty() || static_cast<unsigned char>(line.back()) >= 32,
+            "a line ends in no control character");
 }
 
 }  // namespace
 
-void Dat(std::string_view input) {
+Verdict Dat(std::string_view input) {
+    Verdict v;
+    const int lineCount = LinesIn(input);
     for (const double scale : kChordScales) {
         vf::LineReader lines(input);
         const vf::DatContent content = vf::ParseDat(lines, scale);
-        CheckStop(content.stop, content.points.size());
-        CheckLine(content.comment, 127);
+        CheckStop(v, content.stop, content.points.size(), lineCount);
+        CheckLine(v, content.comment, 127);
+        if (scale == kChordScales[0]) {
+            v.read = !content.points.empty();
+            v.stopped = content.stop.AtPointLimit();
+        }
 
-        // Saved again as the program saves a drawing read from a DAT file.
-        vf::Drawing& drawing = ScratchDrawing(0);
-        vf::AssignPoints(drawing, content.points.data(), content.points.size());
+        // Saved again as the program saves a drawing read from a DAT file; a fresh drawing
+        // for each, so that no input sees what an earlier one left.
+        vf::Drawing drawing;
+        vf::AssignPoints(drawing, content.points.data(),
+                         std::min<std::size_t>(content.points.size(), vf::kMaxPoints));
         const std::vector<vf::ModelPoint> outline = vf::PrepareDatOutline(drawing);
-        Check(outline.size() <= content.points.size() + 1, "closing adds one point at most");
+        v.Check(outline.size() <= content.points.size() + 1, "closing adds one point at most");
         const std::string text =
             vf::FormatDat(outline, content.comment.empty() ? nullptr : &content.comment);
         vf::LineReader again(text);
         const vf::DatContent reread = vf::ParseDat(again, scale);
-        CheckStop(reread.stop, reread.points.size());
+        CheckStop(v, reread.stop, reread.points.size(), LinesIn(text));
+        v.Check(reread.points.size() <= outline.size(), "the file written holds no extra point");
     }
+    return v;
 }
 
-void Percent(std::string_view input) {
+Verdict Percent(std::string_view input) {
+    Verdict v;
+    const int lineCount = LinesIn(input);
     for (const double scale : kChordScales) {
         vf::LineReader lines(input);
         const vf::PercentContent content = vf::ParsePercentProfile(lines, scale);
-        CheckStop(content.stop, content.points.size());
-        Check(content.pairs.size() == content.points.size(), "one pair per point");
+        CheckStop(v, content.stop, content.points.size(), lineCount);
+        v.Check(content.pairs.size() == content.points.size(), "one pair per point");
+        if (scale == kChordScales[0]) {
+            v.read = !content.points.empty();
+            v.stopped = content.stop.AtPointLimit();
+        }
 
         // The DAT copy written beside the profile, read back as a DAT file.
         const std::string copy = vf::FormatDatPairs(content.pairs);
         vf::LineReader again(copy);
         const vf::DatContent reread = vf::ParseDat(again, scale);
-        Check(reread.points.size() <= content.pairs.size(), "the copy holds no extra point");
+        v.Check(reread.points.size() <= content.pairs.size(), "the copy holds no extra point");
     }
+    return v;
 }
 
-void Project(std::string_view input) {
+Verdict Project(std::string_view input) {
+    Verdict v;
     vf::LineReader lines(input);
     const vf::ProjectContent content = vf::ParseProject(lines);
-    CheckStop(content.stop, std::max(content.points[0].size(), content.points[1].size()));
+    CheckStop(v, content.stop, std::max(content.points[0].size(), content.points[1].size()),
+              LinesIn(input));
     for (const auto& points : content.points) {
-        Check(points.size() <= vf::kMaxPoints, "no drawing holds more than kMaxPoints points");
+        v.Check(points.size() <= vf::kMaxPoints, "no drawing holds more than kMaxPoints points");
     }
+    v.read = content.offsets || content.pictureOffset || !content.points[0].empty() ||
+             !content.points[1].empty();
+    v.stopped = content.stop.AtPointLimit();
 
     // Written as the program saves it, the project reads back the same.
     vf::ProjectHeader header;
@@ -151,19 +195,22 @@ void Project(std::string_view input) {
     if (content.pictureOffset) {
         std::tie(header.pictureOffsetX, header.pictureOffsetY) = *content.pictureOffset;
     }
-    for (int k = 0; k < 2; ++k) {
-        vf::AssignPoints(ScratchDrawing(k), content.points[k].data(), content.points[k].size());
+    std::array<vf::Drawing, 2> drawings;
+    for (std::size_t k = 0; k < 2; ++k) {
+        const std::size_t count = std::min<std::size_t>(content.points[k].size(), vf::kMaxPoints);
+        vf::AssignPoints(drawings[k], content.points[k].data(), count);
     }
     std::string text;
-    vf::FormatProject(header, ScratchDrawing(0), ScratchDrawing(1), text);
+    vf::FormatProject(header, drawings[0], drawings[1], text);
     vf::LineReader again(text);
     const vf::ProjectContent reread = vf::ParseProject(again);
-    Check(reread.offsets == std::pair(header.offsetX, header.offsetY), "offsets read back");
-    Check(reread.pictureOffset == std::pair(header.pictureOffsetX, header.pictureOffsetY),
-          "picture offset read back");
-    Check(reread.points[0] == content.points[0] && reread.points[1] == content.points[1],
-          "points read back");
-    Check(!reread.stop.AtPointLimit(), "a written project fits");
+    v.Check(reread.offsets == std::pair(header.offsetX, header.offsetY), "offsets read back");
+    v.Check(reread.pictureOffset == std::pair(header.pictureOffsetX, header.pictureOffsetY),
+            "picture offset read back");
+    v.Check(reread.points[0] == content.points[0] && reread.points[1] == content.points[1],
+            "points read back");
+    v.Check(!reread.stop.AtPointLimit(), "a written project fits");
+    return v;
 }
 
 namespace {
@@ -178,11 +225,13 @@ int CAtoi(std::string_view text) {
 }  // namespace
 
 // The input is a settings text: "name=value" lines; the whole input is also one value.
-void Settings(std::string_view input) {
-    Check(vf::ParseInt(input) == CAtoi(input), "ParseInt reads as atoi does");
-    Check(vf::ColourFromText(input) == static_cast<std::uint32_t>(CAtoi(input)),
-          "a colour is the low 32 bits of its number");
+Verdict Settings(std::string_view input) {
+    Verdict v;
+    v.Check(vf::ParseInt(input) == CAtoi(input), "ParseInt reads as atoi does");
+    v.Check(vf::ColourFromText(input) == static_cast<std::uint32_t>(CAtoi(input)),
+            "a colour is the low 32 bits of its number");
 
+    // The store is the platform's, reached through free functions: emptied for each input.
     StoredValues().clear();
     std::size_t start = 0;
     while (start <= input.size()) {
@@ -202,11 +251,12 @@ void Settings(std::string_view input) {
             setting.suppliedDefault ? vf::ReadSetting(setting, fallback) : vf::ReadSetting(setting);
         const std::string_view byDefault =
             setting.suppliedDefault ? std::string_view(fallback) : setting.defaultText;
-        Check(text == byDefault || text.size() < vf::kSettingCapacity,
-              "a read value fits the capacity or is the default");
-        Check(text.find('\0') == std::string::npos, "a read value ends at its first NUL");
+        v.read = v.read || text != byDefault;
+        v.Check(text == byDefault || text.size() < vf::kSettingCapacity,
+                "a read value fits the capacity or is the default");
+        v.Check(text.find('\0') == std::string::npos, "a read value ends at its first NUL");
         if (!setting.suppliedDefault) {
-            Check(vf::ReadSettingInt(setting) == vf::ParseInt(text), "a number is its text's");
+            v.Check(vf::ReadSettingInt(setting) == vf::ParseInt(text), "a number is its text's");
         }
     }
     namespace s = vf::settings;
@@ -214,17 +264,18 @@ void Settings(std::string_view input) {
         vf::ReadColourChain<6>({s::kEndColour1.name, s::kEndColour2.name, s::kPointColour1.name,
                                 s::kPointColour2.name, s::kLineColour1.name, s::kLineColour2.name});
     (void)colours;
+    return v;
 }
 
 namespace {
 
-std::vector<std::string> AllLines(vf::LineReader& reader, std::size_t limit) {
+std::vector<std::string> AllLines(Verdict& v, vf::LineReader& reader, std::size_t limit) {
     std::vector<std::string> lines;
     std::string line;
     while (reader.Next(line)) {
-        CheckLine(line, limit);
+        CheckLine(v, line, limit);
         lines.push_back(line);
-        Check(reader.LineNumber() == static_cast<int>(lines.size()), "lines are counted");
+        v.Check(reader.LineNumber() == static_cast<int>(lines.size()), "lines are counted");
     }
     return lines;
 }
@@ -251,25 +302,31 @@ void SendInRecords(int fd, std::string_view text, unsigned seed) {
 
 // The first byte chooses how the descriptor's reads cut the text (the rest of the input);
 // reading from the descriptor must give the lines that reading the text in memory gives.
-void Lines(std::string_view input) {
+Verdict Lines(std::string_view input) {
+    Verdict v;
     const unsigned seed = input.empty() ? 0 : static_cast<unsigned char>(input[0]);
     const std::string_view text = input.empty() ? input : input.substr(1);
     for (const std::size_t limit : {std::size_t{127}, std::size_t{255}}) {
         vf::LineReader inMemory(text, limit);
-        const std::vector<std::string> expected = AllLines(inMemory, limit);
+        const std::vector<std::string> expected = AllLines(v, inMemory, limit);
+        v.read = v.read || !expected.empty();
 
         int fds[2];
-        Check(::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, fds) == 0, "socketpair");
+        if (!v.Check(::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, fds) == 0,
+                     "socketpair")) {
+            return v;
+        }
         std::thread writer(SendInRecords, fds[1], text, seed);
         std::vector<std::string> read;
         {
             vf::LineReader fromDescriptor(fds[0], limit);
-            read = AllLines(fromDescriptor, limit);
+            read = AllLines(v, fromDescriptor, limit);
         }
         writer.join();
         ::close(fds[0]);
-        Check(read == expected, "a descriptor gives the lines of the same text in memory");
+        v.Check(read == expected, "a descriptor gives the lines of the same text in memory");
     }
+    return v;
 }
 
 namespace {
@@ -278,19 +335,20 @@ namespace {
 // when it reports success, every row of that size.
 class CheckedRows final : public platform::PictureRows {
   public:
+    explicit CheckedRows(Verdict& v) : v_(v) {}
     bool Begin(int width, int height) override {
-        Check(!begun_, "Begin comes once");
+        v_.Check(!begun_, "Begin comes once");
         begun_ = true;
-        Check(width > 0 && height > 0, "a picture has pixels");
+        v_.Check(width > 0 && height > 0, "a picture has pixels");
         width_ = width;
         height_ = height;
         return std::int64_t{width} * height <= vf::kMaxPicturePixels;
     }
     void Row(const std::uint32_t* pixels) override {
-        Check(begun_ && rows_ < height_, "rows come after Begin, as many as the height");
+        v_.Check(begun_ && rows_ < height_, "rows come after Begin, as many as the height");
         std::uint32_t all = 0;
         for (int x = 0; x < width_; ++x) all |= pixels[x];  // every pixel of the row is read
-        Check(all <= 0xFFFFFF, "pixels are 0x00BBGGRR");
+        v_.Check(all <= 0xFFFFFF, "pixels are 0x00BBGGRR");
         ++rows_;
     }
     bool Complete() const { return begun_ && rows_ == height_; }
@@ -298,6 +356,7 @@ class CheckedRows final : public platform::PictureRows {
     int height_ = 0;
 
   private:
+    Verdict& v_;
     bool begun_ = false;
     int rows_ = 0;
 };
@@ -306,30 +365,39 @@ class CheckedRows final : public platform::PictureRows {
 
 // The decoder on its own, then the program's whole reading of the same bytes as a file
 // (a memory file, so that nothing touches the disk).
-void Picture(std::string_view input) {
-    CheckedRows rows;
+Verdict Picture(std::string_view input) {
+    Verdict v;
+    CheckedRows rows(v);
     const bool decoded = platform::DecodePicture({input.begin(), input.end()}, rows);
-    if (decoded) Check(rows.Complete(), "a decoded picture gave all its rows");
+    if (decoded) v.Check(rows.Complete(), "a decoded picture gave all its rows");
+    v.read = decoded;
 
     const int fd = ::memfd_create("picture", MFD_CLOEXEC);
-    Check(fd >= 0, "memfd_create");
+    if (!v.Check(fd >= 0, "memfd_create")) return v;
     std::size_t written = 0;
     while (written < input.size()) {
         const ssize_t n = ::write(fd, input.data() + written, input.size() - written);
-        Check(n > 0, "write to the memory file");
+        if (!v.Check(n > 0, "write to the memory file")) {
+            ::close(fd);
+            return v;
+        }
         written += static_cast<std::size_t>(n);
     }
     const std::optional<vf::MonoBitmap> bitmap =
         vf::LoadPicture("/proc/self/fd/" + std::to_string(fd));
     ::close(fd);
-    Check(bitmap.has_value() == decoded, "the file reads as its bytes decode");
-    if (!bitmap) return;
-    Check(bitmap->width == rows.width_ && bitmap->height == rows.height_, "the decoded size");
+    v.Check(bitmap.has_value() == decoded, "the file reads as its bytes decode");
+    if (!bitmap) return v;
+    v.Check(bitmap->width == rows.width_ && bitmap->height == rows.height_, "the decoded size");
     const std::size_t pixels = static_cast<std::size_t>(bitmap->width) * bitmap->height;
-    Check(bitmap->black.size() == pixels && bitmap->grey.size() == pixels, "one value a pixel");
-    for (std::size_t i = 0; i < pixels; ++i) {
-        Check(bitmap->black[i] == (bitmap->grey[i] < 128 ? 1 : 0), "black is grey below 128");
+    if (!v.Check(bitmap->black.size() == pixels && bitmap->grey.size() == pixels,
+                 "one value a pixel")) {
+        return v;
     }
+    for (std::size_t i = 0; i < pixels; ++i) {
+        v.Check(bitmap->black[i] == (bitmap->grey[i] < 128 ? 1 : 0), "black is grey below 128");
+    }
+    return v;
 }
 
 // ---- The CAD readers ------------------------------------------------------------------
@@ -356,21 +424,47 @@ vf::ReadContext CadContext(int which, int arcPrecision) {
     return context;
 }
 
+// The extent is that of the segments kept: finite, holding every end and reached by some.
+void CheckExtent(Verdict& v, const vf::DxfSegments& read) {
+    if (read.segments.empty()) return;
+    float xMin = read.segments[0].x1, xMax = xMin;
+    float yMin = read.segments[0].y1, yMax = yMin;
+    bool finite = true;
+    for (const vf::DxfSegment& s : read.segments) {
+        for (const auto& [x, y] : {std::pair(s.x1, s.y1), std::pair(s.x2, s.y2)}) {
+            finite = finite && std::isfinite(x) && std::isfinite(y);
+            xMin = std::min(xMin, x);
+            xMax = std::max(xMax, x);
+            yMin = std::min(yMin, y);
+            yMax = std::max(yMax, y);
+        }
+    }
+    v.Check(finite, "segment ends are finite");
+    v.Check(read.xMin == xMin && read.xMax == xMax && read.yMin == yMin && read.yMax == yMax,
+            "the extent is that of the segments kept");
+}
+
 }  // namespace
 
-void Dxf(std::string_view input) {
+Verdict Dxf(std::string_view input) {
+    Verdict v;
+    const int lineCount = LinesIn(input, 255);
     for (int which = 0; which < 3; ++which) {
         const int precision = which == 2 ? 0 : which == 1 ? 100 : 5;
         const vf::ReadContext context = CadContext(which, precision);
         vf::LineReader lines(input, 255);
         const vf::DxfSegments read = vf::ParseDxfSegments(lines, context.arcPrecision);
-        Check(read.segments.size() <= vf::kMaxDxfSegments, "at most 3000 segments");
-        Check(!read.stop.AtPointLimit() || read.segments.size() == vf::kMaxDxfSegments,
-              "the limit stops at 3000 segments");
+        v.Check(read.segments.size() <= vf::kMaxDxfSegments, "at most 3000 segments");
+        CheckStop(v, read.stop, 2 * read.segments.size(), lineCount);
+        CheckExtent(v, read);
+        if (which == 0) {
+            v.read = !read.segments.empty();
+            v.stopped = read.stop.AtPointLimit();
+        }
         const double scale = vf::DxfScale(read, context);
-        Check(std::isfinite(scale), "the scale is finite");
+        v.Check(std::isfinite(scale) && scale >= 0, "the scale is finite, not negative");
         const std::vector<vf::ModelPoint> points = vf::FitDxfSegments(read, scale);
-        Check(points.size() == 2 * read.segments.size(), "two points a segment");
+        v.Check(points.size() == 2 * read.segments.size(), "two points a segment");
 
         // Written as the program writes it, the drawing reads back as segments again (in one
         // window: the writing does not depend on it, and a full drawing is slow to write).
@@ -379,39 +473,59 @@ void Dxf(std::string_view input) {
             vf::FormatDxf(points.data(), static_cast<int>(points.size()), which == 0 ? 1 : 2);
         vf::LineReader again(text, 255);
         const vf::DxfSegments reread = vf::ParseDxfSegments(again, 5);
-        Check(reread.segments.size() < std::max<std::size_t>(points.size(), 1),
-              "one LINE at most a pair of points");
+        v.Check(reread.segments.size() < std::max<std::size_t>(points.size(), 1),
+                "one LINE at most a pair of points");
+        CheckStop(v, reread.stop, 2 * reread.segments.size(), LinesIn(text, 255));
     }
+    return v;
 }
 
-void Hpgl(std::string_view input) {
+Verdict Hpgl(std::string_view input) {
+    Verdict v;
+    const int lineCount = LinesIn(input);
     for (int which = 0; which < 3; ++which) {
         const vf::ReadContext context = CadContext(which, 5);
         vf::LineReader lines(input);
         const vf::HpglContent content = vf::ParseHpgl(lines, context);
+        v.Check(content.linesWithSeveralMoves >= 0 && content.linesWithSeveralMoves <= lineCount,
+                "lines with several moves are lines of the text");
+        if (which == 0) {
+            v.read = content.scaling == vf::HpglScaling::kScaled;
+            v.stopped = content.stop.AtPointLimit();
+        }
         if (content.scaling != vf::HpglScaling::kScaled) {
-            Check(content.points.empty(), "a plot not scaled gives no point");
+            v.Check(content.points.empty(), "a plot not scaled gives no point");
+            // The points read before the scaling failed may have reached the limit.
+            CheckStop(v, content.stop, 0, lineCount, false);
             continue;
         }
-        CheckStop(content.stop, content.points.size());
+        CheckStop(v, content.stop, content.points.size(), lineCount);
         const long long w =
             static_cast<long long>(context.clientWidth) - context.originOffsetX - 150;
         for (const vf::ModelPoint& p : content.points) {
-            Check(p.x >= 0 && p.x <= 2000 * w, "a scaled plot starts at 0, about w pixels wide");
+            v.Check(p.x >= 0 && p.x <= 2000 * w, "a scaled plot starts at 0, about w pixels wide");
         }
     }
+    return v;
 }
 
-void Wng(std::string_view input) {
+Verdict Wng(std::string_view input) {
+    Verdict v;
+    const int lineCount = LinesIn(input);
     for (int which = 0; which < 3; ++which) {
         const double q = vf::PercentScale(CadContext(which, 5));
         vf::LineReader lines(input);
         const vf::WngContent content = vf::ParseWng(lines, q);
-        Check(content.points.size() <= vf::kMaxPoints, "no more than kMaxPoints points");
+        // At the limit the reader keeps the upper surface read so far, not a full drawing.
+        CheckStop(v, content.stop, content.points.size(), lineCount, false);
         if (content.stop.AtPointLimit()) {
-            Check(content.pairs.empty(), "no DAT copy at the limit");
+            v.Check(content.pairs.empty(), "no DAT copy at the limit");
         } else {
-            Check(content.pairs.size() == content.points.size(), "one pair a point");
+            v.Check(content.pairs.size() == content.points.size(), "one pair a point");
+        }
+        if (which == 0) {
+            v.read = !content.points.empty();
+            v.stopped = content.stop.AtPointLimit();
         }
 
         // Both sorts give the same order, equal x included.
@@ -421,42 +535,63 @@ void Wng(std::string_view input) {
         vf::SortStations(slow);
         vf::SortStationsFast(fast);
         for (std::size_t k = 0; k < slow.size(); ++k) {
-            Check(slow[k].x == fast[k].x && slow[k].upper == fast[k].upper &&
-                      slow[k].lower == fast[k].lower,
-                  "the fast sort gives the table's order");
+            v.Check(slow[k].x == fast[k].x && slow[k].upper == fast[k].upper &&
+                        slow[k].lower == fast[k].lower,
+                    "the fast sort gives the table's order");
         }
 
         // The table written back reads again, no larger than the drawing.
         const std::string text = vf::FormatWng(content.points.data(), count, q, "FUZZ.WNG");
         vf::LineReader again(text);
         const vf::WngContent reread = vf::ParseWng(again, q);
-        Check(reread.points.size() <= 2 * content.points.size(), "a station gives two points");
+        v.Check(reread.points.size() <= 2 * content.points.size(), "a station gives two points");
     }
+    return v;
 }
 
 // ---- The VRML import --------------------------------------------------------------------
 
-void Vrml(std::string_view input) {
+Verdict Vrml(std::string_view input) {
+    Verdict v;
+    const int lineCount = LinesIn(input, vf::kVrmlLineLimit);
     vf::LineReader lines(input, vf::kVrmlLineLimit);
     const vf::VrmlScan scan = vf::ScanVrml(lines);
-    Check(scan.couples.size() <= static_cast<std::size_t>(vf::kMaxVrmlCouples),
-          "at most 300 couples");
-    Check(scan.couplesInFile >= static_cast<int>(scan.couples.size()), "every couple counted");
+    v.read = !scan.couples.empty();
+    v.stopped = scan.stop.AtPointLimit();
+    v.Check(scan.couples.size() <= static_cast<std::size_t>(vf::kMaxVrmlCouples),
+            "at most 300 couples");
+    v.Check(scan.couplesInFile >= static_cast<int>(scan.couples.size()), "every couple counted");
+    v.Check(scan.couples.size() == static_cast<std::size_t>(vf::kMaxVrmlCouples) ||
+                scan.couplesInFile == static_cast<int>(scan.couples.size()),
+            "couples are left out only beyond the limit");
     bool full = false;
+    int previousLine = 0;
+    std::size_t pairs = 0;
     for (const vf::VrmlCouple& couple : scan.couples) {
-        Check(couple.outline.size() >= 2 && couple.outline.size() <= vf::kMaxPoints,
-              "a couple holds 1 to 5999 points and its closing copy");
-        Check(couple.outline.front() == couple.outline.back(), "a couple is closed");
+        v.Check(couple.outline.size() >= 2 && couple.outline.size() <= vf::kMaxPoints,
+                "a couple holds 1 to 5999 points and its closing copy");
+        v.Check(couple.outline.front() == couple.outline.back(), "a couple is closed");
+        v.Check(couple.line > previousLine && couple.line <= lineCount,
+                "couples begin on lines of the text, in file order");
+        previousLine = couple.line;
         full = full || couple.outline.size() == vf::kMaxPoints;
+        if (!couple.outline.empty()) pairs += couple.outline.size() - 1;
         for (const vf::VrmlPair& pair : couple.outline) {
-            Check(std::isfinite(pair.y) && std::isfinite(pair.z), "finite pairs");
+            v.Check(std::isfinite(pair.y) && std::isfinite(pair.z), "finite pairs");
         }
     }
-    Check(!scan.stop.AtPointLimit() || full, "the limit stops a full couple");
+    v.Check(pairs <= static_cast<std::size_t>(scan.fuselagePoints),
+            "every pair is a point line of the fuselage");
+    v.Check(scan.fuselagePoints + scan.otherPoints + scan.refusedNumbers <= lineCount &&
+                scan.severalPointLines <= scan.fuselagePoints &&
+                scan.otherSeveralPointLines <= scan.otherPoints,
+            "point lines are counted once");
+    v.Check(!scan.stop.AtPointLimit() || full, "the limit stops a full couple");
+    CheckStop(v, scan.stop, 0, lineCount, false);
     if (scan.fuselagePoints > 0) {
         const vf::VrmlExtent& e = scan.extent;
-        Check(std::isfinite(e.maxY - e.minY) && e.maxY >= e.minY && e.maxZ >= e.minZ,
-              "a finite extent");
+        v.Check(std::isfinite(e.maxY - e.minY) && e.maxY >= e.minY && e.maxZ >= e.minZ,
+                "a finite extent");
     }
 
     // The fast number scan reads what the C scan reads.
@@ -468,14 +603,15 @@ void Vrml(std::string_view input) {
         const int fields = vf::ScanInCLocale(line.c_str(), "  %f  %f  %f", &cx, &cy, &cz);
         const bool finite = std::isfinite(cx) && std::isfinite(cy) && std::isfinite(cz);
         if (fields != 3) {
-            Check(kind == vf::PointLine::kNone, "not three numbers: no point line");
+            v.Check(kind == vf::PointLine::kNone, "not three numbers: no point line");
         } else if (!finite) {
-            Check(kind == vf::PointLine::kNotFinite, "not finite: refused");
+            v.Check(kind == vf::PointLine::kNotFinite, "not finite: refused");
         } else {
-            Check(kind == vf::PointLine::kPoint && x == cx && y == cy && z == cz,
-                  "the C scan's three numbers");
+            v.Check(kind == vf::PointLine::kPoint && x == cx && y == cy && z == cz,
+                    "the C scan's three numbers");
         }
     }
+    return v;
 }
 
 std::span<const Target> Targets() {

@@ -5,6 +5,5 @@
 #include "fuzz/entry_points.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    fuzz::Settings({reinterpret_cast<const char*>(data), size});
-    return 0;
+    return fuzz::RunOrAbort(fuzz::Settings, data, size);
 }

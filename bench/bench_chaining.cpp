@@ -12,6 +12,7 @@
 #include "app/frame.h"
 #include "app/main_window.h"
 #include "app/recognition_commands.h"
+#include "app/session.h"
 #include "model/drawing_store.h"
 #include "model/picture.h"
 #include "model/view_transform.h"
@@ -85,33 +86,35 @@ vf::Surface AirfoilWindow() {
     return s;
 }
 
-void PrepareProgram() {
-    ResetProgram();
-    vf::SetClientSize(1920, 1080);
-    vf::SetPictureLoaded(true);
-    vf::ShowPicture(vf::MonoBitmap{1, 1, {0}});
-    vf::View().offsetX = 1;
-    vf::View().offsetY = 33;
+void PrepareProgram(vf::Session& session) {
+    scripted::Reset();
+    vf::SetClientSize(session, 1920, 1080);
+    vf::SetPictureLoaded(session, true);
+    vf::ShowPicture(session, vf::MonoBitmap{1, 1, {0}});
+    session.view.offsetX = 1;
+    session.view.offsetY = 33;
 }
 
 void WholeCommand(benchmark::State& state) {
     const vf::Surface window = AirfoilWindow();
-    PrepareProgram();
+    vf::Session session;
+    PrepareProgram(session);
     for (auto _ : state) {
         state.PauseTiming();
-        vf::WindowSurface() = window;  // the command marks the pixels it finds
+        session.surface = window;  // the command marks the pixels it finds
         scripted::Platform().messageBoxes.clear();
         scripted::Platform().beeps.clear();
         state.ResumeTiming();
-        vf::AutomaticRecognitionCommand();
+        vf::AutomaticRecognitionCommand(session);
     }
-    state.counters["points"] = vf::ActiveDrawing().count;
+    state.counters["points"] = vf::ActiveDrawing(session.store).count;
 }
 
 // The same work with the plain walk: scan, marks, conversion, chaining.
 void WholeCommandReference(benchmark::State& state) {
     const vf::Surface window = AirfoilWindow();
-    PrepareProgram();
+    vf::Session session;
+    PrepareProgram(session);
     for (auto _ : state) {
         state.PauseTiming();
         vf::Surface surface = window;
@@ -119,7 +122,7 @@ void WholeCommandReference(benchmark::State& state) {
         const vf::BandScan scan = vf::ScanBand(surface, 1920, 1080);
         vf::MarkBand(surface, 1920, 1080);
         std::vector<vf::ModelPoint> buffer;
-        for (auto p : scan.kept) buffer.push_back(vf::ModelFromWindow(p.x, p.y));
+        for (auto p : scan.kept) buffer.push_back(vf::ModelFromWindow(session.view, p.x, p.y));
         benchmark::DoNotOptimize(vf::ChainOutlineReference(buffer).data());
     }
 }

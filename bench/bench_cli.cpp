@@ -16,8 +16,10 @@
 
 #include "app/cad_files.h"
 #include "app/command_line.h"
+#include "app/command_line_files.h"
 #include "app/file_readers.h"
 #include "app/paint.h"
+#include "app/session.h"
 #include "model/drawing_store.h"
 #include "run_times.h"
 #include "support/scripted_platform.h"
@@ -77,13 +79,14 @@ void ConvertBatch(benchmark::State& state) {
 
 // The reference: the in-process writer alone, 1000 times, on the outline the batch reads.
 void WriterAlone(benchmark::State& state) {
-    std::ostringstream out, err;
-    vf::RunCommandLine({"info", Inputs()[0]}, out, err, TakeBoxes());  // the same drawing
+    vf::Session session;
+    vf::cli::ReadInput(session, Inputs()[0], vf::cli::Options{}, TakeBoxes());  // the same drawing
     std::vector<std::string> outputs;
     for (int k = 0; k < kFiles; ++k)
         outputs.push_back(Folder() + "/w" + std::to_string(k) + ".dxf");
     for (auto _ : state) {
-        for (const std::string& output : outputs) benchmark::DoNotOptimize(vf::WriteDxf(output));
+        for (const std::string& output : outputs)
+            benchmark::DoNotOptimize(vf::WriteDxf(session, output));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "app/frame.h"
 #include "app/journal.h"
 #include "app/main_window.h"
+#include "app/session.h"
 #include "geometry/deformations.h"
 #include "geometry/half_couple.h"
 #include "model/drawing_store.h"
@@ -33,52 +34,55 @@ void GiveEllipse(vf::Drawing& d, int count, double rx, double ry, double cx, dou
     }
 }
 
-void SetUpWindow() {
-    ResetProgram();
-    vf::SetClientSize(1920, 1080);
-    vf::Resize(vf::WindowSurface(), 1920, 1080);
-    vf::View().offsetX = 10;
-    vf::View().offsetY = 540;
-    GiveEllipse(vf::ActiveDrawing(), vf::kMaxPoints, 800, 400, 950, 0);
+void SetUpWindow(vf::Session& session) {
+    scripted::Reset();
+    vf::SetClientSize(session, 1920, 1080);
+    vf::Resize(session.surface, 1920, 1080);
+    session.view.offsetX = 10;
+    session.view.offsetY = 540;
+    GiveEllipse(vf::ActiveDrawing(session.store), vf::kMaxPoints, 800, 400, 950, 0);
 }
 
-void Repaint() {
-    vf::Surface& s = vf::WindowSurface();
+void Repaint(vf::Session& session) {
+    vf::Surface& s = session.surface;
     vf::Fill(s, vf::kWhite);
-    vf::OnPaint(s);
+    vf::OnPaint(session, s);
     benchmark::DoNotOptimize(s.pixels.data());
 }
 
 void StretchStepAndRepaint(benchmark::State& state) {
-    SetUpWindow();
+    vf::Session session;
+    SetUpWindow(session);
     bool grow = true;
     for (auto _ : state) {
         // Alternately up and down, so that the drawing stays the same size.
-        vf::ScalePoints(vf::ActiveDrawing(), grow ? 1.1 : 0.9090909090909091, 1);
+        vf::ScalePoints(vf::ActiveDrawing(session.store), grow ? 1.1 : 0.9090909090909091, 1);
         grow = !grow;
-        Repaint();
+        Repaint(session);
     }
 }
 
 // The step without the repaint, to see where the time goes.
 void StretchStepAlone(benchmark::State& state) {
-    SetUpWindow();
+    vf::Session session;
+    SetUpWindow(session);
     bool grow = true;
     for (auto _ : state) {
-        vf::ScalePoints(vf::ActiveDrawing(), grow ? 1.1 : 0.9090909090909091, 1);
+        vf::ScalePoints(vf::ActiveDrawing(session.store), grow ? 1.1 : 0.9090909090909091, 1);
         grow = !grow;
-        benchmark::DoNotOptimize(vf::ActiveDrawing().points.data());
+        benchmark::DoNotOptimize(vf::ActiveDrawing(session.store).points.data());
     }
 }
 
 void RepaintAlone(benchmark::State& state) {
-    SetUpWindow();
-    for (auto _ : state) Repaint();
+    vf::Session session;
+    SetUpWindow(session);
+    for (auto _ : state) Repaint(session);
 }
 
 // A couple of 3000 points about the axis x = 100 px, counter-clockwise from its top point.
-void GiveCouple() {
-    vf::Drawing& d = vf::DrawingNumber(1);
+void GiveCouple(vf::Session& session) {
+    vf::Drawing& d = vf::DrawingNumber(session.store, 1);
     d.count = 3000;
     for (int k = 0; k < d.count; ++k) {
         const double a = 1.57079632675 + 6.283185307 * k / d.count;
@@ -90,31 +94,36 @@ void GiveCouple() {
 int snapshotsPerGeneration = 0;
 
 void HalfCoupleGeneration(benchmark::State& state) {
+    vf::Session session;
     for (auto _ : state) {
         state.PauseTiming();
-        ResetProgram();
-        GiveCouple();
+        scripted::Reset();
+        session = vf::Session{};
+        GiveCouple(session);
         state.ResumeTiming();
         vf::HalfCoupleChoice choice;
         choice.chamfer = 2;
-        const auto result = vf::GenerateHalfCouple(vf::Store(), choice, vf::TakeSnapshot);
+        const auto result =
+            vf::GenerateHalfCouple(session.store, choice, [&] { vf::TakeSnapshot(session); });
         benchmark::DoNotOptimize(result);
         state.PauseTiming();
-        snapshotsPerGeneration = vf::Journal().counter;
-        vf::DeleteSnapshots();
+        snapshotsPerGeneration = session.journal.counter;
+        vf::DeleteSnapshots(session);
         state.ResumeTiming();
     }
 }
 
 void SnapshotsAlone(benchmark::State& state) {
+    vf::Session session;
     for (auto _ : state) {
         state.PauseTiming();
-        ResetProgram();
-        GiveCouple();
+        scripted::Reset();
+        session = vf::Session{};
+        GiveCouple(session);
         state.ResumeTiming();
-        for (int k = 0; k < snapshotsPerGeneration; ++k) vf::TakeSnapshot();
+        for (int k = 0; k < snapshotsPerGeneration; ++k) vf::TakeSnapshot(session);
         state.PauseTiming();
-        vf::DeleteSnapshots();
+        vf::DeleteSnapshots(session);
         state.ResumeTiming();
     }
 }

@@ -6,6 +6,7 @@
 
 #include "model/drawing_store.h"
 #include "run_times.h"
+#include "support/nearest_reference.h"
 
 namespace {
 

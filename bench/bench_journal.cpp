@@ -13,6 +13,7 @@
 
 #include "app/editing.h"
 #include "app/journal.h"
+#include "app/session.h"
 #include "formats/project.h"
 #include "model/drawing_store.h"
 #include "model/view_transform.h"
@@ -22,9 +23,9 @@
 namespace {
 
 // Coordinates of the width a digitised picture gives: six and seven digits, some negative.
-void FillBothDrawings() {
+void FillBothDrawings(vf::Session& session) {
     for (int number = 1; number <= 2; ++number) {
-        vf::Drawing& d = vf::DrawingNumber(number);
+        vf::Drawing& d = vf::DrawingNumber(session.store, number);
         d.count = vf::kMaxPoints;
         for (int k = 0; k < d.count; ++k)
             d.points[k] = {k * 1317 - 200000 * number, (k % 613) * -2711};
@@ -39,22 +40,24 @@ std::string ReadAll(const std::string& path) {
 }
 
 void Snapshot(benchmark::State& state) {
-    ResetProgram();
-    FillBothDrawings();
+    scripted::Reset();
+    vf::Session session;
+    FillBothDrawings(session);
     for (auto _ : state) {
-        vf::Journal().counter = 0;  // the same file each time, as the reference rewrites its own
-        vf::TakeSnapshot();
+        session.journal.counter = 0;  // the same file each time, as the reference rewrites its own
+        vf::TakeSnapshot(session);
     }
-    state.SetBytesProcessed(state.iterations() *
-                            static_cast<std::int64_t>(ReadAll(vf::SnapshotPath(0)).size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(
+                                                     ReadAll(vf::SnapshotPath(session, 0)).size()));
 }
 
 void OneWriteOfTheSameBytes(benchmark::State& state) {
-    ResetProgram();
-    FillBothDrawings();
-    vf::TakeSnapshot();
-    const std::string bytes = ReadAll(vf::SnapshotPath(0));
-    const std::string path = vf::JournalFolder() + "/reference.bin";
+    scripted::Reset();
+    vf::Session session;
+    FillBothDrawings(session);
+    vf::TakeSnapshot(session);
+    const std::string bytes = ReadAll(vf::SnapshotPath(session, 0));
+    const std::string path = vf::JournalFolder(session) + "/reference.bin";
     for (auto _ : state) {
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
         benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
@@ -66,11 +69,13 @@ void OneWriteOfTheSameBytes(benchmark::State& state) {
 
 // The formatting part of a snapshot alone, to tell it from the file system's part.
 void FormatOnly(benchmark::State& state) {
-    ResetProgram();
-    FillBothDrawings();
+    scripted::Reset();
+    vf::Session session;
+    FillBothDrawings(session);
     std::string text;
     for (auto _ : state) {
-        vf::FormatProject({10, 300, 0, 0}, vf::DrawingNumber(1), vf::DrawingNumber(2), text);
+        vf::FormatProject({10, 300, 0, 0}, vf::DrawingNumber(session.store, 1),
+                          vf::DrawingNumber(session.store, 2), text);
         benchmark::DoNotOptimize(text.data());
     }
 }
@@ -78,18 +83,22 @@ void FormatOnly(benchmark::State& state) {
 std::int64_t appendBytes = 0;
 
 void JournaledAppends(benchmark::State& state) {
+    vf::Session session;
     for (auto _ : state) {
         state.PauseTiming();
-        ResetProgram();
+        scripted::Reset();
+        session = vf::Session{};
         state.ResumeTiming();
-        for (int k = 0; k < vf::kMaxPoints; ++k) vf::AppendPoint(k * 1317, (k % 613) * -2711);
+        for (int k = 0; k < vf::kMaxPoints; ++k)
+            vf::AppendPoint(session, k * 1317, (k % 613) * -2711);
         state.PauseTiming();
         appendBytes = 0;
         for (int n = 0; n < vf::kMaxPoints; ++n) {
             struct stat info;
-            if (::stat(vf::SnapshotPath(n).c_str(), &info) == 0) appendBytes += info.st_size;
+            if (::stat(vf::SnapshotPath(session, n).c_str(), &info) == 0)
+                appendBytes += info.st_size;
         }
-        vf::DeleteSnapshots();
+        vf::DeleteSnapshots(session);
         state.ResumeTiming();
     }
 }

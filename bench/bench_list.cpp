@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/coordinates_list.h"
+#include "app/session.h"
 #include "geometry/coordinates_list.h"
 #include "model/drawing_store.h"
 #include "run_times.h"
@@ -14,10 +15,10 @@ namespace {
 
 constexpr int kRepetitions = 5;
 
-void GiveFullDrawings() {
-    ResetProgram();
+void GiveFullDrawings(vf::Session& session) {
+    scripted::Reset();
     for (int number : {1, 2}) {
-        vf::Drawing& d = vf::DrawingNumber(number);
+        vf::Drawing& d = vf::DrawingNumber(session.store, number);
         d.count = vf::kMaxPoints;
         for (int k = 0; k < vf::kMaxPoints; ++k) {
             d.points[k] = {k * 1237 - 3000000 * number, (k * 7919) % 400000 - 200000};
@@ -26,21 +27,24 @@ void GiveFullDrawings() {
 }
 
 void ListOpen(benchmark::State& state) {
-    GiveFullDrawings();
+    vf::Session session;
+    GiveFullDrawings(session);
     std::size_t lines = 0;
     for (auto _ : state) {
         // The list opens, shows its lines and is closed at once.
         scripted::Platform().dialogScripts.push_back(
             [&](scripted::ScriptedDialog& list) { lines = list.Control(402).lines.size(); });
-        benchmark::DoNotOptimize(vf::CoordinatesListDialog());
+        benchmark::DoNotOptimize(vf::CoordinatesListDialog(session));
     }
     if (lines != vf::kMaxPoints) state.SkipWithError("the list did not show every line");
 }
 
 void FormatLinesAlone(benchmark::State& state) {
-    GiveFullDrawings();
+    vf::Session session;
+    GiveFullDrawings(session);
     for (auto _ : state) {
-        auto lines = vf::ListLines(vf::DrawingNumber(1), vf::DrawingNumber(2));
+        auto lines =
+            vf::ListLines(vf::DrawingNumber(session.store, 1), vf::DrawingNumber(session.store, 2));
         benchmark::DoNotOptimize(lines.data());
     }
 }

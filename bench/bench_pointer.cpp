@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "app/paint.h"
 #include "app/preferences.h"
+#include "app/session.h"
 #include "model/drawing_store.h"
 #include "model/view_transform.h"
 #include "render/surface.h"
@@ -21,16 +22,17 @@ constexpr int kRepetitions = 5;
 // Pointer positions along the outline and away from it.
 constexpr int kPositions = 64;
 
-void SetUpScene() {
-    ResetProgram();
+void SetUpScene(vf::Session& session) {
+    scripted::Reset();
     scripted::Platform().statusBarCreated = true;
-    vf::SetClientSize(1920, 1080);
-    vf::SetSoundChoice(0);  // the scripted platform would keep every beep
-    vf::SetChordEnd(1800000);
-    vf::Resize(vf::WindowSurface(), 1920, 1080);
-    vf::View().offsetX = 10;
-    vf::View().offsetY = 540;
-    vf::Drawing& d = vf::ActiveDrawing();
+    vf::SetClientSize(session, 1920, 1080);
+    vf::SetSoundChoice(session, 0);  // the scripted platform would keep every beep
+    session.paint.chordEnd = 1800000;
+    session.paint.chordEndCopy = 1800000.0f;
+    vf::Resize(session.surface, 1920, 1080);
+    session.view.offsetX = 10;
+    session.view.offsetY = 540;
+    vf::Drawing& d = vf::ActiveDrawing(session.store);
     d.count = vf::kMaxPoints;
     for (int k = 0; k < d.count; ++k) d.points[k] = {k * 300, (k % 97) * 2000 - 90000};
 }
@@ -39,20 +41,22 @@ int X(int i) { return 10 + (i * 37) % 1800; }
 int Y(int i) { return 540 + 90 - (i % 8) * 12; }
 
 void PointerMove(benchmark::State& state) {
-    SetUpScene();
+    vf::Session session;
+    SetUpScene(session);
     int i = 0;
     for (auto _ : state) {
-        vf::OnPointerMove(X(i), Y(i));
+        vf::OnPointerMove(session, X(i), Y(i));
         i = (i + 1) % kPositions;
     }
 }
 
 void SearchAlone(benchmark::State& state) {
-    SetUpScene();
+    vf::Session session;
+    SetUpScene(session);
     int i = 0;
     for (auto _ : state) {
-        const vf::ModelPoint m = vf::ModelFromWindow(X(i), Y(i));
-        benchmark::DoNotOptimize(vf::FindNearestPoint(m.x, m.y));
+        const vf::ModelPoint m = vf::ModelFromWindow(session.view, X(i), Y(i));
+        benchmark::DoNotOptimize(vf::FindNearestPoint(session.store, m.x, m.y));
         i = (i + 1) % kPositions;
     }
 }

@@ -13,6 +13,7 @@
 #include "app/interaction.h"
 #include "app/main_window.h"
 #include "app/paint.h"
+#include "app/session.h"
 #include "app/view_toggles.h"
 #include "model/drawing_store.h"
 #include "model/picture.h"
@@ -33,8 +34,8 @@ constexpr int kHeight = 1080;
 
 // An outline of 6000 points around an ellipse, every other one a little outside it so that
 // no three are aligned and the thinning keeps them all.
-void GiveEllipse(int number, double rx, double ry, double cx, double cy) {
-    vf::Drawing& d = vf::DrawingNumber(number);
+void GiveEllipse(vf::Session& session, int number, double rx, double ry, double cx, double cy) {
+    vf::Drawing& d = vf::DrawingNumber(session.store, number);
     d.count = vf::kMaxPoints;
     for (int k = 0; k < d.count; ++k) {
         const double a = 6.283185307 * k / d.count;
@@ -44,13 +45,13 @@ void GiveEllipse(int number, double rx, double ry, double cx, double cy) {
     }
 }
 
-void SetUpScene() {
-    ResetProgram();
-    vf::SetClientSize(kWidth, kHeight);
-    vf::SetGridChoice(cmd::kGrid20);
-    vf::SetRadialGridShown(true);
-    vf::SetReticule(true);
-    vf::SetReticulePosition(900, 500);
+void SetUpScene(vf::Session& session) {
+    scripted::Reset();
+    vf::SetClientSize(session, kWidth, kHeight);
+    vf::SetGridChoice(session, cmd::kGrid20);
+    vf::SetRadialGridShown(session, true);
+    vf::SetReticule(session, true);
+    vf::SetReticulePosition(session, 900, 500);
     vf::MonoBitmap picture;
     picture.width = 1800;
     picture.height = 1000;
@@ -61,37 +62,41 @@ void SetUpScene() {
                 (x / 7 + y / 5) % 9 == 0;
         }
     }
-    vf::ShowPicture(std::move(picture));
+    vf::ShowPicture(session, std::move(picture));
     // With a picture the origin is its top-left corner: the outlines lie below it (y < 0).
-    GiveEllipse(1, 800, 400, 950, -520);
-    GiveEllipse(2, 600, 300, 950, -520);
-    vf::Resize(vf::WindowSurface(), kWidth, kHeight);
+    GiveEllipse(session, 1, 800, 400, 950, -520);
+    GiveEllipse(session, 2, 600, 300, 950, -520);
+    vf::Resize(session.surface, kWidth, kHeight);
 }
 
 void FullRepaint(benchmark::State& state) {
-    SetUpScene();
-    vf::Surface& s = vf::WindowSurface();
+    vf::Session session;
+    SetUpScene(session);
+    vf::Surface& s = session.surface;
     for (auto _ : state) {
-        vf::EraseAndPaint(s);  // the platform's erase with the paint event
+        vf::EraseAndPaint(session, s);  // the platform's erase with the paint event
         benchmark::DoNotOptimize(s.pixels.data());
     }
-    state.counters["points"] = vf::DrawingNumber(1).count + vf::DrawingNumber(2).count;
+    state.counters["points"] =
+        vf::DrawingNumber(session.store, 1).count + vf::DrawingNumber(session.store, 2).count;
 }
 
 // The same pixels with the erase as a pass of its own before the paint event.
 void FullRepaintErasingFirst(benchmark::State& state) {
-    SetUpScene();
-    vf::Surface& s = vf::WindowSurface();
+    vf::Session session;
+    SetUpScene(session);
+    vf::Surface& s = session.surface;
     for (auto _ : state) {
         vf::Fill(s, vf::kWhite);
-        vf::OnPaint(s);
+        vf::OnPaint(session, s);
         benchmark::DoNotOptimize(s.pixels.data());
     }
 }
 
 void SurfaceCopy(benchmark::State& state) {
-    SetUpScene();
-    const vf::Surface& s = vf::WindowSurface();
+    vf::Session session;
+    SetUpScene(session);
+    const vf::Surface& s = session.surface;
     std::vector<vf::Colour> copy(s.pixels.size());
     for (auto _ : state) {
         std::copy(s.pixels.begin(), s.pixels.end(), copy.begin());
@@ -102,36 +107,39 @@ void SurfaceCopy(benchmark::State& state) {
 
 // The parts of the repaint, to see where the time goes.
 void DrawingsOnly(benchmark::State& state) {
-    SetUpScene();
-    vf::ShowPicture(std::nullopt);
-    vf::View().offsetX = 1;
-    vf::View().offsetY = 33;
-    vf::Surface& s = vf::WindowSurface();
+    vf::Session session;
+    SetUpScene(session);
+    vf::ShowPicture(session, std::nullopt);
+    session.view.offsetX = 1;
+    session.view.offsetY = 33;
+    vf::Surface& s = session.surface;
     for (auto _ : state) {
-        vf::PaintDrawings(s, vf::PrepareDrawings());
+        vf::PaintDrawings(s, vf::PrepareDrawings(session));
         benchmark::DoNotOptimize(s.pixels.data());
     }
 }
 
 void GridsOnly(benchmark::State& state) {
-    SetUpScene();
-    vf::View().offsetX = 1;
-    vf::View().offsetY = 33;
-    vf::Surface& s = vf::WindowSurface();
+    vf::Session session;
+    SetUpScene(session);
+    session.view.offsetX = 1;
+    session.view.offsetY = 33;
+    vf::Surface& s = session.surface;
     for (auto _ : state) {
-        vf::PaintSquareGrid(s, vf::View(), cmd::kGrid20, kWidth, kHeight);
-        vf::PaintRadialGrid(s, vf::PrepareRadialGrid());
-        vf::PaintAxisLines(s, vf::View(), kWidth, kHeight, vf::LastPaint().chordEnd);
+        vf::PaintSquareGrid(s, session.view, cmd::kGrid20, kWidth, kHeight);
+        vf::PaintRadialGrid(s, vf::PrepareRadialGrid(session));
+        vf::PaintAxisLines(s, session.view, kWidth, kHeight, session.paint.chordEnd);
         benchmark::DoNotOptimize(s.pixels.data());
     }
 }
 
 void EraseAndPicture(benchmark::State& state) {
-    SetUpScene();
-    vf::Surface& s = vf::WindowSurface();
+    vf::Session session;
+    SetUpScene(session);
+    vf::Surface& s = session.surface;
     for (auto _ : state) {
-        if (const auto area = vf::PreparePicture()) {
-            vf::EraseAndPaintPicture(s, vf::kWhite, *vf::Doc().picture, *area);
+        if (const auto area = vf::PreparePicture(session)) {
+            vf::EraseAndPaintPicture(s, vf::kWhite, *session.doc.picture, *area);
         }
         benchmark::DoNotOptimize(s.pixels.data());
     }

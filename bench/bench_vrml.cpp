@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/main_window.h"
+#include "app/session.h"
 #include "formats/text_file.h"
 #include "formats/vrml.h"
 #include "render/surface.h"
@@ -94,7 +95,8 @@ void ReadLinesOnly(benchmark::State& state) {
 // The work of one key press in the couples list: the selection read, the preview invalidated
 // and the dialog repainted (erased, then the couple drawn).
 void PreviewRepaint(benchmark::State& state) {
-    ResetProgram();
+    scripted::Reset();
+    vf::Session session;
     scripted::Platform().fileAnswers.push_back(PreviewModel());
     scripted::Platform().dialogScripts.push_back([&](scripted::ScriptedDialog& d) {
         vf::Resize(d.surface, kDialogWidth, kDialogHeight);
@@ -108,7 +110,7 @@ void PreviewRepaint(benchmark::State& state) {
         }
         d.Close();
     });
-    vf::OnCommand(cmd::kOpenVrml);
+    vf::OnCommand(session, cmd::kOpenVrml);
 }
 
 void DialogSurfaceCopy(benchmark::State& state) {

@@ -8,6 +8,7 @@
 #include "app/file_commands.h"
 #include "app/language.h"
 #include "app/main_window.h"
+#include "app/session.h"
 #include "platform/qt/headless.h"
 #include "platform/qt/icons.h"
 #include "platform/qt/main_window.h"
@@ -20,26 +21,31 @@ int main(int argc, char** argv) {
     if (argc > 1 && !fileToOpen) return platform::qt::RunCommandLineProgram(argc, argv);
     const std::string given = fileToOpen ? argv[1] : "";
     platform::qt::WarmUp warmUp;
+    // The window's program: a local declared before the application, so that it outlives
+    // the window and every Qt object that may still call into it (a static would be torn
+    // down at exit in no order known to Qt).
+    vf::Session session;
     QApplication app(argc, argv);
     warmUp.ApplicationReady();
     QApplication::setWindowIcon(platform::qt::ProgramIcon());
 
-    vf::StartUp();
+    vf::StartUp(session);
     // The platform's own dialogs (file chooser, colour chooser, box buttons) speak the
     // interface language too.
     QTranslator platformTexts;
-    if (vf::IsFrench() && platformTexts.load(QStringLiteral("qtbase_fr"),
-                                             QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (vf::IsFrench(session) &&
+        platformTexts.load(QStringLiteral("qtbase_fr"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(&platformTexts);
     }
-    auto* window = new platform::qt::MainWindow();  // runs the creation event
-    warmUp.Finish();                                // the window has its fonts and its toolbar
+    auto* window = new platform::qt::MainWindow(session);  // runs the creation event
+    warmUp.Finish();  // the window has its fonts and its toolbar
     // The window is destroyed only when the system closes it: that ends the program.
     QObject::connect(window, &QObject::destroyed, &app, [] { QCoreApplication::exit(0); });
     window->showMaximized();
     window->activateWindow();
     if (!given.empty()) {
-        QTimer::singleShot(0, window, [given] { vf::OpenGivenFile(given); });
+        QTimer::singleShot(0, window, [&session, given] { vf::OpenGivenFile(session, given); });
     }
     return QApplication::exec();
 }

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "app/main_window.h"
+#include "app/session.h"
 #include "model/drawing_store.h"
 #include "platform/platform.h"
 #include "platform/qt/icons.h"
@@ -78,8 +79,8 @@ void AnswerFileDialog(const QString& path) {
     timer->start(20);
 }
 
-void GiveEllipse(int number, double rx, double ry) {
-    vf::Drawing& d = vf::DrawingNumber(number);
+void GiveEllipse(vf::Session& session, int number, double rx, double ry) {
+    vf::Drawing& d = vf::DrawingNumber(session.store, number);
     d.count = vf::kMaxPoints;
     for (int k = 0; k < d.count; ++k) {
         const double a = 6.283185307 * k / d.count;
@@ -106,17 +107,18 @@ int main(int argc, char** argv) {
               QStringLiteral("parameters"))
         .setValue(QStringLiteral("Tips"), QStringLiteral("0"));
     QApplication::setWindowIcon(platform::qt::ProgramIcon());
-    vf::StartUp();
-    auto* window = new platform::qt::MainWindow();
+    vf::Session session;
+    vf::StartUp(session);
+    auto* window = new platform::qt::MainWindow(session);
     window->showMaximized();
     window->activateWindow();
     Settle(500);
     const double started = ResidentMegabytes();
 
     AnswerFileDialog(QString::fromLocal8Bit(argv[1]));
-    vf::OnCommand(cmd::kOpenPicture);
-    GiveEllipse(1, 800, 400);
-    GiveEllipse(2, 600, 300);
+    vf::OnCommand(session, cmd::kOpenPicture);
+    GiveEllipse(session, 1, 800, 400);
+    GiveEllipse(session, 2, 600, 300);
     platform::InvalidateClient();
     Settle(500);
     const double opened = ResidentMegabytes();

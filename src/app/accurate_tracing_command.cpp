@@ -12,6 +12,7 @@
 #include "app/interaction.h"
 #include "app/journal.h"
 #include "app/messages.h"
+#include "app/session.h"
 #include "app/view_toggles.h"
 #include "model/drawing_store.h"
 #include "model/view_transform.h"
@@ -26,17 +27,17 @@ namespace {
 // Where the picture is painted: at its own size with its top-left corner at (1, top
 // margin), or fitted ("Zoom BMP") in the free area keeping its proportion, with the sizes
 // truncated as the painter does.
-PicturePlacement Placement(const MonoBitmap& picture) {
+PicturePlacement Placement(const Session& s, const MonoBitmap& picture) {
     PicturePlacement placement;
     placement.left = 1;
-    placement.top = TopMargin();
-    if (!Toggles().fitMode || picture.width <= 0 || picture.height <= 0) return placement;
-    const int fitHeight = Frame().clientHeight - 2 * TopMargin() - BottomMargin();
+    placement.top = TopMargin(s);
+    if (!s.toggles.fitMode || picture.width <= 0 || picture.height <= 0) return placement;
+    const int fitHeight = s.frame.clientHeight - 2 * TopMargin(s) - BottomMargin(s);
     const double p = static_cast<double>(picture.width) / picture.height;
-    const double q = static_cast<double>(Frame().clientWidth) / fitHeight;
-    int width = Frame().clientWidth, height = fitHeight;
+    const double q = static_cast<double>(s.frame.clientWidth) / fitHeight;
+    int width = s.frame.clientWidth, height = fitHeight;
     if (p > q)
-        height = static_cast<int>(Frame().clientWidth / p);
+        height = static_cast<int>(s.frame.clientWidth / p);
     else
         width = static_cast<int>(fitHeight * p);
     if (width > 0 && height > 0) {
@@ -48,9 +49,9 @@ PicturePlacement Placement(const MonoBitmap& picture) {
 
 }  // namespace
 
-bool TraceShownPictureAccurately() {
-    if (!Doc().picture) return false;
-    const MonoBitmap& picture = *Doc().picture;
+bool TraceShownPictureAccurately(Session& s) {
+    if (!s.doc.picture) return false;
+    const MonoBitmap& picture = *s.doc.picture;
     // A bitmap made without a file has no grey levels: its black and white stand in.
     std::vector<std::uint8_t> fromBlack;
     if (picture.grey.size() != picture.black.size()) {
@@ -60,29 +61,29 @@ bool TraceShownPictureAccurately() {
     const GreyView grey{picture.width, picture.height,
                         fromBlack.empty() ? picture.grey : fromBlack};
 
-    const PicturePlacement placement = Placement(picture);
+    const PicturePlacement placement = Placement(s, picture);
     TraceOptions options;
-    if (Gesture().clicked)
-        options.click = PictureFromWindow(placement, Gesture().clickX, Gesture().clickY);
+    if (s.gesture.clicked)
+        options.click = PictureFromWindow(placement, s.gesture.clickX, s.gesture.clickY);
     options.maxPoints = std::clamp(ReadSettingInt(settings::kTracePoints),
                                    settings::kTracePoints.minimum, settings::kTracePoints.maximum);
     const TracedOutline traced = TraceCentreline(grey, options);
     if (traced.status != TraceStatus::kTraced) return false;
-    AssignReadPoints(ActiveDrawing(), ModelFromPicture(traced.points, placement, View()));
-    SetModified(true);
+    AssignReadPoints(ActiveDrawing(s.store), ModelFromPicture(traced.points, placement, s.view));
+    SetModified(s, true);
     return true;
 }
 
-void AccurateTracingCommand() {
-    if (!Doc().picture) {
-        ShowMessage(msg::kPictureNotLoaded);
+void AccurateTracingCommand(Session& s) {
+    if (!s.doc.picture) {
+        ShowMessage(s, msg::kPictureNotLoaded);
         return;
     }
-    if (!TraceShownPictureAccurately()) {
-        ShowMessage(msg::kNoClosedLine);
+    if (!TraceShownPictureAccurately(s)) {
+        ShowMessage(s, msg::kNoClosedLine);
         return;
     }
-    TakeSnapshot();
+    TakeSnapshot(s);
     platform::InvalidateClient();
 }
 

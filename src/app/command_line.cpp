@@ -5,6 +5,8 @@
 
 #include "app/command_line_files.h"
 #include "app/language.h"
+#include "app/preferences.h"
+#include "app/session.h"
 #include "base/c_locale.h"
 #include "model/drawing_store.h"
 #include "platform/platform.h"
@@ -121,7 +123,8 @@ std::string Lower(std::string text) {
 }
 
 // Parses everything after the command; false with *error set for a usage error.
-bool ParseOptions(const std::vector<std::string>& arguments, Parsed& parsed, std::string* error) {
+bool ParseOptions(const Session& s, const std::vector<std::string>& arguments, Parsed& parsed,
+                  std::string* error) {
     Options& o = parsed.options;
     bool optionsEnded = false;
     for (std::size_t i = 1; i < arguments.size(); ++i) {
@@ -152,7 +155,7 @@ bool ParseOptions(const std::vector<std::string>& arguments, Parsed& parsed, std
                                 argument == "--to";
         if (wantsValue && !hasValue) {
             if (i + 1 >= arguments.size()) {
-                *error = FormatInCLocale(Tr("%s demande une valeur", "%s needs a value"),
+                *error = FormatInCLocale(Tr(s, "%s demande une valeur", "%s needs a value"),
                                          argument.c_str());
                 return false;
             }
@@ -184,24 +187,24 @@ bool ParseOptions(const std::vector<std::string>& arguments, Parsed& parsed, std
             good = flag(o.visuaero, true);
         } else {
             *error =
-                FormatInCLocale(Tr("option inconnue %s", "unknown option %s"), argument.c_str());
+                FormatInCLocale(Tr(s, "option inconnue %s", "unknown option %s"), argument.c_str());
             return false;
         }
         if (!good) {
-            *error = FormatInCLocale(Tr("valeur refusée pour %s : %s", "bad value for %s: %s"),
+            *error = FormatInCLocale(Tr(s, "valeur refusée pour %s : %s", "bad value for %s: %s"),
                                      argument.c_str(), value.c_str());
             return false;
         }
     }
     if (parsed.files.empty()) {
-        *error = Tr("aucun fichier donné", "no file given");
+        *error = Tr(s, "aucun fichier donné", "no file given");
         return false;
     }
     if (parsed.command == "info") {
-        if (!parsed.to.empty()) *error = Tr("--to ne va pas avec info", "--to is not for info");
+        if (!parsed.to.empty()) *error = Tr(s, "--to ne va pas avec info", "--to is not for info");
     } else if (parsed.command == "trace" || parsed.command == "convert") {
         if (parsed.to.empty() && parsed.files.size() != 2) {
-            *error = Tr("il faut une entrée et une sortie, ou --to EXT et des entrées",
+            *error = Tr(s, "il faut une entrée et une sortie, ou --to EXT et des entrées",
                         "give one input and one output, or --to EXT and inputs");
         }
     }
@@ -220,47 +223,57 @@ void Fail(std::ostream& err, const std::string& message) {
     err << kProgram << ": " << message << '\n';
 }
 
-int PointsOut(const std::string& path) {
+int PointsOut(const Session& s, const std::string& path) {
     const cli::Format* format = cli::FormatOf(path);
     if (format && std::string(format->extension) == "vfm") {
-        return DrawingNumber(1).count + DrawingNumber(2).count;
+        return DrawingNumber(s.store, 1).count + DrawingNumber(s.store, 2).count;
     }
-    return ActiveDrawing().count;
+    return ActiveDrawing(s.store).count;
+}
+
+// The program of one input, in the language of the environment from the start: the
+// messages about an input that cannot be read come before its StartFresh.
+void StartInputSession(Session& s, const Options& options) {
+    SetLanguage(s, options.french ? 1 : 2);
 }
 
 // One input of convert or trace: read or traced, then written. True when both were done.
 bool Convert(const Parsed& parsed, const std::string& input, const std::string& output,
              std::ostream& out, std::ostream& err, const TakeShownBoxes& takeBoxes) {
+    Session s;
+    StartInputSession(s, parsed.options);
     const cli::Step read = parsed.command == "trace"
-                               ? cli::TraceInput(input, parsed.options, takeBoxes)
-                               : cli::ReadInput(input, parsed.options, takeBoxes);
+                               ? cli::TraceInput(s, input, parsed.options, takeBoxes)
+                               : cli::ReadInput(s, input, parsed.options, takeBoxes);
     if (!read.ok) Fail(err, read.error);
     if (!read.usable) return false;
     std::string written;
-    const cli::Step write = cli::WriteOutput(input, output, parsed.options, takeBoxes, &written);
+    const cli::Step write = cli::WriteOutput(s, input, output, parsed.options, takeBoxes, &written);
     if (!write.ok) {
         Fail(err, write.error);
         return false;
     }
     out << input << " -> " << written << " ("
-        << FormatInCLocale(Tr("%d points", "%d points"), PointsOut(output)) << ")\n";
+        << FormatInCLocale(Tr(s, "%d points", "%d points"), PointsOut(s, output)) << ")\n";
     return read.ok;
 }
 
 bool Info(const Parsed& parsed, const std::string& input, std::ostream& out, std::ostream& err,
           const TakeShownBoxes& takeBoxes) {
-    const cli::Step read = cli::ReadInput(input, parsed.options, takeBoxes);
+    Session s;
+    StartInputSession(s, parsed.options);
+    const cli::Step read = cli::ReadInput(s, input, parsed.options, takeBoxes);
     if (!read.ok) Fail(err, read.error);
     if (!read.usable) return false;
-    for (const std::string& line : cli::DescribeDrawings(input, parsed.options)) {
+    for (const std::string& line : cli::DescribeDrawings(s, input, parsed.options)) {
         out << line << '\n';
     }
     return read.ok;
 }
 
-void Help(std::ostream& out) {
+void Help(const Session& s, std::ostream& out) {
     const CommandLineWindow window;
-    out << FormatInCLocale(IsFrench() ? kHelpFrench : kHelpEnglish,
+    out << FormatInCLocale(IsFrench(s) ? kHelpFrench : kHelpEnglish,
                            cli::ReadableExtensions().c_str(), cli::WritableExtensions().c_str(),
                            window.clientWidth, window.clientHeight, window.originOffsetX,
                            window.arcPrecision, cli::TraceModes().c_str());
@@ -272,11 +285,14 @@ int RunCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
                    const TakeShownBoxes& takeBoxes) {
     // The language of the environment, as the window's default; its setting is not read.
     const bool french = platform::SystemLanguageName() == "French";
-    SetLanguage(french ? 1 : 2);
+    // Only its language is used, by the messages about the command line itself; each input
+    // has a session of its own.
+    Session s;
+    SetLanguage(s, french ? 1 : 2);
     if (arguments.empty()) return kExitUsage;
     const std::string& command = arguments[0];
     if (command == "--help" || command == "-h" || command == "help") {
-        Help(out);
+        Help(s, out);
         return kExitDone;
     }
     if (command == "--version") {
@@ -287,20 +303,20 @@ int RunCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
     parsed.command = command;
     parsed.options.french = french;
     if (command != "convert" && command != "trace" && command != "info") {
-        Fail(err, FormatInCLocale(
-                      Tr("commande inconnue %s (voir --help)", "unknown command %s (see --help)"),
-                      command.c_str()));
+        Fail(err, FormatInCLocale(Tr(s, "commande inconnue %s (voir --help)",
+                                     "unknown command %s (see --help)"),
+                                  command.c_str()));
         return kExitUsage;
     }
     for (const std::string& argument : arguments) {
         if (argument == "--help" || argument == "-h") {
-            Help(out);
+            Help(s, out);
             return kExitDone;
         }
     }
     std::string error;
-    if (!ParseOptions(arguments, parsed, &error)) {
-        Fail(err, error + Tr(" (voir --help)", " (see --help)"));
+    if (!ParseOptions(s, arguments, parsed, &error)) {
+        Fail(err, error + Tr(s, " (voir --help)", " (see --help)"));
         return kExitUsage;
     }
 

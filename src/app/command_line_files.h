@@ -4,11 +4,14 @@
 // the file; the messages the readers and writers show come from the boxes they opened.
 #pragma once
 
-#include <span>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
+
+namespace vf {
+struct Session;
+}  // namespace vf
 
 namespace vf::cli {
 
@@ -25,12 +28,11 @@ struct Format {
     const char* extension;  // lower case, without the dot
     // Reads `path` into the drawings; returns an error of its own (none: empty), the boxes
     // shown being checked by the caller.
-    std::string (*read)(const std::string& path, const Options& options);
-    bool (*write)(const std::string& path, const Options& options);
+    std::string (*read)(Session& s, const std::string& path, const Options& options);
+    bool (*write)(Session& s, const std::string& path, const Options& options);
     // The file the writer writes for the chosen `path` (its name rule).
     std::string (*written)(const std::string& path);
 };
-std::span<const Format> Formats();
 // The format of the file's extension (any letter case); null when none.
 const Format* FormatOf(const std::string& path);
 // The extensions that a reader or writer exists for, "dat, koo, ..." for the messages.
@@ -48,19 +50,23 @@ struct Step {
     bool usable = false;
 };
 
-// The fresh program of each input: program state reset, then the window of `options`.
-void StartFresh(const Options& options);
+// Sets up the fresh session of an input (the caller makes a new one for each) as the window
+// of `options` would have it.
+void StartFresh(Session& s, const Options& options);
 // Reads `path` with the reader of its format into the fresh program, then lets the paint
 // make its model updates, as the window's repaint after a read does.
-Step ReadInput(const std::string& path, const Options& options, const TakeShownBoxes& takeBoxes);
+Step ReadInput(Session& s, const std::string& path, const Options& options,
+               const TakeShownBoxes& takeBoxes);
 // Opens the picture as command 103 does and runs the automatic recognition (command 114),
 // or the mode chosen, then the repaint that follows it.
-Step TraceInput(const std::string& path, const Options& options, const TakeShownBoxes& takeBoxes);
+Step TraceInput(Session& s, const std::string& path, const Options& options,
+                const TakeShownBoxes& takeBoxes);
 // Writes the active drawing (or both, for a project) with the writer of `path`'s format;
 // *written receives the file written.
-Step WriteOutput(const std::string& input, const std::string& path, const Options& options,
-                 const TakeShownBoxes& takeBoxes, std::string* written);
+Step WriteOutput(Session& s, const std::string& input, const std::string& path,
+                 const Options& options, const TakeShownBoxes& takeBoxes, std::string* written);
 // The info lines of what was read: per drawing for a project, else the active drawing.
-std::vector<std::string> DescribeDrawings(const std::string& path, const Options& options);
+std::vector<std::string> DescribeDrawings(const Session& s, const std::string& path,
+                                          const Options& options);
 
 }  // namespace vf::cli

@@ -22,18 +22,18 @@ namespace vf {
 namespace {
 
 // Adapters from the table's signature to the commands that need no identifier.
-template <void (*Action)()>
-void Run(int) {
-    Action();
+template <void (*Action)(Session&)>
+void Run(Session& s, int) {
+    Action(s);
 }
-template <void (*Action)()>
-void RunThenRepaint(int) {
-    Action();
+template <void (*Action)(Session&)>
+void RunThenRepaint(Session& s, int) {
+    Action(s);
     platform::InvalidateClient();
 }
-void Exit() { platform::PostCloseRequest(); }
-void CoordinatesList() { CoordinatesListDialog(); }
-void DrawingTools() { DrawingToolsDialog(); }
+void Exit(Session&) { platform::PostCloseRequest(); }
+void CoordinatesList(Session& s) { CoordinatesListDialog(s); }
+void DrawingTools(Session& s) { DrawingToolsDialog(s); }
 
 constexpr CommandEntry kCommands[] = {
     {cmd::kCoordinatesList, Run<CoordinatesList>},
@@ -85,10 +85,10 @@ constexpr CommandEntry kCommands[] = {
 std::span<const CommandEntry> CommandTable() { return kCommands; }
 
 // Identifiers outside the table are the platform's to handle.
-void OnCommand(int command) {
+void OnCommand(Session& s, int command) {
     for (const CommandEntry& entry : kCommands) {
         if (entry.command == command) {
-            if (entry.action) entry.action(command);
+            if (entry.action) entry.action(s, command);
             return;
         }
     }

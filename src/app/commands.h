@@ -5,11 +5,13 @@
 
 namespace vf {
 
+struct Session;
+
 struct CommandEntry {
     int command;
     // Given the command identifier. Null: the command's dialog does not exist yet, and the
     // command does nothing.
-    void (*action)(int command);
+    void (*action)(Session& s, int command);
 };
 std::span<const CommandEntry> CommandTable();
 

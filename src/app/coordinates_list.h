@@ -4,7 +4,9 @@
 
 namespace vf {
 
+struct Session;
+
 // Runs dialog 106 modally; returns 1 ("End" or the close box).
-int CoordinatesListDialog();
+int CoordinatesListDialog(Session& s);
 
 }  // namespace vf

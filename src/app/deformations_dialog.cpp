@@ -8,6 +8,7 @@
 #include "app/journal.h"
 #include "app/language.h"
 #include "app/messages.h"
+#include "app/session.h"
 #include "app/step_bars.h"
 #include "geometry/deformations.h"
 #include "geometry/half_couple.h"
@@ -30,7 +31,7 @@ constexpr double kGrowPage = 1.5;
 constexpr double kShrinkPage = 0.6666666666666666;  // 2 / 3
 
 // What the dialog holds while it is open.
-struct Session {
+struct DeformationsDialogState {
     Drawing backup;
     std::int8_t chamfer = 0;
     std::int8_t reinforcement = 0;
@@ -39,35 +40,30 @@ struct Session {
     std::int32_t homotheticPercent = 80;
 };
 
-Session& State() {
-    static Session session;
-    return session;
-}
-
 // A step that would take a point out of range changes nothing, and says so.
-void Apply(bool done) {
-    if (!done) ShowMessage(msg::kDeformationOutOfRange);
+void Apply(const Session& s, bool done) {
+    if (!done) ShowMessage(s, msg::kDeformationOutOfRange);
     platform::InvalidateClient();
 }
 
-void ShowMode(DialogHandle dialog, int mode) {
+void ShowMode(const Session& s, const DeformationsDialogState& state, DialogHandle dialog,
+              int mode) {
     if (mode == 0) {
         platform::CheckRadioButton(dialog, res::kConstantThickness, res::kHomothetic,
                                    res::kConstantThickness);
-        platform::SetDlgItemInt(dialog, res::kThicknessEdit, State().thickness);
-        platform::SetDlgItemText(dialog, res::kThicknessUnit, Tr("% corde", "% Chord"));
+        platform::SetDlgItemInt(dialog, res::kThicknessEdit, state.thickness);
+        platform::SetDlgItemText(dialog, res::kThicknessUnit, Tr(s, "% corde", "% Chord"));
     } else if (mode == 1) {
         platform::CheckRadioButton(dialog, res::kConstantThickness, res::kHomothetic,
                                    res::kHomothetic);
-        platform::SetDlgItemInt(dialog, res::kThicknessEdit, State().homotheticPercent);
+        platform::SetDlgItemInt(dialog, res::kThicknessEdit, state.homotheticPercent);
         platform::SetDlgItemText(dialog, res::kThicknessUnit, "%");
     }
 }
 
-void Open(DialogHandle dialog) {
-    Session& s = State();
-    s.backup = ActiveDrawing();
-    if (!IsFrench()) {
+void Open(Session& s, DeformationsDialogState& state, DialogHandle dialog) {
+    state.backup = ActiveDrawing(s.store);
+    if (!IsFrench(s)) {
         platform::SetDialogTitle(dialog, "Stretching");
         for (const res::ControlText& text : res::DeformationsEnglishTexts()) {
             platform::SetDlgItemText(dialog, text.control, text.english);
@@ -77,151 +73,157 @@ void Open(DialogHandle dialog) {
     ShowStepBars(dialog, {res::kVerticalStretch, res::kHorizontalStretch, res::kZoomSteps,
                           res::kVerticalMove, res::kHorizontalMove});
     // Held as the signed bytes they always were.
-    s.chamfer = static_cast<std::int8_t>(ReadSettingInt(settings::kChamfer));
-    s.reinforcement = static_cast<std::int8_t>(ReadSettingInt(settings::kReinforcement));
-    s.mode = static_cast<std::int8_t>(ReadSettingInt(settings::kCoupleMode));
-    s.thickness = ReadSettingInt(settings::kCoupleThickness);
-    s.homotheticPercent = ReadSettingInt(settings::kCouplePercentage);
+    state.chamfer = static_cast<std::int8_t>(ReadSettingInt(settings::kChamfer));
+    state.reinforcement = static_cast<std::int8_t>(ReadSettingInt(settings::kReinforcement));
+    state.mode = static_cast<std::int8_t>(ReadSettingInt(settings::kCoupleMode));
+    state.thickness = ReadSettingInt(settings::kCoupleThickness);
+    state.homotheticPercent = ReadSettingInt(settings::kCouplePercentage);
     constexpr int kChamfers[] = {res::kNoChamfer, res::kChamfer30, res::kChamfer45};
     constexpr int kReinforcements[] = {res::kNoReinforcement, res::kReinforcementMiddle,
                                        res::kReinforcementMaximum};
-    if (s.chamfer >= 0 && s.chamfer <= 2) {
-        platform::CheckDlgButton(dialog, kChamfers[s.chamfer], true);
+    if (state.chamfer >= 0 && state.chamfer <= 2) {
+        platform::CheckDlgButton(dialog, kChamfers[state.chamfer], true);
     }
-    if (s.reinforcement >= 0 && s.reinforcement <= 2) {
-        platform::CheckDlgButton(dialog, kReinforcements[s.reinforcement], true);
+    if (state.reinforcement >= 0 && state.reinforcement <= 2) {
+        platform::CheckDlgButton(dialog, kReinforcements[state.reinforcement], true);
     }
-    platform::SetDlgItemInt(dialog, res::kThicknessEdit, s.thickness);
-    ShowMode(dialog, s.mode);
+    platform::SetDlgItemInt(dialog, res::kThicknessEdit, state.thickness);
+    ShowMode(s, state, dialog, state.mode);
 }
 
-void Step(int bar, int code) {
+void Step(Session& s, int bar, int code) {
     const bool up = code == platform::kLineUp || code == platform::kPageUp;
     const bool page = code == platform::kPageUp || code == platform::kPageDown;
     if (!up && !page && code != platform::kLineDown) return;  // the thumb does nothing
-    Drawing& d = ActiveDrawing();
+    Drawing& d = ActiveDrawing(s.store);
     // Left and up are the bar's "up" codes.
     const double smaller = page ? kShrinkPage : kShrink;
     const double larger = page ? kGrowPage : kGrow;
     const std::int64_t move = page ? 10000 : 1000;
     switch (bar) {
-        case res::kHorizontalStretch: Apply(ScalePoints(d, up ? smaller : larger, 1)); break;
-        case res::kVerticalStretch: Apply(ScalePoints(d, 1, up ? larger : smaller)); break;
-        case res::kHorizontalMove: Apply(MovePoints(d, up ? -move : move, 0)); break;
-        case res::kVerticalMove: Apply(MovePoints(d, 0, up ? move : -move)); break;
+        case res::kHorizontalStretch: Apply(s, ScalePoints(d, up ? smaller : larger, 1)); break;
+        case res::kVerticalStretch: Apply(s, ScalePoints(d, 1, up ? larger : smaller)); break;
+        case res::kHorizontalMove: Apply(s, MovePoints(d, up ? -move : move, 0)); break;
+        case res::kVerticalMove: Apply(s, MovePoints(d, 0, up ? move : -move)); break;
         case res::kZoomSteps: {
             const double f = up ? smaller : larger;
-            Apply(ScalePoints(d, f, f));
+            Apply(s, ScalePoints(d, f, f));
             break;
         }
         default: break;
     }
 }
 
-void WriteHalfCoupleSettings() {
-    const Session& s = State();
-    WriteSettingInt(settings::kChamfer, s.chamfer);
-    WriteSettingInt(settings::kReinforcement, s.reinforcement);
-    WriteSettingInt(settings::kCoupleMode, s.mode);
+void WriteHalfCoupleSettings(const DeformationsDialogState& state) {
+    WriteSettingInt(settings::kChamfer, state.chamfer);
+    WriteSettingInt(settings::kReinforcement, state.reinforcement);
+    WriteSettingInt(settings::kCoupleMode, state.mode);
     // The values read at opening: a thickness typed for one generation is not kept.
-    WriteSettingInt(settings::kCoupleThickness, s.thickness);
-    WriteSettingInt(settings::kCouplePercentage, s.homotheticPercent);
+    WriteSettingInt(settings::kCoupleThickness, state.thickness);
+    WriteSettingInt(settings::kCouplePercentage, state.homotheticPercent);
 }
 
 // The generation leaves Drawing #1 active: the title and the toolbar say so.
-void ShowDrawingOneActive() {
-    ShowActiveLabel();
+void ShowDrawingOneActive(const Session& s) {
+    ShowActiveLabel(s);
     platform::SetToolbarState(cmd::kDrawing1, platform::ToolState::EnabledPressed);
     platform::SetToolbarState(cmd::kDrawing2, platform::ToolState::Enabled);
 }
 
-void GenerateHalfCouples(DialogHandle dialog) {
-    const Session& s = State();
+void GenerateHalfCouples(Session& s, const DeformationsDialogState& state, DialogHandle dialog) {
     HalfCoupleChoice choice;
     choice.thickness = platform::GetDlgItemInt(dialog, res::kThicknessEdit);
-    choice.chamfer = s.chamfer;
-    choice.reinforcement = s.reinforcement;
-    choice.homothetic = s.mode != 0;
-    switch (GenerateHalfCouple(Store(), choice, TakeSnapshot)) {
+    choice.chamfer = state.chamfer;
+    choice.reinforcement = state.reinforcement;
+    choice.homothetic = state.mode != 0;
+    switch (GenerateHalfCouple(s.store, choice, [&s] { TakeSnapshot(s); })) {
         case HalfCoupleResult::kDone: break;
         // Refused: nothing changed, and the dialog stays for other values.
-        case HalfCoupleResult::kTooFewPoints: ShowMessage(msg::kTooFewPointsForHalfCouple); return;
+        case HalfCoupleResult::kTooFewPoints:
+            ShowMessage(s, msg::kTooFewPointsForHalfCouple);
+            return;
         case HalfCoupleResult::kPointLimit: ShowPointLimitMessage(); return;
-        case HalfCoupleResult::kNoSolution: ShowMessage(msg::kNoHalfCouple); return;
+        case HalfCoupleResult::kNoSolution: ShowMessage(s, msg::kNoHalfCouple); return;
     }
-    WriteHalfCoupleSettings();
-    SetModified(true);
-    ShowDrawingOneActive();
+    WriteHalfCoupleSettings(state);
+    SetModified(s, true);
+    ShowDrawingOneActive(s);
     platform::InvalidateClient();
     platform::EndDialog(dialog, 1);
 }
 
-void Command(DialogHandle dialog, int control) {
-    Session& s = State();
-    Drawing& d = ActiveDrawing();
+void Command(Session& s, DeformationsDialogState& state, DialogHandle dialog, int control) {
+    Drawing& d = ActiveDrawing(s.store);
     switch (control) {
         case res::kHorizontalProjection:
-            Apply(ProjectX(d, platform::GetDlgItemInt(dialog, res::kHorizontalProjectionEdit)));
+            Apply(s, ProjectX(d, platform::GetDlgItemInt(dialog, res::kHorizontalProjectionEdit)));
             break;
         case res::kVerticalProjection:
-            Apply(ProjectY(d, platform::GetDlgItemInt(dialog, res::kVerticalProjectionEdit)));
+            Apply(s, ProjectY(d, platform::GetDlgItemInt(dialog, res::kVerticalProjectionEdit)));
             break;
         case res::kMirror:
-            MirrorHorizontally();
+            MirrorHorizontally(s);
             platform::InvalidateClient();
             break;
-        case res::kRecentre: Apply(MoveToOrigin(d)); break;
+        case res::kRecentre: Apply(s, MoveToOrigin(d)); break;
         case res::kReverse:
             ReverseOrder(d);
             platform::InvalidateClient();
             break;
         case res::kRotation:
-            Apply(RotateDrawing(d, platform::GetDlgItemInt(dialog, res::kRotationEdit)));
+            Apply(s, RotateDrawing(d, platform::GetDlgItemInt(dialog, res::kRotationEdit)));
             break;
         case res::kMirrorDuplicate:
-            MirrorDuplicate(platform::GetDlgItemInt(dialog, res::kDuplicateGapEdit));
+            MirrorDuplicate(s, platform::GetDlgItemInt(dialog, res::kDuplicateGapEdit));
             platform::InvalidateClient();
             break;
-        case res::kNoChamfer: s.chamfer = 0; break;
-        case res::kChamfer30: s.chamfer = 1; break;
-        case res::kChamfer45: s.chamfer = 2; break;
-        case res::kNoReinforcement: s.reinforcement = 0; break;
-        case res::kReinforcementMiddle: s.reinforcement = 1; break;
-        case res::kReinforcementMaximum: s.reinforcement = 2; break;
+        case res::kNoChamfer: state.chamfer = 0; break;
+        case res::kChamfer30: state.chamfer = 1; break;
+        case res::kChamfer45: state.chamfer = 2; break;
+        case res::kNoReinforcement: state.reinforcement = 0; break;
+        case res::kReinforcementMiddle: state.reinforcement = 1; break;
+        case res::kReinforcementMaximum: state.reinforcement = 2; break;
         case res::kConstantThickness:
-            s.mode = 0;
-            ShowMode(dialog, 0);
+            state.mode = 0;
+            ShowMode(s, state, dialog, 0);
             break;
         case res::kHomothetic:
-            s.mode = 1;
-            ShowMode(dialog, 1);
+            state.mode = 1;
+            ShowMode(s, state, dialog, 1);
             break;
-        case res::kGenerateHalfCouple: GenerateHalfCouples(dialog); break;
+        case res::kGenerateHalfCouple: GenerateHalfCouples(s, state, dialog); break;
         case res::kDeformationsOk:
-            WriteHalfCoupleSettings();
-            SetModified(true);
+            WriteHalfCoupleSettings(state);
+            SetModified(s, true);
             platform::EndDialog(dialog, 1);
             break;
         case res::kDeformationsCancel:
-            d = s.backup;
+            d = state.backup;
             platform::EndDialog(dialog, 0);
             break;
         default: break;
     }
 }
 
-void Procedure(DialogHandle dialog, const platform::DialogEvent& event) {
+void Procedure(Session& s, DeformationsDialogState& state, DialogHandle dialog,
+               const platform::DialogEvent& event) {
     using Kind = platform::DialogEventKind;
     switch (event.kind) {
-        case Kind::Open: Open(dialog); break;
-        case Kind::ScrollStep: Step(event.control, event.code); break;
-        case Kind::Command: Command(dialog, event.control); break;
+        case Kind::Open: Open(s, state, dialog); break;
+        case Kind::ScrollStep: Step(s, event.control, event.code); break;
+        case Kind::Command: Command(s, state, dialog, event.control); break;
         default: break;  // no close box, and Escape does nothing: one of the buttons ends it
     }
 }
 
 }  // namespace
 
-void DeformationsDialog() { platform::RunModalDialog(res::DeformationsDialog(), Procedure); }
+void DeformationsDialog(Session& s) {
+    DeformationsDialogState state;
+    platform::RunModalDialog(res::DeformationsDialog(),
+                             [&s, &state](DialogHandle dialog, const platform::DialogEvent& event) {
+                                 Procedure(s, state, dialog, event);
+                             });
+}
 
 }  // namespace vf

@@ -4,8 +4,10 @@
 
 namespace vf {
 
+struct Session;
+
 // Command 123. "OK" keeps what was done, "Abandon" restores the drawing as it was; the
 // caller repaints when the dialog ends.
-void DeformationsDialog();
+void DeformationsDialog(Session& s);
 
 }  // namespace vf

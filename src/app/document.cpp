@@ -1,5 +1,6 @@
 #include "app/document.h"
 
+#include "app/session.h"
 #include "base/utf8.h"
 #include "model/drawing_store.h"
 #include "platform/platform.h"
@@ -9,37 +10,33 @@ namespace {
 
 constexpr std::size_t kLabelCapacity = 255;
 
-Document& State() {
-    static Document document;
-    return document;
-}
-
 }  // namespace
 
-const Document& Doc() { return State(); }
-void ResetDocument() { State() = Document{}; }
+void SetModified(Session& s, bool modified) { s.doc.modified = modified; }
+void SetDatComment(Session& s, std::string_view comment) { s.doc.datComment = comment; }
 
-void SetModified(bool modified) { State().modified = modified; }
-void SetDatComment(std::string_view comment) { State().datComment = comment; }
-
-void SetLabel(int number, std::string_view text) {
-    State().labels[number == 1 ? 0 : 1] = Utf8Prefix(text, kLabelCapacity);
+void SetLabel(Session& s, int number, std::string_view text) {
+    s.doc.labels[number == 1 ? 0 : 1] = Utf8Prefix(text, kLabelCapacity);
 }
 
-void SetActiveLabel(std::string_view text) { SetLabel(ActiveDrawingNumber(), text); }
+void SetActiveLabel(Session& s, std::string_view text) {
+    SetLabel(s, ActiveDrawingNumber(s.store), text);
+}
 
-void ShowActiveLabel() {
-    const std::string& label = Doc().labels[ActiveDrawingNumber() - 1];
+void ShowActiveLabel(const Session& s) {
+    const std::string& label = s.doc.labels[ActiveDrawingNumber(s.store) - 1];
     platform::SetStatusText(0, label);
     platform::SetWindowTitle(label);
 }
 
-void SetPictureOffset(int x, int y) {
-    State().pictureOffsetX = x;
-    State().pictureOffsetY = y;
+void SetPictureOffset(Session& s, int x, int y) {
+    s.doc.pictureOffsetX = x;
+    s.doc.pictureOffsetY = y;
 }
 
-void ShowPicture(std::optional<MonoBitmap> picture) { State().picture = std::move(picture); }
-void SetPictureLoaded(bool loaded) { State().pictureLoaded = loaded; }
+void ShowPicture(Session& s, std::optional<MonoBitmap> picture) {
+    s.doc.picture = std::move(picture);
+}
+void SetPictureLoaded(Session& s, bool loaded) { s.doc.pictureLoaded = loaded; }
 
 }  // namespace vf

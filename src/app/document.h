@@ -12,6 +12,8 @@
 
 namespace vf {
 
+struct Session;
+
 struct Document {
     std::string labels[2] = {"Drawing #1", "Drawing #2"};  // at most 255 bytes each
     std::string datComment;                                // the comment line of DAT files
@@ -22,19 +24,16 @@ struct Document {
     std::optional<MonoBitmap> picture;  // none: no picture shown
 };
 
-const Document& Doc();
-void ResetDocument();
-
-void SetModified(bool modified);
-void SetDatComment(std::string_view comment);
+void SetModified(Session& s, bool modified);
+void SetDatComment(Session& s, std::string_view comment);
 // Label of drawing `number` (1 or 2), cut to 255 bytes without splitting a character.
-void SetLabel(int number, std::string_view text);
+void SetLabel(Session& s, int number, std::string_view text);
 // The same for the active drawing.
-void SetActiveLabel(std::string_view text);
+void SetActiveLabel(Session& s, std::string_view text);
 // Label of the active drawing in the title bar and status bar part 0.
-void ShowActiveLabel();
-void SetPictureOffset(int x, int y);
-void ShowPicture(std::optional<MonoBitmap> picture);
-void SetPictureLoaded(bool loaded);
+void ShowActiveLabel(const Session& s);
+void SetPictureOffset(Session& s, int x, int y);
+void ShowPicture(Session& s, std::optional<MonoBitmap> picture);
+void SetPictureLoaded(Session& s, bool loaded);
 
 }  // namespace vf

@@ -8,6 +8,7 @@
 #include "app/journal.h"
 #include "app/language.h"
 #include "app/messages.h"
+#include "app/session.h"
 #include "geometry/drawing_tools.h"
 #include "model/drawing_store.h"
 #include "platform/platform.h"
@@ -23,14 +24,14 @@ using platform::DialogHandle;
 
 constexpr int kStartAngle = 90;
 
-Drawing& Backup() {
-    static Drawing backup;
-    return backup;
-}
+// What the dialog holds while it is open: the drawing as it was, for "Cancel".
+struct DrawingToolsDialogState {
+    Drawing backup;
+};
 
-void Open(DialogHandle dialog) {
-    Backup() = ActiveDrawing();
-    if (!IsFrench()) {
+void Open(const Session& s, DrawingToolsDialogState& state, DialogHandle dialog) {
+    state.backup = ActiveDrawing(s.store);
+    if (!IsFrench(s)) {
         platform::SetDialogTitle(dialog, "Drawing");
         for (const res::ControlText& text : res::DrawingToolsEnglishTexts()) {
             platform::SetDlgItemText(dialog, text.control, text.english);
@@ -44,76 +45,78 @@ void Open(DialogHandle dialog) {
     platform::SetDlgItemInt(dialog, res::kArcPointsEdit, ReadSettingInt(settings::kArcPoints));
 }
 
-bool Changed() {
-    const Drawing& d = ActiveDrawing();
-    const Drawing& b = Backup();
+bool Changed(const Session& s, const DrawingToolsDialogState& state) {
+    const Drawing& d = ActiveDrawing(s.store);
+    const Drawing& b = state.backup;
     return d.count != b.count ||
            !std::equal(d.points.begin(), d.points.begin() + d.count, b.points.begin());
 }
 
-bool IsPoint(int index) { return index >= 0 && index < ActiveDrawing().count; }
+bool IsPoint(const Session& s, int index) {
+    return index >= 0 && index < ActiveDrawing(s.store).count;
+}
 
-void Segment(DialogHandle dialog) {
+void Segment(Session& s, DialogHandle dialog) {
     const int length = platform::GetDlgItemInt(dialog, res::kSegmentLengthEdit);
     if (length == 0) return;
-    const int c = Store().currentPoint;
-    if (!IsPoint(c)) {
-        ShowMessage(msg::kNoCurrentPoint);
+    const int c = s.store.currentPoint;
+    if (!IsPoint(s, c)) {
+        ShowMessage(s, msg::kNoCurrentPoint);
         return;
     }
     const int degrees = platform::GetDlgItemInt(dialog, res::kSegmentOrientationEdit);
     const std::optional<ModelPoint> end =
-        SegmentEnd(ActiveDrawing().points[static_cast<std::size_t>(c)], length, degrees);
+        SegmentEnd(ActiveDrawing(s.store).points[static_cast<std::size_t>(c)], length, degrees);
     if (!end) {
-        ShowMessage(msg::kToolOutOfRange);
+        ShowMessage(s, msg::kToolOutOfRange);
         return;
     }
-    if (!InsertPointAfter(c, end->x, end->y)) return;  // a full drawing says so
-    Store().currentPoint = c + 1;
+    if (!InsertPointAfter(s, c, end->x, end->y)) return;  // a full drawing says so
+    s.store.currentPoint = c + 1;
     platform::InvalidateClient();
 }
 
-void Arc(DialogHandle dialog) {
-    const int c = Store().currentPoint;
+void Arc(Session& s, DialogHandle dialog) {
+    const int c = s.store.currentPoint;
     // The tangent needs the point before the current one.
     if (c < 1) return;
-    if (!IsPoint(c)) {
-        ShowMessage(msg::kNoCurrentPoint);
+    if (!IsPoint(s, c)) {
+        ShowMessage(s, msg::kNoCurrentPoint);
         return;
     }
     ArcRequest request;
     request.amplitude = platform::GetDlgItemInt(dialog, res::kArcAmplitudeEdit);
     request.radius = platform::GetDlgItemInt(dialog, res::kArcRadiusEdit);
     request.points = platform::GetDlgItemInt(dialog, res::kArcPointsEdit);
-    const Drawing& d = ActiveDrawing();
+    const Drawing& d = ActiveDrawing(s.store);
     std::vector<ModelPoint> points;
     // The whole arc or nothing: it never stops half way at the point limit.
     switch (TangentArc(d.points[static_cast<std::size_t>(c - 1)],
                        d.points[static_cast<std::size_t>(c)], request, kMaxPoints - d.count,
                        points)) {
         case ArcResult::kDone: break;
-        case ArcResult::kBadRequest: ShowMessage(msg::kBadArc); return;
+        case ArcResult::kBadRequest: ShowMessage(s, msg::kBadArc); return;
         case ArcResult::kTooMany: ShowPointLimitMessage(); return;
-        case ArcResult::kOutOfRange: ShowMessage(msg::kToolOutOfRange); return;
+        case ArcResult::kOutOfRange: ShowMessage(s, msg::kToolOutOfRange); return;
     }
     int at = c;
     for (const ModelPoint& p : points) {
-        if (!InsertPointAfter(at, p.x, p.y)) break;
+        if (!InsertPointAfter(s, at, p.x, p.y)) break;
         ++at;
     }
     // The arc's end is the current point: the next segment or arc leaves from there.
-    Store().currentPoint = at;
+    s.store.currentPoint = at;
     platform::InvalidateClient();
 }
 
-void Command(DialogHandle dialog, int control) {
+void Command(Session& s, const DrawingToolsDialogState& state, DialogHandle dialog, int control) {
     switch (control) {
-        case res::kDrawSegment: Segment(dialog); break;
-        case res::kDrawArc: Arc(dialog); break;
+        case res::kDrawSegment: Segment(s, dialog); break;
+        case res::kDrawArc: Arc(s, dialog); break;
         case res::kToolsOk:
-            SetModified(true);
+            SetModified(s, true);
             // All the pieces added here are one undo step.
-            if (Changed()) TakeSnapshot();
+            if (Changed(s, state)) TakeSnapshot(s);
             WriteSettingInt(settings::kSegmentLength,
                             platform::GetDlgItemInt(dialog, res::kSegmentLengthEdit));
             WriteSettingInt(settings::kArcRadius,
@@ -123,7 +126,7 @@ void Command(DialogHandle dialog, int control) {
             platform::EndDialog(dialog, 1);
             break;
         case res::kToolsCancel:
-            ActiveDrawing() = Backup();
+            ActiveDrawing(s.store) = state.backup;
             platform::InvalidateClient();
             platform::EndDialog(dialog, 0);
             break;
@@ -131,15 +134,23 @@ void Command(DialogHandle dialog, int control) {
     }
 }
 
-void Procedure(DialogHandle dialog, const platform::DialogEvent& event) {
+void Procedure(Session& s, DrawingToolsDialogState& state, DialogHandle dialog,
+               const platform::DialogEvent& event) {
     using Kind = platform::DialogEventKind;
-    if (event.kind == Kind::Open) Open(dialog);
-    if (event.kind == Kind::Command) Command(dialog, event.control);
+    if (event.kind == Kind::Open) Open(s, state, dialog);
+    if (event.kind == Kind::Command) Command(s, state, dialog, event.control);
     // No close box, and Escape does nothing: "OK" or "Cancel" ends it.
 }
 
 }  // namespace
 
-int DrawingToolsDialog() { return platform::RunModalDialog(res::DrawingToolsDialog(), Procedure); }
+int DrawingToolsDialog(Session& s) {
+    DrawingToolsDialogState state;
+    return platform::RunModalDialog(
+        res::DrawingToolsDialog(),
+        [&s, &state](DialogHandle dialog, const platform::DialogEvent& event) {
+            Procedure(s, state, dialog, event);
+        });
+}
 
 }  // namespace vf

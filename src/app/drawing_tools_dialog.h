@@ -4,7 +4,9 @@
 
 namespace vf {
 
+struct Session;
+
 // Runs dialog 162 modally; returns 1 ("OK") or 0 ("Cancel").
-int DrawingToolsDialog();
+int DrawingToolsDialog(Session& s);
 
 }  // namespace vf

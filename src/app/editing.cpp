@@ -3,6 +3,7 @@
 #include "app/frame.h"
 #include "app/journal.h"
 #include "app/messages.h"
+#include "app/session.h"
 #include "model/view_transform.h"
 
 namespace vf {
@@ -16,54 +17,58 @@ bool Done(EditResult result) {
 
 }  // namespace
 
-void SetPoint(int index, std::int32_t x, std::int32_t y) {
-    if (Done(PutPoint(ActiveDrawing(), index, {x, y}))) TakeSnapshot();
+void SetPoint(Session& s, int index, std::int32_t x, std::int32_t y) {
+    if (Done(PutPoint(ActiveDrawing(s.store), index, {x, y}))) TakeSnapshot(s);
 }
 
-void AppendPoint(std::int32_t x, std::int32_t y) {
-    if (PushPoint(ActiveDrawing(), {x, y}) == EditResult::kDone) TakeSnapshot();
+void AppendPoint(Session& s, std::int32_t x, std::int32_t y) {
+    if (PushPoint(ActiveDrawing(s.store), {x, y}) == EditResult::kDone) TakeSnapshot(s);
 }
 
-void AddClickedPoint(std::int32_t x, std::int32_t y) {
+void AddClickedPoint(Session& s, std::int32_t x, std::int32_t y) {
     if (x < 0) return;
-    Drawing& d = ActiveDrawing();
+    Drawing& d = ActiveDrawing(s.store);
     if (d.count >= kMaxPoints) {
         ShowPointLimitMessage();
         return;
     }
-    Store().currentPoint = d.count;
-    AppendPoint(x, y);
+    s.store.currentPoint = d.count;
+    AppendPoint(s, x, y);
 }
 
-bool InsertPointAfter(int index, std::int32_t x, std::int32_t y) {
-    if (!Done(InsertPoint(ActiveDrawing(), index, {x, y}))) return false;
-    Store().currentPoint = index;
+bool InsertPointAfter(Session& s, int index, std::int32_t x, std::int32_t y) {
+    if (!Done(InsertPoint(ActiveDrawing(s.store), index, {x, y}))) return false;
+    s.store.currentPoint = index;
     return true;
 }
 
-void DeletePoint(int index) {
-    if (Done(RemovePoint(ActiveDrawing(), index))) TakeSnapshot();
+void DeletePoint(Session& s, int index) {
+    if (Done(RemovePoint(ActiveDrawing(s.store), index))) TakeSnapshot(s);
 }
 
-std::optional<ModelPoint> IntermediatePoint(int index) {
-    return PointBefore(ActiveDrawing(), index);
+std::optional<ModelPoint> IntermediatePoint(const Session& s, int index) {
+    return PointBefore(ActiveDrawing(s.store), index);
 }
 
-void MirrorHorizontally() {
-    MirrorY(ActiveDrawing());
-    TakeSnapshot();
+void MirrorHorizontally(Session& s) {
+    MirrorY(ActiveDrawing(s.store));
+    TakeSnapshot(s);
 }
 
-void MirrorDuplicate(int percentage) {
-    Drawing& d = ActiveDrawing();
+void MirrorDuplicate(Session& s, int percentage) {
+    Drawing& d = ActiveDrawing(s.store);
     if (d.count == 0) return;
-    if (Done(AppendMirroredCopy(d, percentage))) TakeSnapshot();
+    if (Done(AppendMirroredCopy(d, percentage))) TakeSnapshot(s);
 }
 
-void TranslateDrawing(std::int32_t dx, std::int32_t dy) { Translate(ActiveDrawing(), dx, dy); }
+void TranslateDrawing(Session& s, std::int32_t dx, std::int32_t dy) {
+    Translate(ActiveDrawing(s.store), dx, dy);
+}
 
-void CenterDrawing() { CenterOnOrigin(ActiveDrawing(), View(), Frame().clientHeight); }
+void CenterDrawing(Session& s) {
+    CenterOnOrigin(ActiveDrawing(s.store), s.view, s.frame.clientHeight);
+}
 
-void ClearDrawing() { ActiveDrawing().count = 0; }
+void ClearDrawing(Session& s) { ActiveDrawing(s.store).count = 0; }
 
 }  // namespace vf

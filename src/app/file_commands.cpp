@@ -8,6 +8,7 @@
 #include "app/frame.h"
 #include "app/language.h"
 #include "app/picture_commands.h"
+#include "app/session.h"
 #include "app/view_scroll.h"
 #include "platform/platform.h"
 #include "resources/command_ids.h"
@@ -17,12 +18,18 @@ namespace vf {
 namespace {
 
 // The readers that scale to the window take the client width as it was last reported.
-void OpenDat(const std::string& path) { ReadDat(path, Frame().clientWidth); }
-void OpenVisuaero(const std::string& path) { ReadPercentProfile(path, Frame().clientWidth, "DAT"); }
-void OpenKoo(const std::string& path) { ReadPercentProfile(path, Frame().clientWidth, "KOO"); }
-void OpenWng(const std::string& path) { ReadWng(path, Frame().clientWidth); }
-void OpenHpgl(const std::string& path) { ReadHpgl(path, Frame().clientWidth); }
-bool GenerateWng(const std::string& path) { return WriteWng(path, Frame().clientWidth); }
+void OpenDat(Session& s, const std::string& path) { ReadDat(s, path, s.frame.clientWidth); }
+void OpenVisuaero(Session& s, const std::string& path) {
+    ReadPercentProfile(s, path, s.frame.clientWidth, "DAT");
+}
+void OpenKoo(Session& s, const std::string& path) {
+    ReadPercentProfile(s, path, s.frame.clientWidth, "KOO");
+}
+void OpenWng(Session& s, const std::string& path) { ReadWng(s, path, s.frame.clientWidth); }
+void OpenHpgl(Session& s, const std::string& path) { ReadHpgl(s, path, s.frame.clientWidth); }
+bool GenerateWng(Session& s, const std::string& path) {
+    return WriteWng(s, path, s.frame.clientWidth);
+}
 
 using K = FileType::Kind;
 
@@ -51,9 +58,9 @@ constexpr FileType kFileTypes[] = {
 };
 
 // The chosen file's name becomes the active drawing's label, in the title and part 0.
-void LabelFromChosenFile() {
-    SetActiveLabel(SharedFileDialog().fileTitle);
-    ShowActiveLabel();
+void LabelFromChosenFile(Session& s) {
+    SetActiveLabel(s, s.fileDialog.fileTitle);
+    ShowActiveLabel(s);
 }
 
 }  // namespace
@@ -66,13 +73,6 @@ const FileType* FindFileType(int command) {
     }
     return nullptr;
 }
-
-platform::FileDialogRequest& SharedFileDialog() {
-    static platform::FileDialogRequest dialog;
-    return dialog;
-}
-
-void ResetSharedFileDialog() { SharedFileDialog() = {}; }
 
 namespace {
 
@@ -119,19 +119,19 @@ bool IsFileToOpen(const std::string& argument) {
     return IsPictureExtension(extension) || OpenTypeFor(extension) != nullptr;
 }
 
-bool OpenGivenFile(const std::string& path) {
+bool OpenGivenFile(Session& s, const std::string& path) {
     const std::string extension = LowerExtension(path);
     if (IsPictureExtension(extension)) {
-        OpenPicture(path, FileTitleOf(path));
+        OpenPicture(s, path, FileTitleOf(path));
         return true;
     }
     const FileType* type = OpenTypeFor(extension);
     if (!type) return false;
-    type->read(path);
-    SetActiveLabel(FileTitleOf(path));
-    ShowActiveLabel();
+    type->read(s, path);
+    SetActiveLabel(s, FileTitleOf(path));
+    ShowActiveLabel(s);
     platform::InvalidateClient();
-    UpdateScrollRanges();
+    UpdateScrollRanges(s);
     return true;
 }
 
@@ -146,39 +146,39 @@ std::string InFolder(std::string_view folder, std::string_view name) {
     return path;
 }
 
-void FileCommand(int command) {
+void FileCommand(Session& s, int command) {
     const FileType* type = FindFileType(command);
     if (!type || !(type->read || type->write)) return;
-    platform::FileDialogRequest& dialog = SharedFileDialog();
-    dialog.title = Tr(type->titleFrench, type->titleEnglish);
+    platform::FileDialogRequest& dialog = s.fileDialog;
+    dialog.title = Tr(s, type->titleFrench, type->titleEnglish);
     dialog.filters = {{type->filterDescription, type->filterPattern}};
     dialog.fileName = type->initialName;
     dialog.initialFolder = DefaultFolder();
     if (type->kind == FileType::Open) {
         if (!platform::GetOpenFileName(dialog)) {
-            UpdateScrollRanges();
+            UpdateScrollRanges(s);
             return;
         }
-        type->read(dialog.fileName);
-        LabelFromChosenFile();
+        type->read(s, dialog.fileName);
+        LabelFromChosenFile(s);
         platform::InvalidateClient();
-        UpdateScrollRanges();
+        UpdateScrollRanges(s);
     } else {
         dialog.defaultExtension = type->defaultExtension;
         if (!platform::GetSaveFileName(dialog)) return;
         // A failed write keeps the drawing marked as unsaved, so closing still asks.
-        if (type->write(dialog.fileName)) SetModified(false);
-        LabelFromChosenFile();
+        if (type->write(s, dialog.fileName)) SetModified(s, false);
+        LabelFromChosenFile(s);
     }
 }
 
-bool SaveDatBeforeClosing() {
+bool SaveDatBeforeClosing(Session& s) {
     // Starts from the last chosen path and folder; only the title and filter are the DAT's.
-    platform::FileDialogRequest& dialog = SharedFileDialog();
+    platform::FileDialogRequest& dialog = s.fileDialog;
     const FileType& dat = *FindFileType(cmd::kGenerateDat);
-    dialog.title = Tr(dat.titleFrench, dat.titleEnglish);
+    dialog.title = Tr(s, dat.titleFrench, dat.titleEnglish);
     dialog.filters = {{dat.filterDescription, dat.filterPattern}};
-    return !platform::GetSaveFileName(dialog) || WriteDat(dialog.fileName);
+    return !platform::GetSaveFileName(dialog) || WriteDat(s, dialog.fileName);
 }
 
 }  // namespace vf

@@ -10,6 +10,8 @@
 
 namespace vf {
 
+struct Session;
+
 struct FileType {
     int command;
     enum Kind { Open, Save } kind;
@@ -22,28 +24,23 @@ struct FileType {
     // The reader (open) or the writer (save), given the chosen path; a writer answers false
     // when it could not write. Null: the format's reader or writer does not exist yet, and
     // the command does nothing.
-    void (*read)(const std::string& path);
-    bool (*write)(const std::string& path);
+    void (*read)(Session& s, const std::string& path);
+    bool (*write)(Session& s, const std::string& path);
 };
 std::span<const FileType> FileTypes();
 const FileType* FindFileType(int command);
 
 // Open or save command `command` of the table: dialog, reader or writer, labels.
-void FileCommand(int command);
+void FileCommand(Session& s, int command);
 // The save dialog of the close question; writes the active drawing as a DAT file when a
 // name is chosen. False when the file could not be written.
-bool SaveDatBeforeClosing();
-
-// The request shared by all file dialogs of the main window and kept between them: each
-// starts from the last chosen path.
-platform::FileDialogRequest& SharedFileDialog();
-void ResetSharedFileDialog();
+bool SaveDatBeforeClosing(Session& s);
 
 // A file given to the program at start (a desktop's "open with"): a picture, or a file one
 // of the open commands reads, chosen by its extension. Whether `argument` names one.
 bool IsFileToOpen(const std::string& argument);
 // Opens it as its command would once the file is chosen; false when no command reads it.
-bool OpenGivenFile(const std::string& path);
+bool OpenGivenFile(Session& s, const std::string& path);
 
 // The "REP_INSTALL" setting; the user's home folder when it is absent.
 std::string DefaultFolder();

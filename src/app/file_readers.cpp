@@ -6,6 +6,7 @@
 #include "app/editing.h"
 #include "app/frame.h"
 #include "app/messages.h"
+#include "app/session.h"
 #include "formats/dat.h"
 #include "formats/project.h"
 #include "model/view_transform.h"
@@ -16,27 +17,28 @@ void AssignReadPoints(Drawing& drawing, const std::vector<ModelPoint>& points) {
     AssignPoints(drawing, points.data(), points.size());
 }
 
-bool ReportOpen(OpenStatus status, const std::string& path) {
-    if (status == OpenStatus::kTooLarge) ShowMessage(msg::kTooLarge, path);
+bool ReportOpen(Session& s, OpenStatus status, const std::string& path) {
+    if (status == OpenStatus::kTooLarge) ShowMessage(s, msg::kTooLarge, path);
     return status == OpenStatus::kOpened;
 }
 
-bool ReportReadStop(const ParseStop& stop) {
+// The notice is always in French: it needs nothing of the session.
+bool ReportReadStop(Session&, const ParseStop& stop) {
     if (!stop.AtPointLimit()) return false;
     ShowPointLimitMessage();
     return true;
 }
 
-bool ReportWrite(const WriteResult& result) {
+bool ReportWrite(Session& s, const WriteResult& result) {
     switch (result.status) {
         case WriteStatus::Written: return true;
-        case WriteStatus::NotCreated: ShowMessage(msg::kNotCreated, result.path); return false;
-        case WriteStatus::NotWritten: ShowMessage(msg::kNotWritten, result.path); return false;
+        case WriteStatus::NotCreated: ShowMessage(s, msg::kNotCreated, result.path); return false;
+        case WriteStatus::NotWritten: ShowMessage(s, msg::kNotWritten, result.path); return false;
     }
     return false;
 }
 
-bool ConfirmReplacing(const std::string& chosen, const std::string& written) {
+bool ConfirmReplacing(Session& s, const std::string& chosen, const std::string& written) {
     namespace fs = std::filesystem;
     if (written == chosen) return true;
     std::error_code error;
@@ -46,41 +48,42 @@ bool ConfirmReplacing(const std::string& chosen, const std::string& written) {
     // The chosen file itself under another spelling (a file system blind to case, a link):
     // the dialog asked already.
     if (fs::equivalent(chosen, written, error)) return true;
-    return ShowMessage(msg::kReplaceExisting, written + " ?", platform::kMbYesNoCancel) ==
+    return ShowMessage(s, msg::kReplaceExisting, written + " ?", platform::kMbYesNoCancel) ==
            platform::kIdYes;
 }
 
-bool WriteDat(const std::string& path) {
-    Drawing& drawing = ActiveDrawing();
+bool WriteDat(Session& s, const std::string& path) {
+    Drawing& drawing = ActiveDrawing(s.store);
     if (drawing.count == 0) return true;
     // Asked before the outline is prepared: a refusal leaves the drawing as it was. The path
     // is the one WriteDatFile writes.
-    if (!ConfirmReplacing(path, ReplaceExtensionFromFirstDot(path, ".DAT"))) return false;
+    if (!ConfirmReplacing(s, path, ReplaceExtensionFromFirstDot(path, ".DAT"))) return false;
     const std::vector<ModelPoint> outline = PrepareDatOutline(drawing);
     // The comment belongs to the wing root: only Drawing #1 carries it.
-    const std::string* comment = ActiveDrawingNumber() == 1 ? &Doc().datComment : nullptr;
-    return ReportWrite(WriteDatFile(path, outline, comment));
+    const std::string* comment = ActiveDrawingNumber(s.store) == 1 ? &s.doc.datComment : nullptr;
+    return ReportWrite(s, WriteDatFile(path, outline, comment));
 }
 
-void ReadDat(const std::string& path, int clientWidth) {
-    const auto read = ReadDatFile(path, ReadContextFor(clientWidth));
-    if (!ReportOpen(read.status, path)) return;
-    AssignReadPoints(ActiveDrawing(), read.content.points);
-    SetDatComment(read.content.comment);
-    ReportReadStop(read.content.stop);
+void ReadDat(Session& s, const std::string& path, int clientWidth) {
+    const auto read = ReadDatFile(path, ReadContextFor(s, clientWidth));
+    if (!ReportOpen(s, read.status, path)) return;
+    AssignReadPoints(ActiveDrawing(s.store), read.content.points);
+    SetDatComment(s, read.content.comment);
+    ReportReadStop(s, read.content.stop);
 }
 
-void ReadPercentProfile(const std::string& path, int clientWidth, const std::string& kind) {
-    const auto read = ReadPercentFile(path, ReadContextFor(clientWidth), kind);
-    if (!ReportOpen(read.status, path)) return;
+void ReadPercentProfile(Session& s, const std::string& path, int clientWidth,
+                        const std::string& kind) {
+    const auto read = ReadPercentFile(path, ReadContextFor(s, clientWidth), kind);
+    if (!ReportOpen(s, read.status, path)) return;
     // No line of x = 100 (or nothing usable after it): an empty drawing and an empty copy
     // would only hide that this is not a percent profile.
     if (read.content.points.empty()) {
-        ShowMessage(msg::kNoProfile, path);
+        ShowMessage(s, msg::kNoProfile, path);
         return;
     }
-    AssignReadPoints(ActiveDrawing(), read.content.points);
-    if (ReportReadStop(read.content.stop)) return;
+    AssignReadPoints(ActiveDrawing(s.store), read.content.points);
+    if (ReportReadStop(s, read.content.stop)) return;
 
     const std::string conversion = ConversionPath(path, kind);
     // The user never chose this name: a link placed there must not send the copy elsewhere.
@@ -88,42 +91,42 @@ void ReadPercentProfile(const std::string& path, int clientWidth, const std::str
                            WriteOptions{.followLinks = false})) {
         case WriteStatus::Written: break;
         // Nothing of the copy exists: the drawing stays where it was read.
-        case WriteStatus::NotCreated: ShowMessage(msg::kNotWritten, conversion); return;
+        case WriteStatus::NotCreated: ShowMessage(s, msg::kNotWritten, conversion); return;
         // Only the copy is short: the drawing is centred all the same.
-        case WriteStatus::NotWritten: ShowMessage(msg::kNotWritten, conversion); break;
+        case WriteStatus::NotWritten: ShowMessage(s, msg::kNotWritten, conversion); break;
     }
-    CenterDrawing();
+    CenterDrawing(s);
 }
 
-std::optional<WriteResult> WriteCurrentProject(const std::string& path, WriteOptions options) {
-    const Drawing& first = DrawingNumber(1);
-    const Drawing& second = DrawingNumber(2);
+std::optional<WriteResult> WriteCurrentProject(const Session& s, const std::string& path,
+                                               WriteOptions options) {
+    const Drawing& first = DrawingNumber(s.store, 1);
+    const Drawing& second = DrawingNumber(s.store, 2);
     if (first.count == 0 && second.count == 0) return std::nullopt;
-    const ProjectHeader header{View().offsetX, View().offsetY, Doc().pictureOffsetX,
-                               Doc().pictureOffsetY};
-    // Kept between snapshots: a fresh buffer of this size costs more than the formatting.
-    static std::string text;
+    const ProjectHeader header{s.view.offsetX, s.view.offsetY, s.doc.pictureOffsetX,
+                               s.doc.pictureOffsetY};
+    std::string text;
     return WriteProjectFile(path, header, first, second, text, options);
 }
 
-void WriteProject(const std::string& path) {
-    if (const auto result = WriteCurrentProject(path)) ReportWrite(*result);
+void WriteProject(Session& s, const std::string& path) {
+    if (const auto result = WriteCurrentProject(s, path)) ReportWrite(s, *result);
 }
 
-void ReadProject(const std::string& path) {
+void ReadProject(Session& s, const std::string& path) {
     const auto read = ReadProjectFile(path);
-    if (!ReportOpen(read.status, path)) return;
+    if (!ReportOpen(s, read.status, path)) return;
     const ProjectContent& content = read.content;
-    AssignReadPoints(DrawingNumber(1), content.points[0]);
-    AssignReadPoints(DrawingNumber(2), content.points[1]);
+    AssignReadPoints(DrawingNumber(s.store, 1), content.points[0]);
+    AssignReadPoints(DrawingNumber(s.store, 2), content.points[1]);
     if (content.offsets) {
-        View().offsetX = content.offsets->first;
-        View().offsetY = content.offsets->second;
+        s.view.offsetX = content.offsets->first;
+        s.view.offsetY = content.offsets->second;
     }
     if (content.pictureOffset) {
-        SetPictureOffset(content.pictureOffset->first, content.pictureOffset->second);
+        SetPictureOffset(s, content.pictureOffset->first, content.pictureOffset->second);
     }
-    ReportReadStop(content.stop);
+    ReportReadStop(s, content.stop);
 }
 
 }  // namespace vf

@@ -21,18 +21,20 @@
 
 namespace vf {
 
+struct Session;
+
 void AssignReadPoints(Drawing& drawing, const std::vector<ModelPoint>& points);
 // Shows message 18 for a file too large to read; returns whether the file was opened.
-bool ReportOpen(OpenStatus status, const std::string& path);
+bool ReportOpen(Session& s, OpenStatus status, const std::string& path);
 // Shows the point-limit notice for a read stopped at the limit; returns whether it did.
-bool ReportReadStop(const ParseStop& stop);
+bool ReportReadStop(Session& s, const ParseStop& stop);
 // Returns whether the file was written.
-bool ReportWrite(const WriteResult& result);
+bool ReportWrite(Session& s, const WriteResult& result);
 // Before a writer writes `written`, the name its rule made of the `chosen` one: when they
 // differ and `written` is another existing file (e387.v2.dat writes e387.DAT), asks with
 // message 17 whether to replace it, which the file dialog asked only for `chosen`. True to
 // go on.
-bool ConfirmReplacing(const std::string& chosen, const std::string& written);
+bool ConfirmReplacing(Session& s, const std::string& chosen, const std::string& written);
 
 // Saves the active drawing, normalised to a chord of 1, as path with its extension (from
 // the first dot of the file name) replaced by ".DAT"; only Drawing #1 carries the DAT
@@ -41,26 +43,28 @@ bool ConfirmReplacing(const std::string& chosen, const std::string& written);
 // edge, which XFOIL cannot load closed). An empty drawing writes nothing. False after a
 // failure, or when the user would not replace the file of that other name (nothing changed
 // then).
-bool WriteDat(const std::string& path);
+bool WriteDat(Session& s, const std::string& path);
 // Replaces the active drawing and the DAT comment from path with its last three characters
 // replaced by "DAT", scaled to a chord of (clientWidth - origin offset X + 1) window pixels.
-void ReadDat(const std::string& path, int clientWidth);
+void ReadDat(Session& s, const std::string& path, int clientWidth);
 // kind: "KOO" or "DAT". Replaces the active drawing from a percent-of-chord file, writes the
 // conversion file <name>C.DAT beside it and centres the drawing (not when the copy could
 // not be created at all). A file with no profile (no pair at 100) shows message 16 with the
 // path and changes nothing. The conversion file is a name the program makes: anything but a
 // regular file there (a link, a pipe, a folder) is left alone, as a copy that could not be
 // created.
-void ReadPercentProfile(const std::string& path, int clientWidth, const std::string& kind);
+void ReadPercentProfile(Session& s, const std::string& path, int clientWidth,
+                        const std::string& kind);
 
 // Writes both drawings, the origin offsets and the picture offset pair to path with its
 // last three characters replaced by "VFM". Nothing when both drawings are empty.
-void WriteProject(const std::string& path);
+void WriteProject(Session& s, const std::string& path);
 // The same without a message: the result for the caller to judge, none when both drawings
 // are empty.
-std::optional<WriteResult> WriteCurrentProject(const std::string& path, WriteOptions options = {});
+std::optional<WriteResult> WriteCurrentProject(const Session& s, const std::string& path,
+                                               WriteOptions options = {});
 // Replaces both drawings, and the offsets the file sets, from path with its last three
 // characters replaced by "VFM".
-void ReadProject(const std::string& path);
+void ReadProject(Session& s, const std::string& path);
 
 }  // namespace vf

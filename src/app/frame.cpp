@@ -1,49 +1,41 @@
 #include "app/frame.h"
 
+#include "app/session.h"
 #include "base/numeric.h"
 #include "model/view_transform.h"
 
 namespace vf {
-namespace {
 
-WindowFrame& State() {
-    static WindowFrame frame;
-    return frame;
+void SetClientSize(Session& s, int width, int height) {
+    s.frame.clientWidth = static_cast<std::int16_t>(width);
+    s.frame.clientHeight = static_cast<std::int16_t>(height);
 }
 
-}  // namespace
+void SetToolbarShown(Session& s, bool shown) { s.frame.toolbarShown = shown; }
+void SetStatusBarShown(Session& s, bool shown) { s.frame.statusBarShown = shown; }
 
-const WindowFrame& Frame() { return State(); }
-void ResetFrame() { State() = WindowFrame{}; }
-
-void SetClientSize(int width, int height) {
-    State().clientWidth = static_cast<std::int16_t>(width);
-    State().clientHeight = static_cast<std::int16_t>(height);
+void SetBarsCreated(Session& s, bool toolbar, bool statusBar) {
+    s.frame.toolbarCreated = toolbar;
+    s.frame.statusBarCreated = statusBar;
 }
 
-void SetToolbarShown(bool shown) { State().toolbarShown = shown; }
-void SetStatusBarShown(bool shown) { State().statusBarShown = shown; }
-
-void SetBarsCreated(bool toolbar, bool statusBar) {
-    State().toolbarCreated = toolbar;
-    State().statusBarCreated = statusBar;
+int TopMargin(const Session& s) { return s.frame.toolbarShown ? kBarMargin : kHiddenBarMargin; }
+int BottomMargin(const Session& s) {
+    return s.frame.statusBarShown ? kBarMargin : kHiddenBarMargin;
 }
 
-int TopMargin() { return Frame().toolbarShown ? kBarMargin : kHiddenBarMargin; }
-int BottomMargin() { return Frame().statusBarShown ? kBarMargin : kHiddenBarMargin; }
-
-ReadContext CurrentReadContext() {
+ReadContext CurrentReadContext(const Session& s) {
     ReadContext context;
-    context.clientWidth = Frame().clientWidth;
-    context.clientHeight = Frame().clientHeight;
-    context.originOffsetX = View().offsetX;
-    context.topMargin = TopMargin();
-    context.bottomMargin = BottomMargin();
+    context.clientWidth = s.frame.clientWidth;
+    context.clientHeight = s.frame.clientHeight;
+    context.originOffsetX = s.view.offsetX;
+    context.topMargin = TopMargin(s);
+    context.bottomMargin = BottomMargin(s);
     return context;
 }
 
-ReadContext ReadContextFor(int clientWidth) {
-    ReadContext context = CurrentReadContext();
+ReadContext ReadContextFor(const Session& s, int clientWidth) {
+    ReadContext context = CurrentReadContext(s);
     context.clientWidth = clientWidth;
     return context;
 }

@@ -12,6 +12,7 @@
 #include "app/point_dialog.h"
 #include "app/preferences.h"
 #include "app/readout.h"
+#include "app/session.h"
 #include "app/view_scroll.h"
 #include "app/view_toggles.h"
 #include "model/drawing_store.h"
@@ -26,27 +27,27 @@ namespace {
 
 enum PopupChoice { kDeletePoint = 1, kShowCoordinates = 2, kInsertIntermediate = 3 };
 
-void InsertIntermediatePoint(int k) {
+void InsertIntermediatePoint(Session& s, int k) {
     // The thinning may take the new point away.
-    if (Prefs().suppressUseless) ShowMessage(msg::kSuppressionOn);
-    const std::optional<ModelPoint> p = IntermediatePoint(k);
-    if (p && InsertPointAfter(k - 1, p->x, p->y)) Store().currentPoint = k;
+    if (s.prefs.suppressUseless) ShowMessage(s, msg::kSuppressionOn);
+    const std::optional<ModelPoint> p = IntermediatePoint(s, k);
+    if (p && InsertPointAfter(s, k - 1, p->x, p->y)) s.store.currentPoint = k;
 }
 
-void PointMenu(int k) {
+void PointMenu(Session& s, int k) {
     const std::vector<platform::PopupItem> items = {
-        {kDeletePoint, Tr("&Supprimer le point", "&Delete the point")},
-        {kShowCoordinates, Tr("&Afficher les coordonnées", "&Show coordinates")},
+        {kDeletePoint, Tr(s, "&Supprimer le point", "&Delete the point")},
+        {kShowCoordinates, Tr(s, "&Afficher les coordonnées", "&Show coordinates")},
         {kInsertIntermediate,
-         Tr("&Insérer un point intermédiaire", "&Insert an intermediate point")},
+         Tr(s, "&Insérer un point intermédiaire", "&Insert an intermediate point")},
     };
     switch (platform::TrackPopupMenu(items)) {
         case kDeletePoint:
-            SetModified(true);
-            DeletePoint(k);
+            SetModified(s, true);
+            DeletePoint(s, k);
             break;
-        case kShowCoordinates: PointDialog(k); break;
-        case kInsertIntermediate: InsertIntermediatePoint(k); break;
+        case kShowCoordinates: PointDialog(s, k); break;
+        case kInsertIntermediate: InsertIntermediatePoint(s, k); break;
         default: return;  // dismissed
     }
     platform::InvalidateClient();
@@ -54,10 +55,10 @@ void PointMenu(int k) {
 
 // Away from every point the right click pans a tenth of the scroll range towards the edge
 // quarter that was clicked (both ways in a corner).
-void Pan(int px, int py) {
-    ViewTransform& v = View();
-    const int w = Frame().clientWidth;
-    const int h = Frame().clientHeight;
+void Pan(Session& s, int px, int py) {
+    ViewTransform& v = s.view;
+    const int w = s.frame.clientWidth;
+    const int h = s.frame.clientHeight;
     const auto [hMin, hMax] = platform::GetScrollRange(platform::kHorizontalBar);
     const auto [vMin, vMax] = platform::GetScrollRange(platform::kVerticalBar);
     const int dh = (hMax - hMin) / 10;
@@ -81,18 +82,18 @@ void Pan(int px, int py) {
     platform::InvalidateClient();
 }
 
-void RightRelease(int px, int py) {
-    if (Toggles().zoomMode) {
-        ZoomOut();
+void RightRelease(Session& s, int px, int py) {
+    if (s.toggles.zoomMode) {
+        ZoomOut(s);
         return;
     }
-    const ModelPoint m = ModelFromWindow(px, py);
-    const int k = FindNearestPoint(m.x, m.y);
-    SetPointUnderPointer(k);
+    const ModelPoint m = ModelFromWindow(s.view, px, py);
+    const int k = FindNearestPoint(s.store, m.x, m.y);
+    SetPointUnderPointer(s, k);
     if (k != -1) {
-        PointMenu(k);
+        PointMenu(s, k);
     } else {
-        Pan(px, py);
+        Pan(s, px, py);
     }
 }
 
@@ -109,15 +110,15 @@ constexpr ArrowStep kArrowSteps[] = {
     {Key::Right, 1, 0, 10, 0, 1, 0},
 };
 
-void ArrowKey(const ArrowStep& step, platform::Point p) {
+void ArrowKey(Session& s, const ArrowStep& step, platform::Point p) {
     const bool shift = platform::IsShiftDown();
     const bool ctrl = platform::IsCtrlDown();
     if (ctrl && shift) {
-        SetPictureOffset(Doc().pictureOffsetX + step.pictureDx,
-                         Doc().pictureOffsetY + step.pictureDy);
+        SetPictureOffset(s, s.doc.pictureOffsetX + step.pictureDx,
+                         s.doc.pictureOffsetY + step.pictureDy);
         platform::InvalidateClient();
     } else if (ctrl) {
-        TranslateDrawing(step.drawingDx, step.drawingDy);
+        TranslateDrawing(s, step.drawingDx, step.drawingDy);
         platform::InvalidateClient();
     } else {
         const int factor = shift ? 10 : 1;
@@ -130,123 +131,123 @@ void ArrowKey(const ArrowStep& step, platform::Point p) {
 
 }  // namespace
 
-void OnPointerMove(int x, int y) {
-    const ModelPoint model = ModelFromWindow(x, y);
-    const int k = FindNearestPoint(model.x, model.y);
+void OnPointerMove(Session& s, int x, int y) {
+    const ModelPoint model = ModelFromWindow(s.view, x, y);
+    const int k = FindNearestPoint(s.store, model.x, model.y);
     // Moving over a point with Shift chooses the point after which insert mode inserts.
     if (k != -1 && platform::IsShiftDown()) {
-        Store().currentPoint = k;
+        s.store.currentPoint = k;
         platform::InvalidateClient();
     }
-    if (GetPixel(WindowSurface(), x, y) == Prefs().radialGridColour) {
+    if (GetPixel(s.surface, x, y) == s.prefs.radialGridColour) {
         platform::MessageBeep(platform::kMbIconExclamation);
     }
-    ShowReadout(model, k);
-    if (Toggles().reticule) {
-        SetReticulePosition(x, y);
+    ShowReadout(s, model, k);
+    if (s.toggles.reticule) {
+        SetReticulePosition(s, x, y);
         platform::InvalidateClient();
     }
 }
 
-void OnLeftDown(int x, int y, bool, bool ctrl) {
-    SetLastClick(x, y);
-    if (Toggles().zoomMode || Gesture().insertMode) return;
-    const ModelPoint model = ModelFromWindow(x, y);
-    SetDragPoint(FindNearestPoint(model.x, model.y));
+void OnLeftDown(Session& s, int x, int y, bool, bool ctrl) {
+    SetLastClick(s, x, y);
+    if (s.toggles.zoomMode || s.gesture.insertMode) return;
+    const ModelPoint model = ModelFromWindow(s.view, x, y);
+    SetDragPoint(s, FindNearestPoint(s.store, model.x, model.y));
     // Point 0 is never grabbed: a press near it appends, and the release then moves point 0
     // onto the same spot, which closes the outline.
-    if (Gesture().dragPoint <= 0) {
-        AddClickedPoint(model.x, model.y);
-        SetModified(true);
+    if (s.gesture.dragPoint <= 0) {
+        AddClickedPoint(s, model.x, model.y);
+        SetModified(s, true);
         platform::InvalidateClient();
     }
     if (ctrl) {
-        const int k = FindNearestPoint(model.x, model.y);
+        const int k = FindNearestPoint(s.store, model.x, model.y);
         if (k != -1) {
-            SetPointUnderPointer(k);
-            PointDialog(k);
+            SetPointUnderPointer(s, k);
+            PointDialog(s, k);
             platform::InvalidateClient();
         }
     }
 }
 
-void OnLeftUp(int x, int y, bool shift, bool) {
-    if (Toggles().zoomMode) {
-        ZoomIn();
+void OnLeftUp(Session& s, int x, int y, bool shift, bool) {
+    if (s.toggles.zoomMode) {
+        ZoomIn(s);
         return;
     }
-    const ModelPoint model = ModelFromWindow(x, y);
-    DrawingStore& store = Store();
-    if (Gesture().insertMode) {
+    const ModelPoint model = ModelFromWindow(s.view, x, y);
+    DrawingStore& store = s.store;
+    if (s.gesture.insertMode) {
         // Not journaled: the next snapshot holds the inserted points.
-        if (InsertPointAfter(store.currentPoint, model.x, model.y)) ++store.currentPoint;
+        if (InsertPointAfter(s, store.currentPoint, model.x, model.y)) ++store.currentPoint;
         platform::InvalidateClient();
     }
-    if (Gesture().dragPoint != -1) {
-        const int drag = Gesture().dragPoint;
+    if (s.gesture.dragPoint != -1) {
+        const int drag = s.gesture.dragPoint;
         // The drawing may have changed under a long drag (thinning, a switch of drawing):
         // never write past its end.
-        if (drag < ActiveDrawing().count) {
+        if (drag < ActiveDrawing(store).count) {
             if (shift) {
-                InsertPointAfter(drag, model.x, model.y);
+                InsertPointAfter(s, drag, model.x, model.y);
             } else {
-                SetPoint(drag, model.x, model.y);
+                SetPoint(s, drag, model.x, model.y);
             }
             store.currentPoint = drag;
-            SetModified(true);
+            SetModified(s, true);
         }
-        SetDragPoint(-1);
+        SetDragPoint(s, -1);
         platform::InvalidateClient();
     }
     platform::SetCursor(platform::kCursorCrossHair);
 }
 
-void OnRightUp(int x, int y, bool, bool) { RightRelease(x, y); }
+void OnRightUp(Session& s, int x, int y, bool, bool) { RightRelease(s, x, y); }
 
-bool OnKeyDown(Key key) {
+bool OnKeyDown(Session& s, Key key) {
     const platform::Point p = platform::GetPointerPos();
     for (const ArrowStep& step : kArrowSteps) {
         if (step.key == key) {
-            ArrowKey(step, p);
+            ArrowKey(s, step, p);
             return true;
         }
     }
     switch (key) {
-        case Key::Escape: SetDragPoint(-1); return true;
-        case Key::Delete: RightRelease(p.x, p.y); return true;
+        case Key::Escape: SetDragPoint(s, -1); return true;
+        case Key::Delete: RightRelease(s, p.x, p.y); return true;
         case Key::Space:
             if (platform::IsCtrlDown()) {
-                View().offsetX = p.x;
-                View().offsetY = p.y;
+                s.view.offsetX = p.x;
+                s.view.offsetY = p.y;
             } else {
-                const ModelPoint model = ModelFromWindow(p.x, p.y);
-                AddClickedPoint(model.x, model.y);
+                const ModelPoint model = ModelFromWindow(s.view, p.x, p.y);
+                AddClickedPoint(s, model.x, model.y);
             }
             platform::InvalidateClient();
             return true;
         case Key::F2:
-            ToggleCrossHair();
+            ToggleCrossHair(s);
             platform::SetPointerPos(p.x, p.y);
             return true;
         default: return false;
     }
 }
 
-void OnKeyUp(Key key) {
+void OnKeyUp(Session& s, Key key) {
     if (key == Key::Insert) {
-        SetInsertMode(!Gesture().insertMode);
-        platform::SetStatusText(4, Gesture().insertMode ? "INS" : "RFP");
+        SetInsertMode(s, !s.gesture.insertMode);
+        platform::SetStatusText(4, s.gesture.insertMode ? "INS" : "RFP");
         platform::InvalidateClient();
     } else if (key == Key::Escape) {
-        SetZoomMode(false);
+        SetZoomMode(s, false);
         platform::SetToolbarState(cmd::kZoom, platform::ToolState::Enabled);
         platform::SetCursor(platform::kCursorCrossHair);
         platform::InvalidateClient();
     }
 }
 
-int CursorForClient() {
-    return Toggles().zoomMode ? platform::kCursorMagnifier : platform::kCursorCrossHair;
+int CursorForClient(const Session& s) {
+    return s.toggles.zoomMode ? platform::kCursorMagnifier : platform::kCursorCrossHair;
 }
 
 }  // namespace vf

@@ -8,6 +8,7 @@
 #include "app/paint.h"
 #include "app/parameters_dialogs.h"
 #include "app/preferences.h"
+#include "app/session.h"
 #include "base/c_locale.h"
 #include "model/drawing_store.h"
 #include "model/view_transform.h"
@@ -67,15 +68,11 @@ const ScrolledValue kValues[] = {
      false},
 };
 
-struct Session {
+// What the dialog holds while it is open.
+struct GraphicsDialogState {
     std::array<std::uint32_t, kSlots> colours{};
     int crossSize = 5;
 };
-
-Session& State() {
-    static Session session;
-    return session;
-}
 
 int Bounded(const Setting& setting, int value) {
     return std::clamp(value, setting.minimum, setting.maximum);
@@ -140,10 +137,9 @@ void PaintLine(Surface& s, Place from, Place to, Colour colour) {
 
 // Each cross first erases the largest one in white, so that a smaller size leaves nothing
 // of the larger one behind.
-void PaintPreview(DialogHandle dialog) {
+void PaintPreview(const GraphicsDialogState& state, DialogHandle dialog) {
     Surface& s = platform::DialogSurface(dialog);
-    const Session& session = State();
-    const auto& c = session.colours;
+    const auto& c = state.colours;
     struct Figures {
         Place end, point, lineFrom, lineTo;
         Colour endColour, pointColour, lineColour;
@@ -156,9 +152,9 @@ void PaintPreview(DialogHandle dialog) {
     };
     for (const Figures& f : drawings) {
         PaintCross(s, f.end, kLargestCross, kWhite);
-        PaintCross(s, f.end, session.crossSize, f.endColour);
+        PaintCross(s, f.end, state.crossSize, f.endColour);
         PaintCross(s, f.point, kLargestCross, kWhite);
-        PaintCross(s, f.point, session.crossSize, f.pointColour);
+        PaintCross(s, f.point, state.crossSize, f.pointColour);
         PaintLine(s, f.lineFrom, f.lineTo, f.lineColour);
     }
     // The radial grid as the main window draws it, in a reach of 20 pixels.
@@ -168,8 +164,8 @@ void PaintPreview(DialogHandle dialog) {
 
 // ---- Controls ------------------------------------------------------------------------------
 
-std::string DisplayText(const ScrolledValue& v, int value) {
-    const char* word = IsFrench() ? "" : v.big ? "Big" : "Small";
+std::string DisplayText(const Session& s, const ScrolledValue& v, int value) {
+    const char* word = IsFrench(s) ? "" : v.big ? "Big" : "Small";
     switch (v.shown) {
         case Shown::Zoom: return FormatInCLocale("%s : %d%%", word, value);
         case Shown::Move: return FormatInCLocale("%s : %d point(s)", word, value);
@@ -179,42 +175,41 @@ std::string DisplayText(const ScrolledValue& v, int value) {
     return {};
 }
 
-void ShowValue(DialogHandle dialog, const ScrolledValue& v, int value) {
+void ShowValue(const Session& s, DialogHandle dialog, const ScrolledValue& v, int value) {
     platform::SetDlgScrollPos(dialog, v.bar, value);
-    platform::SetDlgItemText(dialog, v.display, DisplayText(v, value));
+    platform::SetDlgItemText(dialog, v.display, DisplayText(s, v, value));
 }
 
-void ShowCrossSize(DialogHandle dialog) {
-    platform::SetDlgScrollPos(dialog, res::kCrossSizeBar, State().crossSize);
-    platform::SetDlgItemInt(dialog, res::kCrossSizeDisplay, State().crossSize);
+void ShowCrossSize(const GraphicsDialogState& state, DialogHandle dialog) {
+    platform::SetDlgScrollPos(dialog, res::kCrossSizeBar, state.crossSize);
+    platform::SetDlgItemInt(dialog, res::kCrossSizeDisplay, state.crossSize);
 }
 
-void Open(DialogHandle dialog) {
-    Session& s = State();
-    if (!IsFrench()) {
+void Open(const Session& s, GraphicsDialogState& state, DialogHandle dialog) {
+    if (!IsFrench(s)) {
         platform::SetDialogTitle(dialog, "Parameters");
         for (const res::ControlText& text : res::GraphicsParametersEnglishTexts()) {
             platform::SetDlgItemText(dialog, text.control, text.english);
         }
     }
-    s.crossSize = Bounded(settings::kCrossSize, ReadSettingInt(settings::kCrossSize));
+    state.crossSize = Bounded(settings::kCrossSize, ReadSettingInt(settings::kCrossSize));
     platform::SetDlgScrollRange(dialog, res::kCrossSizeBar, settings::kCrossSize.minimum,
                                 settings::kCrossSize.maximum);
-    ShowCrossSize(dialog);
+    ShowCrossSize(state, dialog);
     for (const ScrolledValue& v : kValues) {
         platform::SetDlgScrollRange(dialog, v.bar, v.setting->minimum, v.setting->maximum);
-        ShowValue(dialog, v, Bounded(*v.setting, ReadSettingInt(*v.setting)));
+        ShowValue(s, dialog, v, Bounded(*v.setting, ReadSettingInt(*v.setting)));
     }
     using namespace settings;
     const auto chain =
         ReadColourChain<6>({kEndColour1.name, kPointColour1.name, kLineColour1.name,
                             kEndColour2.name, kPointColour2.name, kLineColour2.name});
-    for (int i = 0; i < 6; ++i) s.colours[i] = chain[i] & kColourBits;
-    s.colours[kGrid] = ColourFromText(ReadSetting(kRadialGridColour)) & kColourBits;
+    for (int i = 0; i < 6; ++i) state.colours[i] = chain[i] & kColourBits;
+    state.colours[kGrid] = ColourFromText(ReadSetting(kRadialGridColour)) & kColourBits;
 }
 
-void StepCrossSize(DialogHandle dialog, int code) {
-    int& t = State().crossSize;
+void StepCrossSize(GraphicsDialogState& state, DialogHandle dialog, int code) {
+    int& t = state.crossSize;
     switch (code) {
         case platform::kLineUp: t = std::max(t - 1, 1); break;
         case platform::kLineDown: t = std::min(t + 1, 20); break;
@@ -223,13 +218,13 @@ void StepCrossSize(DialogHandle dialog, int code) {
         default: break;
     }
     // Every code, even one that changed nothing, stores the size and repaints.
-    ShowCrossSize(dialog);
+    ShowCrossSize(state, dialog);
     WriteSettingInt(settings::kCrossSize, t);
     platform::InvalidateClient();
-    PaintPreview(dialog);
+    PaintPreview(state, dialog);
 }
 
-void StepValue(DialogHandle dialog, const ScrolledValue& v, int code) {
+void StepValue(Session& s, DialogHandle dialog, const ScrolledValue& v, int code) {
     int delta = 0;
     switch (code) {
         case platform::kLineUp: delta = -1; break;
@@ -239,68 +234,74 @@ void StepValue(DialogHandle dialog, const ScrolledValue& v, int code) {
         default: return;  // dragging the thumb changes nothing
     }
     const int value = Bounded(*v.setting, Bounded(*v.setting, ReadSettingInt(*v.setting)) + delta);
-    ShowValue(dialog, v, value);
+    ShowValue(s, dialog, v, value);
     // After a step the ray count and the arc precision show their bare number.
     if (v.shown == Shown::Rays || v.shown == Shown::Arc) {
         platform::SetDlgItemText(dialog, v.display, FormatInCLocale("%d", value));
     }
-    if (v.shown == Shown::Rays) SetRadialRayCount(value);
+    if (v.shown == Shown::Rays) SetRadialRayCount(s, value);
     // The DXF reader reads the arc precision from the store at each file.
     WriteSettingInt(*v.setting, value);
 }
 
-void Scroll(DialogHandle dialog, int bar, int code) {
+void Scroll(Session& s, GraphicsDialogState& state, DialogHandle dialog, int bar, int code) {
     if (bar == res::kCrossSizeBar) {
-        StepCrossSize(dialog, code);
+        StepCrossSize(state, dialog, code);
         return;
     }
     for (const ScrolledValue& v : kValues) {
-        if (v.bar == bar) StepValue(dialog, v, code);
+        if (v.bar == bar) StepValue(s, dialog, v, code);
     }
 }
 
-void ChooseColour(DialogHandle dialog, const ColourButton& button) {
-    std::uint32_t& colour = State().colours[button.slot];
+void ChooseColour(Session& s, GraphicsDialogState& state, DialogHandle dialog,
+                  const ColourButton& button) {
+    std::uint32_t& colour = state.colours[button.slot];
     std::uint32_t chosen = colour;
     // Cancelled, the chooser gives back the colour it was opened with: that one is stored.
     if (!platform::ChooseColour(chosen)) chosen = colour;
     colour = chosen & kColourBits;
     WriteSettingInt(*button.setting, static_cast<long>(colour));
     if (button.slot == kGrid) {
-        SetRadialGridColour(colour);
+        SetRadialGridColour(s, colour);
         // The grid is drawn in the colour the pointer's beep looks for, from now on.
-        MakeRadialGridPen();
+        MakeRadialGridPen(s);
     }
-    PaintPreview(dialog);
+    PaintPreview(state, dialog);
 }
 
-void Command(DialogHandle dialog, int control) {
+void Command(Session& s, GraphicsDialogState& state, DialogHandle dialog, int control) {
     if (control == res::kShowPreview) {
-        PaintPreview(dialog);
+        PaintPreview(state, dialog);
     } else if (control == res::kGraphicsEnd) {
         platform::EndDialog(dialog, 1);
     }
     for (const ColourButton& button : kColourButtons) {
-        if (button.control == control) ChooseColour(dialog, button);
+        if (button.control == control) ChooseColour(s, state, dialog, button);
     }
 }
 
-void Procedure(DialogHandle dialog, const platform::DialogEvent& event) {
+void Procedure(Session& s, GraphicsDialogState& state, DialogHandle dialog,
+               const platform::DialogEvent& event) {
     using Kind = platform::DialogEventKind;
     switch (event.kind) {
-        case Kind::Open: Open(dialog); break;
-        case Kind::ScrollStep: Scroll(dialog, event.control, event.code); break;
-        case Kind::Command: Command(dialog, event.control); break;
+        case Kind::Open: Open(s, state, dialog); break;
+        case Kind::ScrollStep: Scroll(s, state, dialog, event.control, event.code); break;
+        case Kind::Command: Command(s, state, dialog, event.control); break;
         // The dialog's own repaints keep the preview, not only the requests for it.
-        case Kind::Paint: PaintPreview(dialog); break;
+        case Kind::Paint: PaintPreview(state, dialog); break;
         default: break;  // no close box, and Escape does nothing: "End" ends it
     }
 }
 
 }  // namespace
 
-void GraphicsParametersDialog() {
-    platform::RunModalDialog(res::GraphicsParametersDialog(), Procedure);
+void GraphicsParametersDialog(Session& s) {
+    GraphicsDialogState state;
+    platform::RunModalDialog(res::GraphicsParametersDialog(),
+                             [&s, &state](DialogHandle dialog, const platform::DialogEvent& event) {
+                                 Procedure(s, state, dialog, event);
+                             });
 }
 
 }  // namespace vf

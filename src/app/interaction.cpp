@@ -1,31 +1,22 @@
 #include "app/interaction.h"
 
+#include "app/session.h"
+
 namespace vf {
-namespace {
 
-Interaction& State() {
-    static Interaction interaction;
-    return interaction;
+void SetDragPoint(Session& s, int index) { s.gesture.dragPoint = index; }
+void SetPointUnderPointer(Session& s, int index) { s.gesture.pointUnderPointer = index; }
+void SetInsertMode(Session& s, bool on) { s.gesture.insertMode = on; }
+
+void SetLastClick(Session& s, int x, int y) {
+    s.gesture.clicked = true;
+    s.gesture.clickX = x;
+    s.gesture.clickY = y;
 }
 
-}  // namespace
-
-const Interaction& Gesture() { return State(); }
-void ResetInteraction() { State() = Interaction{}; }
-
-void SetDragPoint(int index) { State().dragPoint = index; }
-void SetPointUnderPointer(int index) { State().pointUnderPointer = index; }
-void SetInsertMode(bool on) { State().insertMode = on; }
-
-void SetLastClick(int x, int y) {
-    State().clicked = true;
-    State().clickX = x;
-    State().clickY = y;
-}
-
-void SetReticulePosition(int x, int y) {
-    State().reticuleX = x;
-    State().reticuleY = y;
+void SetReticulePosition(Session& s, int x, int y) {
+    s.gesture.reticuleX = x;
+    s.gesture.reticuleY = y;
 }
 
 }  // namespace vf

@@ -5,6 +5,8 @@
 
 namespace vf {
 
+struct Session;
+
 struct Interaction {
     int dragPoint = -1;          // index in the active drawing, -1: no drag
     int pointUnderPointer = -1;  // for the point dialog
@@ -18,13 +20,10 @@ struct Interaction {
     int clickY = 0;
 };
 
-const Interaction& Gesture();
-void ResetInteraction();
-
-void SetDragPoint(int index);
-void SetPointUnderPointer(int index);
-void SetInsertMode(bool on);
-void SetReticulePosition(int x, int y);
-void SetLastClick(int x, int y);
+void SetDragPoint(Session& s, int index);
+void SetPointUnderPointer(Session& s, int index);
+void SetInsertMode(Session& s, bool on);
+void SetReticulePosition(Session& s, int x, int y);
+void SetLastClick(Session& s, int x, int y);
 
 }  // namespace vf

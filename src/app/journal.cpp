@@ -15,44 +15,25 @@
 #include "app/document.h"
 #include "app/file_readers.h"
 #include "app/messages.h"
+#include "app/session.h"
 #include "platform/platform.h"
 #include "resources/message_ids.h"
 #include "resources/strings.h"
 
 namespace vf {
-namespace {
-
-constexpr const char* kLockName = "instance.lock";
-constexpr int kFolderAttempts = 1000;
 
 struct InstanceFolder {
     std::string dataFolder;  // the per-user folder it lies in
-    bool acquired = false;   // made and held, or given up for this data folder
     std::string path;        // empty when no folder could be held
     std::string unwritable;  // then: the folder nothing could be made in
     bool told = false;       // message msg::kUndoUnavailable was shown
     int lockFd = -1;
 };
 
-void RemoveSnapshotFiles(const std::string& folder);
+namespace {
 
-// Removes this instance's folder when the program ends normally, so that a folder left
-// behind always means a run that did not: its snapshots are work that may be recovered.
-struct HeldFolder {
-    InstanceFolder folder;
-    ~HeldFolder() {
-        if (folder.path.empty()) return;
-        RemoveSnapshotFiles(folder.path);
-        ::unlink((folder.path + "/" + kLockName).c_str());
-        ::rmdir(folder.path.c_str());
-        if (folder.lockFd >= 0) ::close(folder.lockFd);
-    }
-};
-
-InstanceFolder& Instance() {
-    static HeldFolder held;
-    return held.folder;
-}
+constexpr const char* kLockName = "instance.lock";
+constexpr int kFolderAttempts = 1000;
 
 bool AllDigits(std::string_view text) {
     if (text.empty()) return false;
@@ -121,7 +102,6 @@ void RemoveEndedFolder(const std::string& folder) {
 InstanceFolder Acquire(const std::string& dataFolder) {
     InstanceFolder result;
     result.dataFolder = dataFolder;
-    result.acquired = true;
     const std::string root = dataFolder + "/journal";
     if (::mkdir(root.c_str(), 0700) != 0 && errno != EEXIST) {
         result.unwritable = dataFolder;
@@ -132,7 +112,8 @@ InstanceFolder Acquire(const std::string& dataFolder) {
         // Another pid namespace sharing the home folder may run an instance with our pid.
         const std::string name = attempt == 0 ? pid : pid + "-" + std::to_string(attempt);
         const std::string folder = root + "/" + name;
-        if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) break;
+        const bool made = ::mkdir(folder.c_str(), 0700) == 0;
+        if (!made && errno != EEXIST) break;
         const std::string lock = folder + "/" + kLockName;
         const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         if (fd < 0) continue;
@@ -144,6 +125,12 @@ InstanceFolder Acquire(const std::string& dataFolder) {
         // Locked (or the file system has no locks): make sure a sweeping instance did not
         // remove the lock file between our open and our lock.
         if (locked == 0 && !SameFile(fd, lock)) {
+            ::close(fd);
+            continue;
+        }
+        // Without locks nothing tells a folder that another session of this process holds:
+        // only a folder made just now is surely ours.
+        if (locked != 0 && !made) {
             ::close(fd);
             continue;
         }
@@ -225,69 +212,78 @@ std::string SnapshotName(int number, const char* extension) {
 
 }  // namespace
 
-JournalState& Journal() {
-    static JournalState state;
-    return state;
-}
-
-std::string JournalFolder() {
-    const std::string dataFolder = platform::UserDataFolder();
-    InstanceFolder& instance = Instance();
-    if (!instance.acquired || instance.dataFolder != dataFolder) {
-        if (instance.lockFd >= 0) ::close(instance.lockFd);
-        instance = Acquire(dataFolder);
+// Removes the session's folder when the session ends normally, so that a folder left
+// behind always means a run that did not: its snapshots are work that may be recovered.
+void InstanceFolderRelease::operator()(InstanceFolder* folder) const {
+    if (!folder->path.empty()) {
+        RemoveSnapshotFiles(folder->path);
+        ::unlink((folder->path + "/" + kLockName).c_str());
+        ::rmdir(folder->path.c_str());
     }
-    return instance.path;
+    if (folder->lockFd >= 0) ::close(folder->lockFd);
+    delete folder;
 }
 
-std::string SnapshotPath(int number) {
-    const std::string folder = JournalFolder();
+std::string JournalFolder(Session& s) {
+    const std::string dataFolder = platform::UserDataFolder();
+    auto& instance = s.journal.folder;
+    if (!instance) {
+        instance.reset(new InstanceFolder(Acquire(dataFolder)));
+    } else if (instance->dataFolder != dataFolder) {
+        if (instance->lockFd >= 0) ::close(instance->lockFd);
+        *instance = Acquire(dataFolder);
+    }
+    return instance->path;
+}
+
+std::string SnapshotPath(Session& s, int number) {
+    const std::string folder = JournalFolder(s);
     return folder.empty() ? folder : folder + "/" + SnapshotName(number, "VFM");
 }
 
-void TakeSnapshot() {
-    const std::string folder = JournalFolder();
+void TakeSnapshot(Session& s) {
+    const std::string folder = JournalFolder(s);
     if (folder.empty()) {
         // Said once: a box at every click would only repeat it.
-        InstanceFolder& instance = Instance();
+        InstanceFolder& instance = *s.journal.folder;
         if (!instance.told) {
             instance.told = true;
-            ShowMessage(msg::kUndoUnavailable, instance.unwritable);
+            ShowMessage(s, msg::kUndoUnavailable, instance.unwritable);
         }
         return;
     }
     // The project writer turns the ".Dat" of the journal's name into ".VFM".
-    const std::string path = folder + "/" + SnapshotName(Journal().counter, "Dat");
-    ++Journal().counter;
+    const std::string path = folder + "/" + SnapshotName(s.journal.counter, "Dat");
+    ++s.journal.counter;
     // A snapshot need only outlive the program (for the recovery at the next start), not the
     // system: it is replaced atomically without the flushes to the disk, which would cost
     // milliseconds at every click and every point of a half couple.
-    const auto result = WriteCurrentProject(path, WriteOptions{.durable = false});
+    const auto result = WriteCurrentProject(s, path, WriteOptions{.durable = false});
     if (!result) return;  // both drawings empty: no file, the counter has advanced
     // A cut snapshot, or an older one of this number from before an undo, would be
     // restored as if it were this step.
     if (result->status != WriteStatus::Written) ::unlink(result->path.c_str());
-    ReportWrite(*result);
+    ReportWrite(s, *result);
 }
 
-void Undo() {
-    if (JournalFolder().empty()) return;
-    JournalState& journal = Journal();
+void Undo(Session& s) {
+    if (JournalFolder(s).empty()) return;
+    JournalState& journal = s.journal;
     journal.counter -= 2;
-    ReadProject(SnapshotPath(journal.counter));
+    ReadProject(s, SnapshotPath(s, journal.counter));
     platform::InvalidateClient();
     journal.counter += 1;
 }
 
-void DeleteSnapshots() {
-    const std::string folder = JournalFolder();
+void DeleteSnapshots(Session& s) {
+    const std::string folder = JournalFolder(s);
     if (folder.empty()) return;
     for (int n = 0; ::unlink((folder + "/" + SnapshotName(n, "VFM")).c_str()) == 0; ++n) {
     }
 }
 
-void RecoverUnsavedWork() {
-    const std::string own = JournalFolder();
+void RecoverUnsavedWork(Session& s) {
+    const std::string own = JournalFolder(s);
     std::vector<EndedFolder> ended = TakeEndedFolders(platform::UserDataFolder() + "/journal", own);
     const EndedFolder* last = nullptr;
     for (const EndedFolder& folder : ended) {
@@ -298,12 +294,12 @@ void RecoverUnsavedWork() {
     bool remove = true;
     if (last) {
         const int answer =
-            platform::MessageBox(MessageText(msg::kRecoverQuestion), res::kProgramTitle,
+            platform::MessageBox(MessageText(s, msg::kRecoverQuestion), res::kProgramTitle,
                                  platform::kMbYesNo | platform::kMbIconQuestion);
         if (answer == platform::kIdYes) {
-            ReadProject(last->newest);
+            ReadProject(s, last->newest);
             // Only in memory now: closing asks to save, and the next edit journals it here.
-            SetModified(true);
+            SetModified(s, true);
             platform::InvalidateClient();
         }
         remove = answer == platform::kIdYes || answer == platform::kIdNo;

@@ -1,13 +1,13 @@
 // The interface language: French for language 1, English for every other value.
 #pragma once
 
-#include "app/preferences.h"
+#include "app/session.h"
 
 namespace vf {
 
-inline bool IsFrench() { return Prefs().language == 1; }
-inline const char* Tr(const char* french, const char* english) {
-    return IsFrench() ? french : english;
+inline bool IsFrench(const Session& s) { return s.prefs.language == 1; }
+inline const char* Tr(const Session& s, const char* french, const char* english) {
+    return IsFrench(s) ? french : english;
 }
 
 }  // namespace vf

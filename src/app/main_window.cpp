@@ -1,15 +1,12 @@
 #include "app/main_window.h"
 
+#include "app/session.h"
 #include "app/view_scroll.h"
-#include "render/surface.h"
 
 namespace vf {
 
-Surface& WindowSurface() {
-    static Surface surface;
-    return surface;
+void OnScrollEvent(Session& s, int bar, int code, int thumbPosition) {
+    OnScroll(s, bar, code, thumbPosition);
 }
-
-void OnScrollEvent(int bar, int code, int thumbPosition) { OnScroll(bar, code, thumbPosition); }
 
 }  // namespace vf

@@ -7,37 +7,35 @@
 
 namespace vf {
 
+struct Session;
+
 struct Surface;
 
 // Start-up before the window exists: language, labels.
-void StartUp();
+void StartUp(Session& s);
 // Creation event; the window, its menu bar and scroll bars exist.
-void OnCreate();
-void OnActivate();
-void OnSize(int width, int height);
+void OnCreate(Session& s);
+void OnActivate(Session& s);
+void OnSize(Session& s, int width, int height);
 // The surface has the client size and has been erased to white.
-void OnPaint(Surface& surface);
-void OnCommand(int command);
-void OnScrollEvent(int bar, int code, int thumbPosition);
-void OnClose();
-void OnDestroy();
+void OnPaint(Session& s, Surface& surface);
+void OnCommand(Session& s, int command);
+void OnScrollEvent(Session& s, int bar, int code, int thumbPosition);
+void OnClose(Session& s);
 
 // Pointer and keys, client pixels.
-void OnPointerMove(int x, int y);
-void OnLeftDown(int x, int y, bool shift, bool ctrl);
-void OnLeftUp(int x, int y, bool shift, bool ctrl);
-void OnRightUp(int x, int y, bool shift, bool ctrl);
+void OnPointerMove(Session& s, int x, int y);
+void OnLeftDown(Session& s, int x, int y, bool shift, bool ctrl);
+void OnLeftUp(Session& s, int x, int y, bool shift, bool ctrl);
+void OnRightUp(Session& s, int x, int y, bool shift, bool ctrl);
 enum class Key { Up, Down, Left, Right, Escape, Delete, Space, F2, Insert, Other };
 // Returns whether the key was handled.
-bool OnKeyDown(Key key);
-void OnKeyUp(Key key);
+bool OnKeyDown(Session& s, Key key);
+void OnKeyUp(Session& s, Key key);
 // Pointer shape asked: the cursor resource to show.
-int CursorForClient();
+int CursorForClient(const Session& s);
 
 // Tooltip of a toolbar button; none when the button has no text.
-std::optional<std::string> OnTooltip(int command);
-
-// The window surface, W x H client pixels, owned by the system.
-Surface& WindowSurface();
+std::optional<std::string> OnTooltip(const Session& s, int command);
 
 }  // namespace vf

@@ -7,6 +7,7 @@
 #include "app/parameters_dialogs.h"
 #include "app/preferences.h"
 #include "app/readout.h"
+#include "app/session.h"
 #include "platform/platform.h"
 #include "resources/message_ids.h"
 #include "resources/parameters_dialogs.h"
@@ -38,10 +39,10 @@ int CheckedSound(DialogHandle dialog) {
     return 1;
 }
 
-void Open(DialogHandle dialog) {
+void Open(const Session& s, DialogHandle dialog) {
     platform::SetDlgItemText(dialog, res::kFolderEdit, DefaultFolder());
     // The radio shows the language in use, which may differ from the stored one.
-    if (Prefs().language != 1) {
+    if (s.prefs.language != 1) {
         platform::SetDialogTitle(dialog, "Other parameters");
         for (const res::ControlText& text : res::OtherParametersEnglishTexts()) {
             platform::SetDlgItemText(dialog, text.control, text.english);
@@ -51,7 +52,7 @@ void Open(DialogHandle dialog) {
         platform::CheckRadioButton(dialog, res::kFrench, res::kEnglish, res::kFrench);
     }
     platform::CheckRadioButton(dialog, res::kNoSound, res::kSoundQuestion,
-                               RadioOfSound(Prefs().soundChoice));
+                               RadioOfSound(s.prefs.soundChoice));
 }
 
 void Search(DialogHandle dialog) {
@@ -61,49 +62,49 @@ void Search(DialogHandle dialog) {
     }
 }
 
-void Ok(DialogHandle dialog) {
+void Ok(Session& s, DialogHandle dialog) {
     const std::string folder = platform::GetDlgItemText(dialog, res::kFolderEdit);
     if (folder.size() > kLongestFolder) {
         // Nothing is stored: the dialog stays for a shorter folder, or CANCEL.
-        ShowMessage(msg::kFolderTooLong, folder);
+        ShowMessage(s, msg::kFolderTooLong, folder);
         platform::SetDlgItemFocus(dialog, res::kFolderEdit);
         return;
     }
     WriteSetting(settings::kDefaultFolder, folder);
     if (platform::IsDlgButtonChecked(dialog, res::kFrench)) {
         WriteSetting(settings::kLanguage, "1");
-        SetLanguage(1);
+        SetLanguage(s, 1);
     } else if (platform::IsDlgButtonChecked(dialog, res::kEnglish)) {
         WriteSetting(settings::kLanguage, "2");
-        SetLanguage(2);
+        SetLanguage(s, 2);
     }
     const int sound = CheckedSound(dialog);
     WriteSettingInt("Son", sound);
-    SetSoundChoice(sound);
+    SetSoundChoice(s, sound);
     platform::EndDialog(dialog, 1);
 }
 
-void Command(DialogHandle dialog, int control) {
+void Command(Session& s, DialogHandle dialog, int control) {
     switch (control) {
         case res::kFolderSearch: Search(dialog); break;
         case res::kSoundTest: {
             // Taken at once, without storing: CANCEL afterwards keeps it for this run.
             const int sound = CheckedSound(dialog);
-            SetSoundChoice(sound);
+            SetSoundChoice(s, sound);
             PlayPointSound(sound);
             break;
         }
-        case res::kOtherOk: Ok(dialog); break;
+        case res::kOtherOk: Ok(s, dialog); break;
         case res::kOtherCancel: platform::EndDialog(dialog, 1); break;
         default: break;
     }
 }
 
-void Procedure(DialogHandle dialog, const platform::DialogEvent& event) {
+void Procedure(Session& s, DialogHandle dialog, const platform::DialogEvent& event) {
     using Kind = platform::DialogEventKind;
     switch (event.kind) {
-        case Kind::Open: Open(dialog); break;
-        case Kind::Command: Command(dialog, event.control); break;
+        case Kind::Open: Open(s, dialog); break;
+        case Kind::Command: Command(s, dialog, event.control); break;
         // No close box; Escape is CANCEL.
         case Kind::Close: platform::EndDialog(dialog, 1); break;
         default: break;
@@ -112,6 +113,11 @@ void Procedure(DialogHandle dialog, const platform::DialogEvent& event) {
 
 }  // namespace
 
-void OtherParametersDialog() { platform::RunModalDialog(res::OtherParametersDialog(), Procedure); }
+void OtherParametersDialog(Session& s) {
+    platform::RunModalDialog(res::OtherParametersDialog(),
+                             [&s](DialogHandle dialog, const platform::DialogEvent& event) {
+                                 Procedure(s, dialog, event);
+                             });
+}
 
 }  // namespace vf

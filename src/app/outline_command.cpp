@@ -9,6 +9,7 @@
 #include "app/main_window.h"
 #include "app/messages.h"
 #include "app/recognition_commands.h"
+#include "app/session.h"
 #include "app/view_toggles.h"
 #include "model/drawing_store.h"
 #include "model/view_transform.h"
@@ -17,28 +18,28 @@
 
 namespace vf {
 
-void AutomaticRecognitionCommand() {
-    if (!Doc().pictureLoaded) {
-        ShowMessage(msg::kPictureNotLoaded);
+void AutomaticRecognitionCommand(Session& s) {
+    if (!s.doc.pictureLoaded) {
+        ShowMessage(s, msg::kPictureNotLoaded);
         return;
     }
-    ClearDrawing();
+    ClearDrawing(s);
     platform::SetCursor(platform::kCursorRecognition);
-    SetPlainView(true);
+    SetPlainView(s, true);
     // No repaint is asked for before the scan: the reports below run an event loop that
     // would paint at once and wipe the marks that they are about. The repaint at the end
     // shows the result.
-    RecognizeOutline();
-    SetModified(true);
+    RecognizeOutline(s);
+    SetModified(s, true);
     platform::InvalidateClient();
-    SetPlainView(false);
+    SetPlainView(s, false);
 }
 
-void RecognizeOutline() {
-    if (!Doc().picture) return;
-    Surface& surface = WindowSurface();
-    const int width = Frame().clientWidth;
-    const int height = Frame().clientHeight;
+void RecognizeOutline(Session& s) {
+    if (!s.doc.picture) return;
+    Surface& surface = s.surface;
+    const int width = s.frame.clientWidth;
+    const int height = s.frame.clientHeight;
     const BandScan scan = ScanBand(surface, width, height);
     MarkBand(surface, width, height);
     platform::PresentSurface();
@@ -47,14 +48,14 @@ void RecognizeOutline() {
     // during the boxes below may move the origin.
     std::vector<ModelPoint> buffer;
     buffer.reserve(scan.kept.size());
-    for (const WindowPoint& p : scan.kept) buffer.push_back(ModelFromWindow(p.x, p.y));
+    for (const WindowPoint& p : scan.kept) buffer.push_back(ModelFromWindow(s.view, p.x, p.y));
 
     ShowPointCount(kCountTitle, scan.found);
     if (scan.found > kMaxPoints) {
         ShowPointCount(kOverLimitTitle, scan.found);
         return;
     }
-    AssignReadPoints(ActiveDrawing(), ChainOutline(buffer));
+    AssignReadPoints(ActiveDrawing(s.store), ChainOutline(buffer));
     platform::MessageBeep(platform::kMbIconExclamation);
 }
 

@@ -7,6 +7,7 @@
 #include "app/interaction.h"
 #include "app/main_window.h"
 #include "app/preferences.h"
+#include "app/session.h"
 #include "app/view_toggles.h"
 #include "model/drawing_store.h"
 #include "model/thinning.h"
@@ -15,37 +16,22 @@
 namespace vf {
 namespace {
 
-struct CacheState {
-    PaintCache cache;
-    // Drawing #1 as it was drawn, when the thinning before Drawing #2 changed it afterwards.
-    Drawing firstAsDrawn;
-};
-
-CacheState& State() {
-    static CacheState state;
-    return state;
+bool Thin(Session& s) {
+    return ThinDrawings(DrawingNumber(s.store, 1), DrawingNumber(s.store, 2),
+                        s.prefs.suppressUseless);
 }
 
-bool Thin() { return ThinDrawings(DrawingNumber(1), DrawingNumber(2), Prefs().suppressUseless); }
-
-void ExtendChordEnd(const Drawing& d) {
-    PaintCache& cache = State().cache;
+void ExtendChordEnd(Session& s, const Drawing& d) {
+    PaintCache& cache = s.paint;
     for (int i = 0; i < d.count; ++i) cache.chordEnd = std::max(cache.chordEnd, d.points[i].x);
     cache.chordEndCopy = static_cast<float>(cache.chordEnd);
 }
 
 }  // namespace
 
-const PaintCache& LastPaint() { return State().cache; }
-void ResetPaintCache() { State().cache = PaintCache{}; }
-void MakeRadialGridPen() { State().cache.radialGridPenColour = Prefs().radialGridColour; }
+void MakeRadialGridPen(Session& s) { s.paint.radialGridPenColour = s.prefs.radialGridColour; }
 
-void SetChordEnd(std::int32_t chordEnd) {
-    State().cache.chordEnd = chordEnd;
-    State().cache.chordEndCopy = static_cast<float>(chordEnd);
-}
-
-void ThinDrawings() { Thin(); }
+void ThinDrawings(Session& s) { Thin(s); }
 
 std::array<DrawingColours, 2> ReadDrawingColours() {
     using namespace settings;
@@ -54,27 +40,27 @@ std::array<DrawingColours, 2> ReadDrawingColours() {
     return {{{c[0], c[2], c[4]}, {c[1], c[3], c[5]}}};
 }
 
-std::optional<PictureArea> PreparePicture() {
-    if (!Doc().picture) return std::nullopt;
-    View().offsetX = 1;
-    View().offsetY = TopMargin();
-    return PictureArea{Frame().clientWidth, Frame().clientHeight, TopMargin(), BottomMargin(),
-                       Toggles().fitMode};
+std::optional<PictureArea> PreparePicture(Session& s) {
+    if (!s.doc.picture) return std::nullopt;
+    s.view.offsetX = 1;
+    s.view.offsetY = TopMargin(s);
+    return PictureArea{s.frame.clientWidth, s.frame.clientHeight, TopMargin(s), BottomMargin(s),
+                       s.toggles.fitMode};
 }
 
-RadialGridScene PrepareRadialGrid() {
+RadialGridScene PrepareRadialGrid(Session& s) {
     RadialGridScene grid;
-    grid.rayCount = RadialRayCount();
-    PaintCache& cache = State().cache;
-    if (cache.radialGridPenColour == kNoColour) MakeRadialGridPen();
+    grid.rayCount = RadialRayCount(s);
+    PaintCache& cache = s.paint;
+    if (cache.radialGridPenColour == kNoColour) MakeRadialGridPen(s);
     grid.colour = cache.radialGridPenColour;
-    grid.originX = Prefs().radialGridX;
-    grid.originY = Prefs().radialGridY;
-    grid.clientHeight = Frame().clientHeight;
+    grid.originX = s.prefs.radialGridX;
+    grid.originY = s.prefs.radialGridY;
+    grid.clientHeight = s.frame.clientHeight;
     return grid;
 }
 
-DrawingsScene PrepareDrawings() {
+DrawingsScene PrepareDrawings(Session& s) {
     DrawingsScene scene;
     // A hand-edited size must not overflow the pixel arithmetic.
     scene.crossSize = std::clamp(ReadSettingInt(settings::kCrossSize), -100000, 100000);
@@ -82,58 +68,58 @@ DrawingsScene PrepareDrawings() {
     scene.colours[0] = colours[0];
     scene.colours[1] = colours[1];
 
-    Drawing& first = DrawingNumber(1);
-    Drawing& second = DrawingNumber(2);
-    if (first.count > 0 || second.count > 0) State().cache.chordEnd = 0;
+    Drawing& first = DrawingNumber(s.store, 1);
+    Drawing& second = DrawingNumber(s.store, 2);
+    if (first.count > 0 || second.count > 0) s.paint.chordEnd = 0;
     // Thinning acts on both drawings, before each one is drawn.
     bool thinningMayChange = true;
     if (first.count > 0) {
-        thinningMayChange = Thin();
+        thinningMayChange = Thin(s);
         scene.drawings[0] = &first;
-        ExtendChordEnd(first);
+        ExtendChordEnd(s, first);
     }
     if (second.count > 0) {
         if (thinningMayChange) {
             if (scene.drawings[0]) {
                 // Drawing #1 is drawn as it was before this second thinning.
-                State().firstAsDrawn = first;
-                scene.drawings[0] = &State().firstAsDrawn;
+                s.paint.firstAsDrawn = first;
+                scene.drawings[0] = &s.paint.firstAsDrawn;
             }
-            thinningMayChange = Thin();
+            thinningMayChange = Thin(s);
         }
         scene.drawings[1] = &second;
-        ExtendChordEnd(second);
+        ExtendChordEnd(s, second);
     }
 
-    scene.view = View();
-    scene.currentPoint = Store().currentPoint;
-    scene.plainView = Toggles().plainView;
-    scene.reticule = Toggles().reticule;
-    scene.reticuleX = Gesture().reticuleX;
-    scene.reticuleY = Gesture().reticuleY;
-    scene.width = Frame().clientWidth;
-    scene.height = Frame().clientHeight;
+    scene.view = s.view;
+    scene.currentPoint = s.store.currentPoint;
+    scene.plainView = s.toggles.plainView;
+    scene.reticule = s.toggles.reticule;
+    scene.reticuleX = s.gesture.reticuleX;
+    scene.reticuleY = s.gesture.reticuleY;
+    scene.width = s.frame.clientWidth;
+    scene.height = s.frame.clientHeight;
     return scene;
 }
 
-PaintPlan PrepareForPaint() {
+PaintPlan PrepareForPaint(Session& s) {
     PaintPlan plan;
-    plan.width = Frame().clientWidth;
-    plan.height = Frame().clientHeight;
-    if (const auto area = PreparePicture()) {
-        plan.picture = &*Doc().picture;
+    plan.width = s.frame.clientWidth;
+    plan.height = s.frame.clientHeight;
+    if (const auto area = PreparePicture(s)) {
+        plan.picture = &*s.doc.picture;
         plan.pictureArea = *area;
     }
-    plan.aids = !Toggles().plainView;
+    plan.aids = !s.toggles.plainView;
     if (plan.aids) {
-        plan.gridView = View();
-        plan.gridChoice = Toggles().gridChoice;
-        if (Toggles().radialGridShown) plan.radialGrid = PrepareRadialGrid();
-        if (View().offsetY == -1) View().offsetY = plan.height / 2;
-        plan.axisView = View();
-        plan.axisChordEnd = LastPaint().chordEnd;
+        plan.gridView = s.view;
+        plan.gridChoice = s.toggles.gridChoice;
+        if (s.toggles.radialGridShown) plan.radialGrid = PrepareRadialGrid(s);
+        if (s.view.offsetY == -1) s.view.offsetY = plan.height / 2;
+        plan.axisView = s.view;
+        plan.axisChordEnd = s.paint.chordEnd;
     }
-    plan.drawings = PrepareDrawings();
+    plan.drawings = PrepareDrawings(s);
     return plan;
 }
 
@@ -165,8 +151,10 @@ void EraseAndPaintPlanned(Surface& surface, const PaintPlan& plan) {
     PaintOverPicture(surface, plan);
 }
 
-void OnPaint(Surface& surface) { PaintPlanned(surface, PrepareForPaint()); }
+void OnPaint(Session& s, Surface& surface) { PaintPlanned(surface, PrepareForPaint(s)); }
 
-void EraseAndPaint(Surface& surface) { EraseAndPaintPlanned(surface, PrepareForPaint()); }
+void EraseAndPaint(Session& s, Surface& surface) {
+    EraseAndPaintPlanned(surface, PrepareForPaint(s));
+}
 
 }  // namespace vf

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "model/drawing_store.h"
 #include "model/view_transform.h"
 #include "render/drawing_paint.h"
 #include "render/grids.h"
@@ -17,6 +18,8 @@
 #include "render/surface.h"
 
 namespace vf {
+
+struct Session;
 
 // What the paint remembers between paints.
 struct PaintCache {
@@ -28,13 +31,12 @@ struct PaintCache {
     // the window was never created): a colour chosen later shows on the grid only from the
     // next start, while the pointer beep follows it at once.
     Colour radialGridPenColour = kNoColour;  // kNoColour: pen not made yet
+    // Drawing #1 as it was drawn, when the thinning before Drawing #2 changed it afterwards:
+    // the scene of the last paint points at it.
+    Drawing firstAsDrawn;
 };
-const PaintCache& LastPaint();
-void ResetPaintCache();
 // The radial grid's pen, made with the window from the radial grid colour.
-void MakeRadialGridPen();
-// Sets the chord end and its copy as a paint would.
-void SetChordEnd(std::int32_t chordEnd);
+void MakeRadialGridPen(Session& s);
 
 struct PaintPlan {
     int width = 0, height = 0;  // client size
@@ -49,23 +51,23 @@ struct PaintPlan {
     DrawingsScene drawings;
 };
 
-PaintPlan PrepareForPaint();
+PaintPlan PrepareForPaint(Session& s);
 void PaintPlanned(Surface& surface, const PaintPlan& plan);
 // The platform's erase to white and the paint together: the pixels of Fill(surface, kWhite)
 // then PaintPlanned, with the erase and the picture written in one pass.
 void EraseAndPaintPlanned(Surface& surface, const PaintPlan& plan);
 // The paint event with its erase: EraseAndPaintPlanned(surface, PrepareForPaint()).
-void EraseAndPaint(Surface& surface);
+void EraseAndPaint(Session& s, Surface& surface);
 
 // The pieces of the first step, each making its own changes.
 // With a picture displayed: pins the model origin to (1, top margin); the picture's area.
-std::optional<PictureArea> PreparePicture();
+std::optional<PictureArea> PreparePicture(Session& s);
 // The ray count (read while its working copy is 0) and the pen (made at the first paint
 // when the window never made it).
-RadialGridScene PrepareRadialGrid();
+RadialGridScene PrepareRadialGrid(Session& s);
 // Thins the drawings before each one is drawn (a thinning that removed nothing is not run
 // again) and updates the chord end; reads "Taille_Croix" and the six colours.
-DrawingsScene PrepareDrawings();
+DrawingsScene PrepareDrawings(Session& s);
 
 // The colours of Drawing #1 and Drawing #2 as the paint reads them: the six settings in the
 // paint's order, an absent one taking the colour read before it.
@@ -73,6 +75,6 @@ std::array<DrawingColours, 2> ReadDrawingColours();
 
 // The thinning of a paint on both drawings, with the suppression of useless points as set.
 // No snapshot, no modified flag, the current point index is left as it is.
-void ThinDrawings();
+void ThinDrawings(Session& s);
 
 }  // namespace vf

@@ -3,13 +3,15 @@
 
 namespace vf {
 
+struct Session;
+
 // Dialog 104, command 301: mark and line colours, radial grid colour, cross size, zoom and
 // displacement values, ray count and arc precision. Every change is stored at once; the
 // one button closes it. The caller repaints when it ends.
-void GraphicsParametersDialog();
+void GraphicsParametersDialog(Session& s);
 
 // Dialog 108, command 40007: default folder, point sound and interface language, stored by
 // OK; CANCEL stores nothing. The caller repaints when it ends.
-void OtherParametersDialog();
+void OtherParametersDialog(Session& s);
 
 }  // namespace vf

@@ -5,6 +5,7 @@
 #include "app/file_commands.h"
 #include "app/language.h"
 #include "app/messages.h"
+#include "app/session.h"
 #include "app/view_toggles.h"
 #include "formats/picture_file.h"
 #include "platform/platform.h"
@@ -13,14 +14,14 @@
 
 namespace vf {
 
-void OpenPictureCommand() {
-    platform::FileDialogRequest& dialog = SharedFileDialog();
+void OpenPictureCommand(Session& s) {
+    platform::FileDialogRequest& dialog = s.fileDialog;
     const std::string folder = DefaultFolder();
     dialog.fileName = InFolder(folder, "*.BMP");
     dialog.initialFolder = folder;
-    dialog.title = Tr("Ouvrir un .BMP", "Open a .BMP");
+    dialog.title = Tr(s, "Ouvrir un .BMP", "Open a .BMP");
     // The dialog matches patterns without regard to case, so "*.jpg" also lists "SCAN.JPG".
-    dialog.filters = {{Tr("Toutes les images (*.BMP *.DIB *.JPG *.JPEG *.GIF *.PNG)",
+    dialog.filters = {{Tr(s, "Toutes les images (*.BMP *.DIB *.JPG *.JPEG *.GIF *.PNG)",
                           "All pictures (*.BMP *.DIB *.JPG *.JPEG *.GIF *.PNG)"),
                        "*.bmp;*.dib;*.jpg;*.jpeg;*.gif;*.png"},
                       {"Bitmap (*.BMP)", "*.bmp"},
@@ -29,31 +30,31 @@ void OpenPictureCommand() {
                       {"GIF (*.GIF)", "*.gif"},
                       {"PNG (*.PNG)", "*.png"}};
     if (!platform::GetOpenFileName(dialog)) return;
-    OpenPicture(dialog.fileName, dialog.fileTitle);
+    OpenPicture(s, dialog.fileName, dialog.fileTitle);
 }
 
-void OpenPicture(const std::string& path, const std::string& title) {
-    ShowPicture(LoadPicture(path));
+void OpenPicture(Session& s, const std::string& path, const std::string& title) {
+    ShowPicture(s, LoadPicture(path));
     platform::InvalidateClient();
-    if (!Doc().picture) {
-        ShowMessage(msg::kCannotOpen, path);
+    if (!s.doc.picture) {
+        ShowMessage(s, msg::kCannotOpen, path);
         return;
     }
-    ClearDrawing();
-    SetActiveLabel(title);
-    ShowActiveLabel();
-    SetPictureOffset(0, 0);
-    SetModified(true);
+    ClearDrawing(s);
+    SetActiveLabel(s, title);
+    ShowActiveLabel(s);
+    SetPictureOffset(s, 0, 0);
+    SetModified(s, true);
     platform::InvalidateClient();
     platform::SetToolbarState(cmd::kClosePicture, platform::ToolState::Enabled);
-    SetPlainView(false);
-    SetPictureLoaded(true);
+    SetPlainView(s, false);
+    SetPictureLoaded(s, true);
 }
 
-void ClosePictureCommand() {
-    if (Doc().picture) {
+void ClosePictureCommand(Session& s) {
+    if (s.doc.picture) {
         // The picture is only a tracing backdrop: the outlines drawn over it stay unsaved.
-        ShowPicture(std::nullopt);
+        ShowPicture(s, std::nullopt);
         platform::InvalidateClient();
     }
     platform::SetToolbarState(cmd::kClosePicture, platform::ToolState::Indeterminate);

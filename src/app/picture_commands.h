@@ -5,12 +5,14 @@
 
 namespace vf {
 
+struct Session;
+
 // Shows the picture dialog and displays the chosen picture in black and white; message 9
 // when it cannot be read (the former picture is no longer shown either way).
-void OpenPictureCommand();
+void OpenPictureCommand(Session& s);
 // What the command does once a picture is chosen: `title` becomes the drawing's label.
-void OpenPicture(const std::string& path, const std::string& title);
+void OpenPicture(Session& s, const std::string& path, const std::string& title);
 // Hides the displayed picture; button 104 greyed in every case.
-void ClosePictureCommand();
+void ClosePictureCommand(Session& s);
 
 }  // namespace vf

@@ -7,6 +7,7 @@
 #include "app/document.h"
 #include "app/journal.h"
 #include "app/messages.h"
+#include "app/session.h"
 #include "app/step_bars.h"
 #include "base/numeric.h"
 #include "geometry/coordinates_list.h"
@@ -21,39 +22,35 @@ namespace {
 
 using platform::DialogHandle;
 
-struct Session {
+// What the dialog holds while it is open.
+struct PointDialogState {
     int index = 0;
     ModelPoint saved;
     std::optional<platform::Point> requested;  // screen position of the top-left corner
 };
 
-Session& State() {
-    static Session session;
-    return session;
+ModelPoint& EditedPoint(Session& s, const PointDialogState& state) {
+    return ActiveDrawing(s.store).points[static_cast<std::size_t>(state.index)];
 }
 
-ModelPoint& EditedPoint() {
-    return ActiveDrawing().points[static_cast<std::size_t>(State().index)];
-}
-
-void FillPointFields(DialogHandle dialog) {
-    const ModelPoint p = EditedPoint();
+void FillPointFields(Session& s, const PointDialogState& state, DialogHandle dialog) {
+    const ModelPoint p = EditedPoint(s, state);
     platform::SetDlgItemText(dialog, res::kPointXEdit, CoordinateText(p.x));
     platform::SetDlgItemText(dialog, res::kPointYEdit, CoordinateText(p.y));
 }
 
 // Beside the point, towards the middle of the main window's client area.
-void Place(DialogHandle dialog) {
+void Place(Session& s, const PointDialogState& state, DialogHandle dialog) {
     const platform::ScreenRect self = platform::DialogScreenRect(dialog);
     int left = self.left;
     int top = self.top;
-    if (State().requested) {
-        left = State().requested->x;
-        top = State().requested->y;
+    if (state.requested) {
+        left = state.requested->x;
+        top = state.requested->y;
     } else {
         const platform::ScreenRect client = platform::ClientScreenRect();
-        const ModelPoint p = EditedPoint();
-        const WindowPoint w = WindowFromModel(p.x, p.y);
+        const ModelPoint p = EditedPoint(s, state);
+        const WindowPoint w = WindowFromModel(s.view, p.x, p.y);
         const int width = self.right - self.left;
         const int height = self.bottom - self.top;
         left = w.x < (client.right - client.left) / 2 ? client.left + w.x + 15
@@ -64,35 +61,34 @@ void Place(DialogHandle dialog) {
     platform::MoveDialog(dialog, left, top);
 }
 
-void Open(DialogHandle dialog) {
-    Session& s = State();
-    s.saved = EditedPoint();
-    Place(dialog);
+void Open(Session& s, PointDialogState& state, DialogHandle dialog) {
+    state.saved = EditedPoint(s, state);
+    Place(s, state, dialog);
     ShowStepBars(dialog, {res::kPointVerticalSteps, res::kPointHorizontalSteps});
-    FillPointFields(dialog);
-    Store().currentPoint = s.index;
+    FillPointFields(s, state, dialog);
+    s.store.currentPoint = state.index;
     platform::InvalidateClient();
     platform::SetDlgItemFocus(dialog, res::kPointXEdit);
 }
 
 // The typed coordinates become the point; a value out of range is refused with a message
 // and the fields show the point as it stays.
-bool TakeFields(DialogHandle dialog) {
+bool TakeFields(Session& s, const PointDialogState& state, DialogHandle dialog) {
     const std::string xText = platform::GetDlgItemText(dialog, res::kPointXEdit);
     const std::string yText = platform::GetDlgItemText(dialog, res::kPointYEdit);
     const std::optional<std::int32_t> x = CoordinateFromText(xText);
     const std::optional<std::int32_t> y = CoordinateFromText(yText);
     if (!x || !y) {
-        ShowMessage(msg::kCoordinateOutOfRange, !x ? xText : yText);
-        FillPointFields(dialog);
+        ShowMessage(s, msg::kCoordinateOutOfRange, !x ? xText : yText);
+        FillPointFields(s, state, dialog);
         return false;
     }
-    EditedPoint() = {*x, *y};
+    EditedPoint(s, state) = {*x, *y};
     platform::InvalidateClient();
     return true;
 }
 
-void Step(DialogHandle dialog, int bar, int code) {
+void Step(Session& s, const PointDialogState& state, DialogHandle dialog, int bar, int code) {
     std::int64_t dx = 0;
     std::int64_t dy = 0;
     const bool horizontal = bar == res::kPointHorizontalSteps;
@@ -104,25 +100,25 @@ void Step(DialogHandle dialog, int bar, int code) {
         // The thumb and the end of a step change nothing; the point stays marked.
         default: return;
     }
-    ModelPoint& p = EditedPoint();
+    ModelPoint& p = EditedPoint(s, state);
     // A step stops at the ends of the coordinate range.
     p = {AddSaturating(p.x, dx), AddSaturating(p.y, dy)};
-    FillPointFields(dialog);
+    FillPointFields(s, state, dialog);
     platform::InvalidateClient();
 }
 
-void Command(DialogHandle dialog, int control) {
+void Command(Session& s, const PointDialogState& state, DialogHandle dialog, int control) {
     switch (control) {
         case res::kPointOk:
-            if (!TakeFields(dialog)) return;
-            SetModified(true);
-            TakeSnapshot();
-            Store().currentPoint = -1;
+            if (!TakeFields(s, state, dialog)) return;
+            SetModified(s, true);
+            TakeSnapshot(s);
+            s.store.currentPoint = -1;
             platform::EndDialog(dialog, 1);
             break;
         case res::kPointCancel:
-            EditedPoint() = State().saved;
-            Store().currentPoint = -1;
+            EditedPoint(s, state) = state.saved;
+            s.store.currentPoint = -1;
             platform::InvalidateClient();
             platform::EndDialog(dialog, 0);
             break;
@@ -130,32 +126,36 @@ void Command(DialogHandle dialog, int control) {
     }
 }
 
-void Procedure(DialogHandle dialog, const platform::DialogEvent& event) {
+void Procedure(Session& s, PointDialogState& state, DialogHandle dialog,
+               const platform::DialogEvent& event) {
     using Kind = platform::DialogEventKind;
     switch (event.kind) {
-        case Kind::Open: Open(dialog); break;
-        case Kind::ScrollStep: Step(dialog, event.control, event.code); break;
+        case Kind::Open: Open(s, state, dialog); break;
+        case Kind::ScrollStep: Step(s, state, dialog, event.control, event.code); break;
         case Kind::FocusLost:
             if (event.control == res::kPointXEdit || event.control == res::kPointYEdit)
-                TakeFields(dialog);
+                TakeFields(s, state, dialog);
             break;
-        case Kind::Command: Command(dialog, event.control); break;
+        case Kind::Command: Command(s, state, dialog, event.control); break;
         default: break;  // no close box, and Escape does nothing: OK or CANCEL ends it
     }
 }
 
-int Run(int index, std::optional<platform::Point> requested) {
-    if (index < 0 || index >= ActiveDrawing().count) return 0;
-    State() = {index, {}, requested};
-    return platform::RunModalDialog(res::PointDialog(), Procedure);
+int Run(Session& s, int index, std::optional<platform::Point> requested) {
+    if (index < 0 || index >= ActiveDrawing(s.store).count) return 0;
+    PointDialogState state{index, {}, requested};
+    return platform::RunModalDialog(
+        res::PointDialog(), [&s, &state](DialogHandle dialog, const platform::DialogEvent& event) {
+            Procedure(s, state, dialog, event);
+        });
 }
 
 }  // namespace
 
-int PointDialog(int index) { return Run(index, std::nullopt); }
+int PointDialog(Session& s, int index) { return Run(s, index, std::nullopt); }
 
-int PointDialogAt(int index, int screenX, int screenY) {
-    return Run(index, platform::Point{screenX, screenY});
+int PointDialogAt(Session& s, int index, int screenX, int screenY) {
+    return Run(s, index, platform::Point{screenX, screenY});
 }
 
 }  // namespace vf

@@ -1,36 +1,26 @@
 #include "app/preferences.h"
 
+#include "app/session.h"
 #include "settings/settings_store.h"
 
 namespace vf {
-namespace {
 
-Preferences& State() {
-    static Preferences preferences;
-    return preferences;
+void SetLanguage(Session& s, int language) { s.prefs.language = language; }
+void SetSoundChoice(Session& s, int choice) { s.prefs.soundChoice = choice; }
+void SetSuppressUseless(Session& s, bool on) { s.prefs.suppressUseless = on; }
+void SetTipOfTheDay(Session& s, bool on) { s.prefs.tipOfTheDay = on; }
+void SetRadialGridColour(Session& s, std::uint32_t colour) { s.prefs.radialGridColour = colour; }
+
+void SetRadialGridOrigin(Session& s, int x, int y) {
+    s.prefs.radialGridX = x;
+    s.prefs.radialGridY = y;
 }
 
-}  // namespace
+void SetRadialRayCount(Session& s, int count) { s.prefs.radialRayCount = count; }
 
-const Preferences& Prefs() { return State(); }
-void ResetPreferences() { State() = Preferences{}; }
-
-void SetLanguage(int language) { State().language = language; }
-void SetSoundChoice(int choice) { State().soundChoice = choice; }
-void SetSuppressUseless(bool on) { State().suppressUseless = on; }
-void SetTipOfTheDay(bool on) { State().tipOfTheDay = on; }
-void SetRadialGridColour(std::uint32_t colour) { State().radialGridColour = colour; }
-
-void SetRadialGridOrigin(int x, int y) {
-    State().radialGridX = x;
-    State().radialGridY = y;
-}
-
-void SetRadialRayCount(int count) { State().radialRayCount = count; }
-
-int RadialRayCount() {
-    if (State().radialRayCount == 0) State().radialRayCount = ReadSettingInt(settings::kRayCount);
-    return State().radialRayCount;
+int RadialRayCount(Session& s) {
+    if (s.prefs.radialRayCount == 0) s.prefs.radialRayCount = ReadSettingInt(settings::kRayCount);
+    return s.prefs.radialRayCount;
 }
 
 }  // namespace vf

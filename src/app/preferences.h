@@ -7,6 +7,8 @@
 
 namespace vf {
 
+struct Session;
+
 struct Preferences {
     int language = 2;                           // "Langue": 1 French, any other value English
     int soundChoice = 1;                        // "SON"
@@ -18,17 +20,14 @@ struct Preferences {
     int radialRayCount = 0;                     // "VALEURGR"; 0: read it when needed
 };
 
-const Preferences& Prefs();
-void ResetPreferences();
-
-void SetLanguage(int language);
-void SetSoundChoice(int choice);
-void SetSuppressUseless(bool on);
-void SetTipOfTheDay(bool on);
-void SetRadialGridColour(std::uint32_t colour);
-void SetRadialGridOrigin(int x, int y);
-void SetRadialRayCount(int count);
+void SetLanguage(Session& s, int language);
+void SetSoundChoice(Session& s, int choice);
+void SetSuppressUseless(Session& s, bool on);
+void SetTipOfTheDay(Session& s, bool on);
+void SetRadialGridColour(Session& s, std::uint32_t colour);
+void SetRadialGridOrigin(Session& s, int x, int y);
+void SetRadialRayCount(Session& s, int count);
 // The ray count, read from "VALEURGR" first while the working copy is 0.
-int RadialRayCount();
+int RadialRayCount(Session& s);
 
 }  // namespace vf

@@ -9,6 +9,7 @@
 #include "app/paint.h"
 #include "app/preferences.h"
 #include "app/recognition_commands.h"
+#include "app/session.h"
 #include "app/view_toggles.h"
 #include "model/drawing_store.h"
 #include "model/view_transform.h"
@@ -16,45 +17,45 @@
 
 namespace vf {
 
-void RadialRecognitionCommand() {
-    SetPlainView(true);
-    if (Toggles().radialGridShown) {
+void RadialRecognitionCommand(Session& s) {
+    SetPlainView(s, true);
+    if (s.toggles.radialGridShown) {
         // First press: a plain view to trace on; the flag stays up until a recognition ends.
-        SetRadialGridShown(false);
+        SetRadialGridShown(s, false);
         platform::InvalidateClient();
         return;
     }
     platform::SetCursor(platform::kCursorRecognition);
-    RecognizeAlongRays();
-    SetModified(true);
-    SetRadialGridShown(true);
+    RecognizeAlongRays(s);
+    SetModified(s, true);
+    SetRadialGridShown(s, true);
     platform::InvalidateClient();
-    SetPlainView(false);
+    SetPlainView(s, false);
 }
 
-void RecognizeAlongRays() {
-    const int rayCount = RadialRayCount();
-    ClearDrawing();
+void RecognizeAlongRays(Session& s) {
+    const int rayCount = RadialRayCount(s);
+    ClearDrawing(s);
     RaySetup setup;
-    setup.width = Frame().clientWidth;
-    setup.height = Frame().clientHeight;
-    setup.originX = Prefs().radialGridX;
-    setup.originY = Prefs().radialGridY;
+    setup.width = s.frame.clientWidth;
+    setup.height = s.frame.clientHeight;
+    setup.originX = s.prefs.radialGridX;
+    setup.originY = s.prefs.radialGridY;
     // A hand-edited count beyond a drawing's capacity would walk for ever without adding
     // anything a drawing could hold.
     setup.rayCount = std::min(rayCount, kMaxPoints);
     // The line colour as the repaint paints it.
-    setup.lineColour = ReadDrawingColours()[ActiveDrawingNumber() - 1].line;
-    for (const WindowPoint& p : TraceRays(WindowSurface(), setup)) {
+    setup.lineColour = ReadDrawingColours()[ActiveDrawingNumber(s.store) - 1].line;
+    for (const WindowPoint& p : TraceRays(s.surface, setup)) {
         // A full drawing refuses every later point too: one box is enough.
-        if (!AppendWindowPoint(p.x, p.y)) break;
+        if (!AppendWindowPoint(s, p.x, p.y)) break;
     }
     platform::MessageBeep(platform::kMbIconExclamation);
 }
 
-bool AppendWindowPoint(int x, int y) {
-    Drawing& drawing = ActiveDrawing();
-    if (PushPoint(drawing, ModelFromWindow(x, y)) == EditResult::kFull) {
+bool AppendWindowPoint(Session& s, int x, int y) {
+    Drawing& drawing = ActiveDrawing(s.store);
+    if (PushPoint(drawing, ModelFromWindow(s.view, x, y)) == EditResult::kFull) {
         ShowPointCount(kOverLimitTitle, drawing.count);
         return false;
     }

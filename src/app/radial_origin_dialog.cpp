@@ -4,6 +4,7 @@
 #include "app/language.h"
 #include "app/preferences.h"
 #include "app/recognition_commands.h"
+#include "app/session.h"
 #include "app/step_bars.h"
 #include "base/numeric.h"
 #include "platform/platform.h"
@@ -22,52 +23,53 @@ int StepFor(int code) {
     }
 }
 
-void ReadFields(platform::DialogHandle dialog) {
-    SetRadialGridOrigin(platform::GetDlgItemInt(dialog, res::kRadialOriginXEdit),
+void ReadFields(Session& s, platform::DialogHandle dialog) {
+    SetRadialGridOrigin(s, platform::GetDlgItemInt(dialog, res::kRadialOriginXEdit),
                         platform::GetDlgItemInt(dialog, res::kRadialOriginYEdit));
 }
 
-void Open(platform::DialogHandle dialog) {
-    platform::SetDialogTitle(dialog, Tr("Coordonnées grille radiale", "Radial Grid coordinates"));
+void Open(const Session& s, platform::DialogHandle dialog) {
+    platform::SetDialogTitle(dialog,
+                             Tr(s, "Coordonnées grille radiale", "Radial Grid coordinates"));
     ShowStepBars(dialog, {res::kRadialOriginXSteps, res::kRadialOriginYSteps});
-    platform::SetDlgItemInt(dialog, res::kRadialOriginXEdit, Prefs().radialGridX);
-    platform::SetDlgItemInt(dialog, res::kRadialOriginYEdit, Prefs().radialGridY);
+    platform::SetDlgItemInt(dialog, res::kRadialOriginXEdit, s.prefs.radialGridX);
+    platform::SetDlgItemInt(dialog, res::kRadialOriginYEdit, s.prefs.radialGridY);
     platform::SetDlgItemFocus(dialog, res::kRadialOriginXEdit);
 }
 
-void Step(platform::DialogHandle dialog, int bar, int code) {
+void Step(Session& s, platform::DialogHandle dialog, int bar, int code) {
     const int step = StepFor(code);
     if (step == 0) return;
     const bool horizontal = bar == res::kRadialOriginXSteps;
     if (!horizontal && bar != res::kRadialOriginYSteps) return;
     // Typed values may sit at the ends of the int range; a step never wraps around.
-    int x = Prefs().radialGridX;
-    int y = Prefs().radialGridY;
+    int x = s.prefs.radialGridX;
+    int y = s.prefs.radialGridY;
     int& value = horizontal ? x : y;
     value = AddSaturating(value, step);
-    SetRadialGridOrigin(x, y);
+    SetRadialGridOrigin(s, x, y);
     platform::SetDlgItemInt(dialog, horizontal ? res::kRadialOriginXEdit : res::kRadialOriginYEdit,
                             value);
     platform::InvalidateClient();
 }
 
-void Procedure(platform::DialogHandle dialog, const platform::DialogEvent& event) {
+void Procedure(Session& s, platform::DialogHandle dialog, const platform::DialogEvent& event) {
     using Kind = platform::DialogEventKind;
     switch (event.kind) {
-        case Kind::Open: Open(dialog); break;
-        case Kind::ScrollStep: Step(dialog, event.control, event.code); break;
+        case Kind::Open: Open(s, dialog); break;
+        case Kind::ScrollStep: Step(s, dialog, event.control, event.code); break;
         case Kind::FocusLost:
             if (event.control == res::kRadialOriginXEdit ||
                 event.control == res::kRadialOriginYEdit) {
-                ReadFields(dialog);
+                ReadFields(s, dialog);
                 platform::InvalidateClient();
             }
             break;
         case Kind::Command:
             if (event.control == res::kRadialOriginOk) {
-                ReadFields(dialog);
-                WriteSettingInt(settings::kRadialGridX, Prefs().radialGridX);
-                WriteSettingInt(settings::kRadialGridY, Prefs().radialGridY);
+                ReadFields(s, dialog);
+                WriteSettingInt(settings::kRadialGridX, s.prefs.radialGridX);
+                WriteSettingInt(settings::kRadialGridY, s.prefs.radialGridY);
                 platform::EndDialog(dialog, 1);
             }
             break;
@@ -79,6 +81,11 @@ void Procedure(platform::DialogHandle dialog, const platform::DialogEvent& event
 
 }  // namespace
 
-void RadialGridOriginDialog() { platform::RunModalDialog(res::RadialOriginDialog(), Procedure); }
+void RadialGridOriginDialog(Session& s) {
+    platform::RunModalDialog(res::RadialOriginDialog(), [&s](platform::DialogHandle dialog,
+                                                             const platform::DialogEvent& event) {
+        Procedure(s, dialog, event);
+    });
+}
 
 }  // namespace vf

@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "app/paint.h"
 #include "app/preferences.h"
+#include "app/session.h"
 #include "app/view_toggles.h"
 #include "base/c_locale.h"
 #include "base/numeric.h"
@@ -25,8 +26,8 @@ float DirectionAngle(float dx, float dy, float length) {
     return dy < 0 ? -angle : angle;
 }
 
-void LengthAndAngle(ModelPoint pointer) {
-    const Drawing& d = ActiveDrawing();
+void LengthAndAngle(const Session& s, ModelPoint pointer) {
+    const Drawing& d = ActiveDrawing(s.store);
     const int n = d.count;
     if (n < 1) return;
     const float mx = static_cast<float>(pointer.x);
@@ -66,15 +67,15 @@ void PlayPointSound(int soundChoice) {
     if (soundChoice >= 1 && soundChoice <= 6) platform::MessageBeep(kSounds[soundChoice - 1]);
 }
 
-void ShowReadout(ModelPoint pointer, int index) {
+void ShowReadout(Session& s, ModelPoint pointer, int index) {
     platform::SetStatusText(0, "");
-    LengthAndAngle(pointer);
+    LengthAndAngle(s, pointer);
 
     platform::SetStatusText(
         1, FormatInCLocale("\t     x:%05d y:%05d nb pts: %5u     ", pointer.x / 1000,
-                           pointer.y / 1000, static_cast<unsigned>(ActiveDrawing().count)));
+                           pointer.y / 1000, static_cast<unsigned>(ActiveDrawing(s.store).count)));
 
-    const float chordEnd = LastPaint().chordEndCopy;
+    const float chordEnd = s.paint.chordEndCopy;
     if (chordEnd != 0.0f) {
         const float x = static_cast<float>(pointer.x) / chordEnd;
         const float y = static_cast<float>(pointer.y) / chordEnd;
@@ -83,31 +84,31 @@ void ShowReadout(ModelPoint pointer, int index) {
 
     if (index >= 0) {
         platform::SetStatusText(3, FormatInCLocale("\tPt %-5i", index + 1));
-        PlayPointSound(Prefs().soundChoice);
+        PlayPointSound(s.prefs.soundChoice);
     } else {
         platform::SetStatusText(3, std::string(26, ' '));
     }
 
-    platform::SetStatusText(4, Gesture().insertMode ? "INS" : "RFP");
+    platform::SetStatusText(4, s.gesture.insertMode ? "INS" : "RFP");
 }
 
-void ToggleCrossHair() {
-    const WindowFrame& m = Frame();
-    if (!Toggles().crossHairShown) {
+void ToggleCrossHair(Session& s) {
+    const WindowFrame& m = s.frame;
+    if (!s.toggles.crossHairShown) {
         const platform::Point p = platform::GetPointerPos();
-        Surface& s = WindowSurface();
+        Surface& surface = s.surface;
         const int top = m.toolbarShown ? 32 : 0;
         const int bottom = m.statusBarShown ? m.clientHeight - 20 : m.clientHeight;
-        SelectPen(s, Pen{});
-        MoveTo(s, 0, p.y);
-        LineTo(s, m.clientWidth, p.y);
-        MoveTo(s, p.x, top);
-        LineTo(s, p.x, bottom);
+        SelectPen(surface, Pen{});
+        MoveTo(surface, 0, p.y);
+        LineTo(surface, m.clientWidth, p.y);
+        MoveTo(surface, p.x, top);
+        LineTo(surface, p.x, bottom);
         platform::PresentSurface();
     } else {
         platform::InvalidateClient();
     }
-    SetCrossHairShown(!Toggles().crossHairShown);
+    SetCrossHairShown(s, !s.toggles.crossHairShown);
 }
 
 }  // namespace vf

@@ -5,30 +5,32 @@
 
 namespace vf {
 
+struct Session;
+
 // Command 114: traces the outline from the pure black pixels of the window surface: the
 // picture-loaded test (message 12), then RecognizeOutline with the recognition cursor and
 // the plain view flag raised; sets the modified flag and asks for a repaint.
-void AutomaticRecognitionCommand();
+void AutomaticRecognitionCommand(Session& s);
 // The scan and the chaining of command 114: marks the black pixels found in cyan at once,
 // reports their number ("Test"), refuses more than 6000, and ends with a beep. Does
 // nothing when no picture is displayed.
-void RecognizeOutline();
+void RecognizeOutline(Session& s);
 
 // Command 40060: while the radial grid is shown, hides it and asks for a plain repaint;
 // otherwise runs RecognizeAlongRays, shows the grid again and asks for a repaint.
-void RadialRecognitionCommand();
+void RadialRecognitionCommand(Session& s);
 // The radial recognition itself: empties the active drawing, appends one point per ray of
 // the radial grid that meets the outline, and beeps. The ray count comes from "VALEURGR"
 // while the working copy is 0; a count of 0 or less traces no ray, and counts above 6000
 // (more rays than a drawing holds points) are traced with 6000 rays.
-void RecognizeAlongRays();
+void RecognizeAlongRays(Session& s);
 // Appends the window pixel (x, y), converted to model units, to the active drawing without
 // an undo snapshot. A full drawing takes nothing and shows "Nombre de points : 6000";
 // returns whether the point was added.
-bool AppendWindowPoint(int x, int y);
+bool AppendWindowPoint(Session& s, int x, int y);
 
 // Dialog 153: the radial grid origin, stepped or typed, the grid following at once; "OK"
 // stores it. The caller repaints when the dialog ends.
-void RadialGridOriginDialog();
+void RadialGridOriginDialog(Session& s);
 
 }  // namespace vf

@@ -5,6 +5,7 @@
 
 #include "app/document.h"
 #include "app/language.h"
+#include "app/session.h"
 #include "base/utf8.h"
 #include "platform/platform.h"
 #include "resources/dialogs.h"
@@ -16,11 +17,11 @@ namespace {
 
 // Shows tip n in the interface language (nothing for a language other than 1 or 2), then
 // moves n to the next tip. A stored index outside the table shows an empty tip once.
-void ShowTip(platform::DialogHandle dialog, int& n) {
+void ShowTip(const Session& s, platform::DialogHandle dialog, int& n) {
     const auto tips = res::Tips();
     const int count = static_cast<int>(tips.size());
     const bool inTable = n >= 0 && n < count;
-    const int language = Prefs().language;
+    const int language = s.prefs.language;
     if (language == 1 || language == 2) {
         const char* text = !inTable ? "" : language == 1 ? tips[n].french : tips[n].english;
         platform::SetDlgItemText(dialog, res::kTipEdit, text);
@@ -30,26 +31,26 @@ void ShowTip(platform::DialogHandle dialog, int& n) {
 
 }  // namespace
 
-void TipOfTheDayDialog() {
+void TipOfTheDayDialog(Session& s) {
     int n = 0;
     platform::RunModalDialog(
-        res::TipDialog(), [&n](platform::DialogHandle d, const platform::DialogEvent& e) {
+        res::TipDialog(), [&s, &n](platform::DialogHandle d, const platform::DialogEvent& e) {
             switch (e.kind) {
                 case platform::DialogEventKind::Open:
                     platform::CheckDlgButton(d, res::kTipShowAtStartup,
                                              ReadSettingInt(settings::kTips) != 0);
                     n = ReadSettingInt(settings::kTipNumber);
-                    if (Prefs().language == 2) {
+                    if (s.prefs.language == 2) {
                         platform::SetDialogTitle(d, "Tip of the day");
                         platform::SetDlgItemText(d, res::kTipHeading, "Did you know...");
                         platform::SetDlgItemText(d, res::kTipShowAtStartup, "Show tips at startup");
                         platform::SetDlgItemText(d, res::kTipNext, "NEXT");
                     }
-                    ShowTip(d, n);
+                    ShowTip(s, d, n);
                     break;
                 case platform::DialogEventKind::Command:
                     if (e.control == res::kTipNext) {
-                        ShowTip(d, n);
+                        ShowTip(s, d, n);
                     } else if (e.control == res::kIdOk) {
                         WriteSettingInt(settings::kTips,
                                         platform::IsDlgButtonChecked(d, res::kTipShowAtStartup));
@@ -62,11 +63,11 @@ void TipOfTheDayDialog() {
         });
 }
 
-void AboutDialog() {
-    platform::RunModalDialog(res::AboutDialog(), [](platform::DialogHandle d,
-                                                    const platform::DialogEvent& e) {
+void AboutDialog(Session& s) {
+    platform::RunModalDialog(res::AboutDialog(), [&s](platform::DialogHandle d,
+                                                      const platform::DialogEvent& e) {
         if (e.kind == platform::DialogEventKind::Open) {
-            platform::SetDialogTitle(d, Tr("A Propos", "About"));
+            platform::SetDialogTitle(d, Tr(s, "A Propos", "About"));
         } else if ((e.kind == platform::DialogEventKind::Command && e.control == res::kIdOk) ||
                    (e.kind == platform::DialogEventKind::Close && e.code == platform::kCloseBox)) {
             // Escape does nothing here: only OK and the close box close the box.
@@ -75,16 +76,16 @@ void AboutDialog() {
     });
 }
 
-void DatCommentsDialog() {
+void DatCommentsDialog(Session& s) {
     constexpr std::size_t kCommentCapacity = 255;
     platform::RunModalDialog(
-        res::CommentsDialog(), [](platform::DialogHandle d, const platform::DialogEvent& e) {
+        res::CommentsDialog(), [&s](platform::DialogHandle d, const platform::DialogEvent& e) {
             if (e.kind == platform::DialogEventKind::Open) {
-                platform::SetDialogTitle(d, Tr("Commentaires DAT", "DAT comments"));
-                platform::SetDlgItemText(d, res::kCommentEdit, Doc().datComment);
+                platform::SetDialogTitle(d, Tr(s, "Commentaires DAT", "DAT comments"));
+                platform::SetDlgItemText(d, res::kCommentEdit, s.doc.datComment);
             } else if (e.kind == platform::DialogEventKind::Command && e.control == res::kIdOk) {
-                SetDatComment(
-                    Utf8Prefix(platform::GetDlgItemText(d, res::kCommentEdit), kCommentCapacity));
+                SetDatComment(s, Utf8Prefix(platform::GetDlgItemText(d, res::kCommentEdit),
+                                            kCommentCapacity));
                 platform::EndDialog(d, 1);
             }
         });

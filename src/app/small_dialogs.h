@@ -3,8 +3,10 @@
 
 namespace vf {
 
-void TipOfTheDayDialog();  // dialog 152
-void AboutDialog();        // dialog 103, command 119
-void DatCommentsDialog();  // dialog 161, command 40045
+struct Session;
+
+void TipOfTheDayDialog(Session& s);  // dialog 152
+void AboutDialog(Session& s);        // dialog 103, command 119
+void DatCommentsDialog(Session& s);  // dialog 161, command 40045
 
 }  // namespace vf

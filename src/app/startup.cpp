@@ -9,6 +9,7 @@
 #include "app/messages.h"
 #include "app/paint.h"
 #include "app/preferences.h"
+#include "app/session.h"
 #include "app/small_dialogs.h"
 #include "app/view_scroll.h"
 #include "app/view_toggles.h"
@@ -23,68 +24,68 @@
 
 namespace vf {
 
-void StartUp() {
+void StartUp(Session& s) {
     const std::string defaultLanguage = platform::SystemLanguageName() == "French" ? "1" : "2";
-    SetLanguage(ParseInt(ReadSetting(settings::kLanguage, defaultLanguage)));
-    if (Prefs().language == 1) {
-        SetLabel(1, "Tracé #1");
-        SetLabel(2, "Tracé #2");
+    SetLanguage(s, ParseInt(ReadSetting(settings::kLanguage, defaultLanguage)));
+    if (s.prefs.language == 1) {
+        SetLabel(s, 1, "Tracé #1");
+        SetLabel(s, 2, "Tracé #2");
     } else {
-        SetLabel(1, "Drawing #1");
-        SetLabel(2, "Drawing #2");
+        SetLabel(s, 1, "Drawing #1");
+        SetLabel(s, 2, "Drawing #2");
     }
     platform::SetWindowTitle(res::kProgramTitle);
 }
 
-void OnCreate() {
-    SharedFileDialog().defaultExtension = "bmp";
-    SetRadialGridColour(ColourFromText(ReadSetting(settings::kRadialGridColour)));
-    MakeRadialGridPen();  // the pen is made once, here
+void OnCreate(Session& s) {
+    s.fileDialog.defaultExtension = "bmp";
+    SetRadialGridColour(s, ColourFromText(ReadSetting(settings::kRadialGridColour)));
+    MakeRadialGridPen(s);  // the pen is made once, here
     const int gridX = ReadSettingInt(settings::kRadialGridX);
-    SetRadialGridOrigin(gridX, ReadSettingInt(settings::kRadialGridY));
-    View().offsetY = -1;
-    View().offsetX = 10;
-    DeleteSnapshots();
+    SetRadialGridOrigin(s, gridX, ReadSettingInt(settings::kRadialGridY));
+    s.view.offsetY = -1;
+    s.view.offsetX = 10;
+    DeleteSnapshots(s);
 
-    SetBarsCreated(platform::CreateToolbar(), false);
-    if (!Frame().toolbarCreated) {
-        ShowMessage(msg::kNoToolbar, std::nullopt, 0);
+    SetBarsCreated(s, platform::CreateToolbar(), false);
+    if (!s.frame.toolbarCreated) {
+        ShowMessage(s, msg::kNoToolbar, std::nullopt, 0);
         return;
     }
-    SetBarsCreated(true, platform::CreateStatusBar());
-    if (!Frame().statusBarCreated) {
-        ShowMessage(msg::kNoStatusBar, std::nullopt, 0);
+    SetBarsCreated(s, true, platform::CreateStatusBar());
+    if (!s.frame.statusBarCreated) {
+        ShowMessage(s, msg::kNoStatusBar, std::nullopt, 0);
         return;
     }
-    SetTipOfTheDay(ReadSettingInt(settings::kTips) != 0);
-    RelabelMenus();
-    platform::CheckMenuItem(cmd::kTipsAtStartup, Prefs().tipOfTheDay);
+    SetTipOfTheDay(s, ReadSettingInt(settings::kTips) != 0);
+    RelabelMenus(s);
+    platform::CheckMenuItem(cmd::kTipsAtStartup, s.prefs.tipOfTheDay);
     platform::CheckMenuItem(cmd::kShowToolbar, true);
     platform::CheckMenuItem(cmd::kShowStatusBar, true);
     platform::CheckMenuItem(cmd::kDrawingTools, false);
     platform::EnableMenuItem(cmd::kRadialGridOrigin, false);
     // Relabelling clears every check mark: put back the ones the menu starts with.
-    platform::CheckMenuItem(Toggles().gridChoice, true);
-    SetSoundChoice(ReadSettingInt(settings::kSound));
-    SetSuppressUseless(ReadSettingInt(settings::kSuppressUseless) != 0);
-    platform::CheckMenuItem(cmd::kSuppressUseless, Prefs().suppressUseless);
-    platform::SetToolbarState(cmd::kSuppressUseless, Prefs().suppressUseless
+    platform::CheckMenuItem(s.toggles.gridChoice, true);
+    SetSoundChoice(s, ReadSettingInt(settings::kSound));
+    SetSuppressUseless(s, ReadSettingInt(settings::kSuppressUseless) != 0);
+    platform::CheckMenuItem(cmd::kSuppressUseless, s.prefs.suppressUseless);
+    platform::SetToolbarState(cmd::kSuppressUseless, s.prefs.suppressUseless
                                                          ? platform::ToolState::EnabledPressed
                                                          : platform::ToolState::Enabled);
-    View().zoom = 1.0f;
-    ShowZoomText();
+    s.view.zoom = 1.0f;
+    ShowZoomText(s);
     // Asked once the window is complete; a window without its bars keeps what a crashed
     // run left for a start that gets this far.
-    RecoverUnsavedWork();
+    RecoverUnsavedWork(s);
 }
 
-void OnActivate() {
-    if (Prefs().tipOfTheDay) {
-        SetTipOfTheDay(false);
-        TipOfTheDayDialog();
+void OnActivate(Session& s) {
+    if (s.prefs.tipOfTheDay) {
+        SetTipOfTheDay(s, false);
+        TipOfTheDayDialog(s);
         platform::CheckMenuItem(cmd::kTipsAtStartup, ReadSettingInt(settings::kTips) != 0);
     }
-    ShowActiveLabel();
+    ShowActiveLabel(s);
 }
 
 }  // namespace vf

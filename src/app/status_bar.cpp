@@ -5,6 +5,7 @@
 #include "app/frame.h"
 #include "app/language.h"
 #include "app/main_window.h"
+#include "app/session.h"
 #include "base/utf8.h"
 #include "platform/platform.h"
 #include "resources/tooltips.h"
@@ -22,14 +23,14 @@ std::array<int, 6> StatusPartEdges(int width) {
     return edges;
 }
 
-void LayoutStatusBar() {
-    const std::array<int, 6> edges = StatusPartEdges(Frame().clientWidth);
+void LayoutStatusBar(const Session& s) {
+    const std::array<int, 6> edges = StatusPartEdges(s.frame.clientWidth);
     platform::SetStatusParts({edges.begin(), edges.end()});
     platform::SetStatusTipText(
-        1, Tr("Coordonnées de la souris sur l'écran", "Coordinates of the mouse on screen"));
-    platform::SetStatusTipText(3, Tr("N° du point dans le tracé", "Point # in the drawing"));
+        1, Tr(s, "Coordonnées de la souris sur l'écran", "Coordinates of the mouse on screen"));
+    platform::SetStatusTipText(3, Tr(s, "N° du point dans le tracé", "Point # in the drawing"));
     platform::SetStatusTipText(
-        5, Tr("Nom du fichier en cours de traitement", "Name of the file being treated"));
+        5, Tr(s, "Nom du fichier en cours de traitement", "Name of the file being treated"));
 }
 
 std::string CleanTooltipText(std::string_view text) {
@@ -43,11 +44,11 @@ std::string CleanTooltipText(std::string_view text) {
     return cleaned;
 }
 
-std::optional<std::string> OnTooltip(int command) {
+std::optional<std::string> OnTooltip(const Session& s, int command) {
     const res::Tooltip* tooltip = res::FindTooltip(command);
     if (!tooltip || !tooltip->french) return std::nullopt;
     const char* text = tooltip->french;
-    if (!IsFrench()) text = tooltip->english ? tooltip->english : res::kNotImplemented;
+    if (!IsFrench(s)) text = tooltip->english ? tooltip->english : res::kNotImplemented;
     std::string cleaned = CleanTooltipText(text);
     platform::SetStatusText(0, cleaned, true);
     return cleaned;

@@ -8,6 +8,7 @@
 #include "app/journal.h"
 #include "app/language.h"
 #include "app/preferences.h"
+#include "app/session.h"
 #include "app/view_toggles.h"
 #include "model/drawing_store.h"
 #include "platform/platform.h"
@@ -23,8 +24,8 @@ struct Toggle {
     int command;
     bool inMenu;  // the menu's check mark holds the previous state
     // The flag's reader and its owner's writer; null: none.
-    bool (*flag)();
-    void (*setFlag)(bool on);
+    bool (*flag)(const Session& s);
+    void (*setFlag)(Session& s, bool on);
     const Setting* setting;  // written "1" or "0", null: none
     bool button;             // its toolbar button shows pressed or released
     bool repaint;
@@ -38,13 +39,13 @@ void FollowZoom(bool on) {
     platform::SetCursor(on ? platform::kCursorMagnifier : platform::kCursorCrossHair);
 }
 
-bool ToolbarShown() { return Frame().toolbarShown; }
-bool StatusBarShown() { return Frame().statusBarShown; }
-bool SuppressUseless() { return Prefs().suppressUseless; }
-bool RadialGridShown() { return Toggles().radialGridShown; }
-bool Reticule() { return Toggles().reticule; }
-bool FitMode() { return Toggles().fitMode; }
-bool ZoomMode() { return Toggles().zoomMode; }
+bool ToolbarShown(const Session& s) { return s.frame.toolbarShown; }
+bool StatusBarShown(const Session& s) { return s.frame.statusBarShown; }
+bool SuppressUseless(const Session& s) { return s.prefs.suppressUseless; }
+bool RadialGridShown(const Session& s) { return s.toggles.radialGridShown; }
+bool Reticule(const Session& s) { return s.toggles.reticule; }
+bool FitMode(const Session& s) { return s.toggles.fitMode; }
+bool ZoomMode(const Session& s) { return s.toggles.zoomMode; }
 
 constexpr Toggle kToggles[] = {
     {cmd::kShowToolbar, true, ToolbarShown, SetToolbarShown, nullptr, false, false, FollowToolbar},
@@ -62,16 +63,16 @@ constexpr Toggle kToggles[] = {
 
 }  // namespace
 
-void ToggleCommand(int command) {
+void ToggleCommand(Session& s, int command) {
     const Toggle* toggle = nullptr;
     for (const Toggle& t : kToggles) {
         if (t.command == command) toggle = &t;
     }
     if (!toggle) return;
-    const bool wasOn = toggle->inMenu ? platform::CheckMenuItem(command, false) : toggle->flag();
+    const bool wasOn = toggle->inMenu ? platform::CheckMenuItem(command, false) : toggle->flag(s);
     const bool on = !wasOn;
     if (toggle->inMenu && on) platform::CheckMenuItem(command, true);
-    if (toggle->setFlag) toggle->setFlag(on);
+    if (toggle->setFlag) toggle->setFlag(s, on);
     if (toggle->setting) WriteSetting(*toggle->setting, on ? "1" : "0");
     if (toggle->button) {
         platform::SetToolbarState(command, on ? ToolState::EnabledPressed : ToolState::Enabled);
@@ -80,36 +81,37 @@ void ToggleCommand(int command) {
     if (toggle->repaint) platform::InvalidateClient();
 }
 
-void GridCommand(int command) {
-    platform::CheckMenuItem(Toggles().gridChoice, false);
-    platform::SetToolbarState(Toggles().gridChoice, ToolState::Enabled);
-    SetGridChoice(command);
+void GridCommand(Session& s, int command) {
+    platform::CheckMenuItem(s.toggles.gridChoice, false);
+    platform::SetToolbarState(s.toggles.gridChoice, ToolState::Enabled);
+    SetGridChoice(s, command);
     platform::CheckMenuItem(command, true);
     // Pressed and greyed: the chosen grid cannot be clicked again.
     platform::SetToolbarState(command, ToolState::Pressed);
     platform::InvalidateClient();
 }
 
-void SwitchDrawingCommand() {
-    const bool firstWasActive = ActiveDrawingNumber() == 1;
-    Store().active = firstWasActive ? 2 : 1;
-    ShowActiveLabel();
+void SwitchDrawingCommand(Session& s) {
+    const bool firstWasActive = ActiveDrawingNumber(s.store) == 1;
+    s.store.active = firstWasActive ? 2 : 1;
+    ShowActiveLabel(s);
     platform::SetToolbarState(cmd::kDrawing2,
                               firstWasActive ? ToolState::EnabledPressed : ToolState::Enabled);
     platform::SetToolbarState(cmd::kDrawing1,
                               firstWasActive ? ToolState::Enabled : ToolState::EnabledPressed);
 }
 
-void ResetCoordinatesCommand() {
+void ResetCoordinatesCommand(Session& s) {
     char label[32];
-    std::snprintf(label, sizeof label, Tr("Tracé #%d", "Drawing #%d"), ActiveDrawingNumber());
-    SetActiveLabel(label);
-    ClearDrawing();
-    ShowActiveLabel();
-    SetModified(false);
+    std::snprintf(label, sizeof label, Tr(s, "Tracé #%d", "Drawing #%d"),
+                  ActiveDrawingNumber(s.store));
+    SetActiveLabel(s, label);
+    ClearDrawing(s);
+    ShowActiveLabel(s);
+    SetModified(s, false);
     platform::InvalidateClient();
-    SetDatComment("");
-    DeleteSnapshots();
+    SetDatComment(s, "");
+    DeleteSnapshots(s);
 }
 
 }  // namespace vf

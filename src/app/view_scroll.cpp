@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/frame.h"
+#include "app/session.h"
 #include "base/c_locale.h"
 #include "model/view_transform.h"
 #include "platform/platform.h"
@@ -10,9 +11,9 @@
 namespace vf {
 namespace {
 
-void StepZoom(int direction) {
-    View().zoom = SteppedZoom(View().zoom, direction);
-    ShowZoomText();
+void StepZoom(Session& s, int direction) {
+    s.view.zoom = SteppedZoom(s.view.zoom, direction);
+    ShowZoomText(s);
     platform::InvalidateClient();
 }
 
@@ -24,23 +25,23 @@ void SetBar(platform::ScrollBarId bar, int minimum, int maximum, int& remembered
 
 }  // namespace
 
-void ShowZoomText() {
-    platform::SetStatusText(5, FormatInCLocale("Zoom %5.0f%%", View().zoom * 100.0));
+void ShowZoomText(Session& s) {
+    platform::SetStatusText(5, FormatInCLocale("Zoom %5.0f%%", s.view.zoom * 100.0));
 }
 
-void ZoomIn() { StepZoom(+1); }
-void ZoomOut() { StepZoom(-1); }
+void ZoomIn(Session& s) { StepZoom(s, +1); }
+void ZoomOut(Session& s) { StepZoom(s, -1); }
 
-void UpdateScrollRanges() {
-    const ScrollExtent e = ScrollExtentOf(Frame().clientWidth, Frame().clientHeight,
-                                          DrawingNumber(1), DrawingNumber(2));
-    SetBar(platform::kVerticalBar, e.verticalMinimum, e.verticalMaximum, View().verticalPosition);
+void UpdateScrollRanges(Session& s) {
+    const ScrollExtent e = ScrollExtentOf(s.frame.clientWidth, s.frame.clientHeight,
+                                          DrawingNumber(s.store, 1), DrawingNumber(s.store, 2));
+    SetBar(platform::kVerticalBar, e.verticalMinimum, e.verticalMaximum, s.view.verticalPosition);
     SetBar(platform::kHorizontalBar, e.horizontalMinimum, e.horizontalMaximum,
-           View().horizontalPosition);
+           s.view.horizontalPosition);
 }
 
-void OnScroll(int bar, int code, int thumbPosition) {
-    ViewTransform& v = View();
+void OnScroll(Session& s, int bar, int code, int thumbPosition) {
+    ViewTransform& v = s.view;
     const auto id =
         bar == platform::kVerticalBar ? platform::kVerticalBar : platform::kHorizontalBar;
     int& remembered = id == platform::kVerticalBar ? v.verticalPosition : v.horizontalPosition;

@@ -1,24 +1,15 @@
 #include "app/view_toggles.h"
 
+#include "app/session.h"
+
 namespace vf {
-namespace {
 
-ViewToggles& State() {
-    static ViewToggles toggles;
-    return toggles;
-}
-
-}  // namespace
-
-const ViewToggles& Toggles() { return State(); }
-void ResetToggles() { State() = ViewToggles{}; }
-
-void SetPlainView(bool on) { State().plainView = on; }
-void SetRadialGridShown(bool on) { State().radialGridShown = on; }
-void SetReticule(bool on) { State().reticule = on; }
-void SetZoomMode(bool on) { State().zoomMode = on; }
-void SetFitMode(bool on) { State().fitMode = on; }
-void SetCrossHairShown(bool on) { State().crossHairShown = on; }
-void SetGridChoice(int choice) { State().gridChoice = choice; }
+void SetPlainView(Session& s, bool on) { s.toggles.plainView = on; }
+void SetRadialGridShown(Session& s, bool on) { s.toggles.radialGridShown = on; }
+void SetReticule(Session& s, bool on) { s.toggles.reticule = on; }
+void SetZoomMode(Session& s, bool on) { s.toggles.zoomMode = on; }
+void SetFitMode(Session& s, bool on) { s.toggles.fitMode = on; }
+void SetCrossHairShown(Session& s, bool on) { s.toggles.crossHairShown = on; }
+void SetGridChoice(Session& s, int choice) { s.toggles.gridChoice = choice; }
 
 }  // namespace vf

@@ -6,6 +6,8 @@
 
 namespace vf {
 
+struct Session;
+
 struct ViewToggles {
     bool plainView = false;  // a recognition runs: no grids, no point marks
     bool radialGridShown = false;
@@ -16,15 +18,12 @@ struct ViewToggles {
     int gridChoice = cmd::kNoGrid;  // 105, 111, 112 or 110
 };
 
-const ViewToggles& Toggles();
-void ResetToggles();
-
-void SetPlainView(bool on);
-void SetRadialGridShown(bool on);
-void SetReticule(bool on);
-void SetZoomMode(bool on);
-void SetFitMode(bool on);
-void SetCrossHairShown(bool on);
-void SetGridChoice(int choice);
+void SetPlainView(Session& s, bool on);
+void SetRadialGridShown(Session& s, bool on);
+void SetReticule(Session& s, bool on);
+void SetZoomMode(Session& s, bool on);
+void SetFitMode(Session& s, bool on);
+void SetCrossHairShown(Session& s, bool on);
+void SetGridChoice(Session& s, int choice);
 
 }  // namespace vf

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "app/document.h"
@@ -13,6 +14,7 @@
 #include "app/frame.h"
 #include "app/language.h"
 #include "app/messages.h"
+#include "app/session.h"
 #include "base/c_locale.h"
 #include "base/numeric.h"
 #include "formats/vrml.h"
@@ -34,7 +36,7 @@ constexpr double kPreviewTop = 40;
 constexpr double kPreviewSize = 100;
 
 // What the dialog holds while it is open.
-struct Session {
+struct VrmlDialogState {
     Drawing backup;
     bool modifiedAtOpening = false;
     VrmlScan scan;
@@ -42,22 +44,13 @@ struct Session {
     bool previewShown = false;
 };
 
-Session& State() {
-    static Session session;
-    return session;
-}
-
 // The selected couple's outline, closed; empty when none is selected.
-const std::vector<VrmlPair>& SelectedOutline() {
+const std::vector<VrmlPair>& SelectedOutline(const VrmlDialogState& state) {
     static const std::vector<VrmlPair> none;
-    const Session& s = State();
-    if (s.selected < 0 || s.selected >= static_cast<int>(s.scan.couples.size())) return none;
-    return s.scan.couples[static_cast<std::size_t>(s.selected)].outline;
-}
-
-std::string& StoredPath() {
-    static std::string path;
-    return path;
+    if (state.selected < 0 || state.selected >= static_cast<int>(state.scan.couples.size())) {
+        return none;
+    }
+    return state.scan.couples[static_cast<std::size_t>(state.selected)].outline;
 }
 
 // NintSaturating, inline: the preview rounds two values a point, thousands a key press.
@@ -78,17 +71,16 @@ double FitScale(double limitY, double extentY, double limitZ, double extentZ) {
 }
 
 // The couples list belongs to the file it was read from.
-void ForgetCouples(DialogHandle dialog) {
-    Session& s = State();
-    s.scan = {};
-    s.selected = -1;
-    s.previewShown = false;
+void ForgetCouples(VrmlDialogState& state, DialogHandle dialog) {
+    state.scan = {};
+    state.selected = -1;
+    state.previewShown = false;
     platform::ListBoxReset(dialog, res::kVrmlCouples);
 }
 
-bool OpenVrmlFile(DialogHandle dialog) {
-    platform::FileDialogRequest& request = SharedFileDialog();
-    request.title = Tr("Ouvrir un .WRL", "Open a .WRL");
+bool OpenVrmlFile(Session& s, VrmlDialogState& state, DialogHandle dialog) {
+    platform::FileDialogRequest& request = s.fileDialog;
+    request.title = Tr(s, "Ouvrir un .WRL", "Open a .WRL");
     request.filters = {{"Fichiers VRML (*.WRL)", "*.wrl"}};
     request.fileName = "*.WRL";
     request.initialFolder = DefaultFolder();
@@ -102,90 +94,88 @@ bool OpenVrmlFile(DialogHandle dialog) {
     const std::string path =
         FindIgnoringExtensionCase(ReplaceLastChars(request.fileName, 3, "WRL"), request.fileName);
     const FileRead<std::string> first = ReadVrmlFirstLine(path);
-    if (!ReportOpen(first.status, path)) return false;
+    if (!ReportOpen(s, first.status, path)) return false;
     // Anything else would list nothing or rubbish without a word: refused, and said so.
     if (!IsVrml2Header(first.content)) {
-        ShowMessage(msg::kNotVrml, path);
+        ShowMessage(s, msg::kNotVrml, path);
         return false;
     }
-    DrawingNumber(1).count = 0;
+    DrawingNumber(s.store, 1).count = 0;
     platform::InvalidateClient();
-    StoredPath() = path;
+    s.vrmlPath = path;
     platform::SetDlgItemText(dialog, res::kVrmlSummary, path);
-    ForgetCouples(dialog);
+    ForgetCouples(state, dialog);
     // Clicking the part chosen for the previous file scans the new one.
     platform::ListBoxSetSelection(dialog, res::kVrmlParts, -1);
     return true;
 }
 
 // After a scan that lists nothing, or less than the file holds: what was found instead.
-void ReportScan(const VrmlScan& scan) {
+void ReportScan(Session& s, const VrmlScan& scan) {
     if (!scan.fuselageFound) {
         std::string found =
-            FormatInCLocale(Tr("%d ligne(s) de point", "%d point line(s)"), scan.otherPoints);
+            FormatInCLocale(Tr(s, "%d ligne(s) de point", "%d point line(s)"), scan.otherPoints);
         if (scan.otherSeveralPointLines > 0) {
-            found += FormatInCLocale(Tr(", dont %d à plusieurs points", ", %d with several points"),
-                                     scan.otherSeveralPointLines);
+            found +=
+                FormatInCLocale(Tr(s, ", dont %d à plusieurs points", ", %d with several points"),
+                                scan.otherSeveralPointLines);
         }
-        ShowMessage(msg::kNoFuselage, found);
+        ShowMessage(s, msg::kNoFuselage, found);
         return;
     }
     if (scan.couples.empty()) {
-        ShowMessage(msg::kNoCouple);
+        ShowMessage(s, msg::kNoCouple);
         return;
     }
     if (scan.couplesInFile > kMaxVrmlCouples) {
-        ShowMessage(msg::kCoupleLimit, FormatInCLocale("%d", scan.couplesInFile));
+        ShowMessage(s, msg::kCoupleLimit, FormatInCLocale("%d", scan.couplesInFile));
     }
     if (scan.severalPointLines > 0) {
-        ShowMessage(msg::kSeveralPoints, FormatInCLocale("%d", scan.severalPointLines));
+        ShowMessage(s, msg::kSeveralPoints, FormatInCLocale("%d", scan.severalPointLines));
     }
-    ReportReadStop(scan.stop);
+    ReportReadStop(s, scan.stop);
 }
 
 // Any entry of the parts list: the fuselage is the only part whose couples are read.
-void ScanParts(DialogHandle dialog) {
-    Session& s = State();
+void ScanParts(Session& s, VrmlDialogState& state, DialogHandle dialog) {
     platform::InvalidateDialog(dialog);
-    s.previewShown = false;
-    s.selected = -1;
-    FileRead<VrmlScan> read = ScanVrmlFile(StoredPath());
+    state.previewShown = false;
+    state.selected = -1;
+    FileRead<VrmlScan> read = ScanVrmlFile(s.vrmlPath);
     // A file gone since it was chosen leaves the dialog as it was.
-    if (!ReportOpen(read.status, StoredPath())) return;
-    s.scan = std::move(read.content);
-    const int count = static_cast<int>(s.scan.couples.size());
+    if (!ReportOpen(s, read.status, s.vrmlPath)) return;
+    state.scan = std::move(read.content);
+    const int count = static_cast<int>(state.scan.couples.size());
     platform::SetDlgItemText(dialog, res::kVrmlSummary,
                              FormatInCLocale("%s : %d élément(s)", kFuselagePart, count));
     platform::ListBoxReset(dialog, res::kVrmlCouples);
     for (int k = 1; k <= count; ++k) {
         platform::ListBoxAddString(dialog, res::kVrmlCouples, FormatInCLocale("%3d", k));
     }
-    ReportScan(s.scan);
+    ReportScan(s, state.scan);
 }
 
 // The couple of the couples list's selection becomes the outline; false when there is none.
-bool TakeSelectedCouple(DialogHandle dialog) {
-    Session& s = State();
+bool TakeSelectedCouple(VrmlDialogState& state, DialogHandle dialog) {
     const int index = platform::ListBoxGetSelection(dialog, res::kVrmlCouples);
-    if (index < 0 || index >= static_cast<int>(s.scan.couples.size())) return false;
-    s.selected = index;
+    if (index < 0 || index >= static_cast<int>(state.scan.couples.size())) return false;
+    state.selected = index;
     return true;
 }
 
-void SelectCouple(DialogHandle dialog) {
-    if (!TakeSelectedCouple(dialog)) return;
+void SelectCouple(VrmlDialogState& state, DialogHandle dialog) {
+    if (!TakeSelectedCouple(state, dialog)) return;
     // Only the selected couple is shown, and a repaint keeps it.
-    State().previewShown = true;
+    state.previewShown = true;
     platform::InvalidateDialog(dialog);
 }
 
 // Every couple of the file at the one scale of the fuselage's extent: its largest y at 400
 // pixels from the left, its largest z at 40 from the top. Pixels rounded with nint.
-void PaintPreview(DialogHandle dialog) {
-    const Session& s = State();
-    const std::vector<VrmlPair>& outline = SelectedOutline();
-    if (!s.previewShown || outline.empty()) return;
-    const VrmlExtent& e = s.scan.extent;
+void PaintPreview(const VrmlDialogState& state, DialogHandle dialog) {
+    const std::vector<VrmlPair>& outline = SelectedOutline(state);
+    if (!state.previewShown || outline.empty()) return;
+    const VrmlExtent& e = state.scan.extent;
     double p = FitScale(kPreviewSize, e.maxY - e.minY, kPreviewSize, e.maxZ - e.minZ);
     if (!std::isfinite(p)) p = 1;  // every point of the fuselage at one place
     const double ox = NintSaturating(kPreviewRight - p * e.maxY);
@@ -230,109 +220,106 @@ std::vector<ModelPoint> ModelOutline(const std::vector<VrmlPair>& outline, doubl
     return points;
 }
 
-void Generate(DialogHandle dialog) {
-    const std::vector<VrmlPair>& outline = SelectedOutline();
+void Generate(Session& s, const VrmlDialogState& state, DialogHandle dialog) {
+    const std::vector<VrmlPair>& outline = SelectedOutline(state);
     // Before any couple was chosen there is nothing to take: the dialog stays.
     if (outline.empty()) return;
-    if (!TakeCouple(outline)) return;
+    if (!TakeCouple(s, outline)) return;
     platform::InvalidateClient();
-    SetModified(true);
+    SetModified(s, true);
     platform::EndDialog(dialog, 1);
 }
 
-void Open(DialogHandle dialog) {
-    Session& s = State();
-    s = Session{};
-    s.backup = DrawingNumber(1);
-    s.modifiedAtOpening = Doc().modified;
-    if (!IsFrench()) {
+void Open(Session& s, VrmlDialogState& state, DialogHandle dialog) {
+    state.backup = DrawingNumber(s.store, 1);
+    state.modifiedAtOpening = s.doc.modified;
+    if (!IsFrench(s)) {
         platform::SetDialogTitle(dialog, "Open VRML");
         platform::SetDlgItemText(dialog, res::kVrmlGenerate, "Generate .DAT");
         platform::SetDlgItemText(dialog, res::kVrmlRead, "Read");
     }
     for (int k = 0; k < kVrmlPartCount; ++k) {
-        platform::ListBoxAddString(dialog, res::kVrmlParts, VrmlPartName(k, IsFrench()));
+        platform::ListBoxAddString(dialog, res::kVrmlParts, VrmlPartName(k, IsFrench(s)));
     }
-    platform::SetDlgItemText(dialog, res::kVrmlSummary, StoredPath());
-    if (!OpenVrmlFile(dialog)) platform::EndDialog(dialog, 0);
+    platform::SetDlgItemText(dialog, res::kVrmlSummary, s.vrmlPath);
+    if (!OpenVrmlFile(s, state, dialog)) platform::EndDialog(dialog, 0);
 }
 
-void Close(DialogHandle dialog) {
-    Session& s = State();
-    DrawingNumber(1) = s.backup;
+void Close(Session& s, const VrmlDialogState& state, DialogHandle dialog) {
+    DrawingNumber(s.store, 1) = state.backup;
     // Drawing #1 is as it was: the work is no more modified than it was then.
-    SetModified(s.modifiedAtOpening);
+    SetModified(s, state.modifiedAtOpening);
     platform::InvalidateClient();
     platform::EndDialog(dialog, 0);
 }
 
-void Command(DialogHandle dialog, int control) {
+void Command(Session& s, VrmlDialogState& state, DialogHandle dialog, int control) {
     switch (control) {
         case res::kVrmlClear:
-            State().previewShown = false;
+            state.previewShown = false;
             platform::InvalidateDialog(dialog);
             break;
-        case res::kVrmlGenerate: Generate(dialog); break;
+        case res::kVrmlGenerate: Generate(s, state, dialog); break;
         case res::kVrmlRead:
-            OpenVrmlFile(dialog);
+            OpenVrmlFile(s, state, dialog);
             platform::InvalidateDialog(dialog);
             break;
         default: break;
     }
 }
 
-void Procedure(DialogHandle dialog, const platform::DialogEvent& event) {
+void Procedure(Session& s, VrmlDialogState& state, DialogHandle dialog,
+               const platform::DialogEvent& event) {
     using Kind = platform::DialogEventKind;
     switch (event.kind) {
-        case Kind::Open: Open(dialog); break;
-        case Kind::Command: Command(dialog, event.control); break;
+        case Kind::Open: Open(s, state, dialog); break;
+        case Kind::Command: Command(s, state, dialog, event.control); break;
         case Kind::SelectionChange:
-            if (event.control == res::kVrmlParts) ScanParts(dialog);
-            if (event.control == res::kVrmlCouples) SelectCouple(dialog);
+            if (event.control == res::kVrmlParts) ScanParts(s, state, dialog);
+            if (event.control == res::kVrmlCouples) SelectCouple(state, dialog);
             break;
         case Kind::DoubleClick:
-            if (event.control == res::kVrmlCouples && TakeSelectedCouple(dialog)) Generate(dialog);
+            if (event.control == res::kVrmlCouples && TakeSelectedCouple(state, dialog)) {
+                Generate(s, state, dialog);
+            }
             break;
-        case Kind::Paint: PaintPreview(dialog); break;
-        case Kind::Close: Close(dialog); break;
+        case Kind::Paint: PaintPreview(state, dialog); break;
+        case Kind::Close: Close(s, state, dialog); break;
         default: break;
     }
 }
 
 }  // namespace
 
-const std::string& VrmlPath() { return StoredPath(); }
-
-void ResetVrmlImport() {
-    StoredPath().clear();
-    State() = Session{};
-}
-
-void OpenVrmlCommand() {
-    Store().active = 1;
+void OpenVrmlCommand(Session& s) {
+    s.store.active = 1;
     platform::SetToolbarState(cmd::kDrawing1, platform::ToolState::EnabledPressed);
     platform::SetToolbarState(cmd::kDrawing2, platform::ToolState::Enabled);
     platform::InvalidateClient();
-    platform::RunModalDialog(res::VrmlDialog(), Procedure);
+    VrmlDialogState state;
+    platform::RunModalDialog(res::VrmlDialog(),
+                             [&s, &state](DialogHandle dialog, const platform::DialogEvent& event) {
+                                 Procedure(s, state, dialog, event);
+                             });
     platform::InvalidateClient();
 }
 
-bool TakeCouple(const std::vector<VrmlPair>& outline) {
+bool TakeCouple(Session& s, const std::vector<VrmlPair>& outline) {
     VrmlExtent extent;
     for (const VrmlPair& pair : outline) extent.Add(pair.y, pair.z);
-    const WindowFrame& frame = Frame();
+    const WindowFrame& frame = s.frame;
     const int width = std::max(1, frame.clientWidth - 2);
     const int height = std::max(1, frame.clientHeight - 2 - (frame.toolbarShown ? 50 : 0) -
                                        (frame.statusBarShown ? 20 : 0));
     const double scale =
         FitScale(width, extent.maxY - extent.minY, height, extent.maxZ - extent.minZ);
     if (!std::isfinite(scale)) {
-        ShowMessage(msg::kNoExtent);
+        ShowMessage(s, msg::kNoExtent);
         return false;
     }
-    Store().active = 1;
-    AssignReadPoints(DrawingNumber(1), ModelOutline(outline, scale, extent));
-    CenterDrawing();
+    s.store.active = 1;
+    AssignReadPoints(DrawingNumber(s.store, 1), ModelOutline(outline, scale, extent));
+    CenterDrawing(s);
     return true;
 }
 

@@ -2,7 +2,6 @@
 // chosen from a list, previewed, and taken into Drawing #1 fitted to the window.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "formats/vrml.h"
@@ -10,17 +9,15 @@
 
 namespace vf {
 
+struct Session;
+
 // Command 164: Drawing #1 becomes the active drawing, then the dialog runs. It ends with
 // Drawing #1 holding the generated couple, or restored as it was when the dialog is closed.
-void OpenVrmlCommand();
+void OpenVrmlCommand(Session& s);
 
 // "Generate .DAT" without the dialog: the couple fitted to the window less the bars' room
 // and rounded with nint, taken into Drawing #1 (made active) and centred; false, with
 // message 55 and nothing changed, for a couple that has no extent.
-bool TakeCouple(const std::vector<VrmlPair>& outline);
-
-// The file the dialog read last, shown when it opens again.
-const std::string& VrmlPath();
-void ResetVrmlImport();
+bool TakeCouple(Session& s, const std::vector<VrmlPair>& outline);
 
 }  // namespace vf

@@ -25,11 +25,11 @@ inline bool MovedInto(std::int32_t value, std::int64_t by, std::int32_t& out) {
 }
 
 // Computes every new point first, so that a point out of range leaves the drawing whole.
-// `transform(point, result)` answers whether the result fits. The work copy is kept: a
-// step runs at every click of a scroll bar, between two repaints.
+// `transform(point, result)` answers whether the result fits. The work copy lives on the
+// stack (48 KB): clearing it costs little beside a step's repaint.
 template <typename Transform>
 bool TransformPoints(Drawing& d, Transform transform) {
-    static std::array<ModelPoint, kMaxPoints> result;
+    std::array<ModelPoint, kMaxPoints> result;
     bool fits = true;
     for (int k = 0; k < d.count; ++k) fits &= transform(d.points[k], result[k]);
     if (!fits) return false;

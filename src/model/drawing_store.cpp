@@ -16,33 +16,16 @@ bool IsPoint(const Drawing& d, int index) { return index >= 0 && index < d.count
 
 }  // namespace
 
-DrawingStore& Store() {
-    static DrawingStore store;
-    return store;
+Drawing& DrawingNumber(DrawingStore& store, int number) {
+    return store.drawings[number == 1 ? 0 : 1];
 }
-
-void ResetStore() {
-    DrawingStore& store = Store();
-    store.drawings[0].count = 0;
-    store.drawings[1].count = 0;
-    store.active = 1;
-    store.currentPoint = -1;
+const Drawing& DrawingNumber(const DrawingStore& store, int number) {
+    return store.drawings[number == 1 ? 0 : 1];
 }
-
-Drawing& DrawingNumber(int number) { return Store().drawings[number == 1 ? 0 : 1]; }
-int ActiveDrawingNumber() { return Store().active == 1 ? 1 : 2; }
-Drawing& ActiveDrawing() { return DrawingNumber(Store().active); }
-
-int FindNearestPointByTolerance(const Drawing& drawing, std::int32_t x, std::int32_t y) {
-    for (std::int32_t t = 1; t <= kPickTolerance; ++t) {
-        for (int k = drawing.count - 1; k >= 0; --k) {
-            const ModelPoint& p = drawing.points[k];
-            if (std::llabs(std::int64_t{p.x} - x) <= t && std::llabs(std::int64_t{p.y} - y) <= t) {
-                return k;
-            }
-        }
-    }
-    return -1;
+int ActiveDrawingNumber(const DrawingStore& store) { return store.active == 1 ? 1 : 2; }
+Drawing& ActiveDrawing(DrawingStore& store) { return DrawingNumber(store, store.active); }
+const Drawing& ActiveDrawing(const DrawingStore& store) {
+    return DrawingNumber(store, store.active);
 }
 
 namespace {
@@ -149,8 +132,8 @@ int FindNearestPointIn(const Drawing& drawing, std::int32_t x, std::int32_t y) {
     return found;
 }
 
-int FindNearestPoint(std::int32_t x, std::int32_t y) {
-    return FindNearestPointIn(ActiveDrawing(), x, y);
+int FindNearestPoint(const DrawingStore& store, std::int32_t x, std::int32_t y) {
+    return FindNearestPointIn(ActiveDrawing(store), x, y);
 }
 
 EditResult PutPoint(Drawing& d, int index, ModelPoint point) {

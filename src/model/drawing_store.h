@@ -35,12 +35,11 @@ struct DrawingStore {
     int currentPoint = -1;  // index into the active drawing, or -1; may lie past its end
 };
 
-DrawingStore& Store();
-void ResetStore();
-
-Drawing& ActiveDrawing();
-Drawing& DrawingNumber(int number);  // 1 or 2
-int ActiveDrawingNumber();           // 1 or 2
+Drawing& ActiveDrawing(DrawingStore& store);
+const Drawing& ActiveDrawing(const DrawingStore& store);
+Drawing& DrawingNumber(DrawingStore& store, int number);  // 1 or 2
+const Drawing& DrawingNumber(const DrawingStore& store, int number);
+int ActiveDrawingNumber(const DrawingStore& store);  // 1 or 2
 
 enum class EditResult { kDone, kOutOfRange, kFull };
 
@@ -68,12 +67,9 @@ void CenterOnOrigin(Drawing& drawing, ViewTransform& view, int clientHeight);
 // Replaces the points by `count` points from `points` (count <= kMaxPoints).
 void AssignPoints(Drawing& drawing, const ModelPoint* points, std::size_t count);
 
-// Index of the point nearest (x, y) by Chebyshev distance, distances 0 and 1 counting as
-// equal, the highest index winning ties; -1 when none lies within 2000 units.
-int FindNearestPoint(std::int32_t x, std::int32_t y);
-// The expanding-tolerance walk that FindNearestPoint reproduces in one pass; kept as the
-// reference for tests and benchmarks.
-int FindNearestPointByTolerance(const Drawing& drawing, std::int32_t x, std::int32_t y);
+// Index of the active drawing's point nearest (x, y) by Chebyshev distance, distances 0 and 1
+// counting as equal, the highest index winning ties; -1 when none lies within 2000 units.
+int FindNearestPoint(const DrawingStore& store, std::int32_t x, std::int32_t y);
 int FindNearestPointIn(const Drawing& drawing, std::int32_t x, std::int32_t y);
 
 }  // namespace vf

@@ -6,13 +6,6 @@
 
 namespace vf {
 
-ViewTransform& View() {
-    static ViewTransform view;
-    return view;
-}
-
-void ResetView() { View() = ViewTransform{}; }
-
 float SteppedZoom(float zoom, int direction) {
     for (std::size_t i = 0; i < kZoomLadder.size(); ++i) {
         if (zoom == kZoomLadder[i]) {
@@ -38,11 +31,6 @@ WindowPoint WindowFromModel(const ViewTransform& v, std::int32_t x, std::int32_t
     const double u = ((v.offsetX * 1000.0 + x) * zoom) * 0.001;
     const double w = ((v.offsetY * 1000.0 - y) * zoom) * 0.001;
     return {NintSaturating(u), NintSaturating(w)};
-}
-
-ModelPoint ModelFromWindow(int px, int py) { return ModelFromWindow(View(), px, py); }
-WindowPoint WindowFromModel(std::int32_t x, std::int32_t y) {
-    return WindowFromModel(View(), x, y);
 }
 
 ScrollExtent ScrollExtentOf(int clientWidth, int clientHeight, const Drawing& first,

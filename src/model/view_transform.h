@@ -16,9 +16,6 @@ struct ViewTransform {
     int horizontalPosition = 0;
 };
 
-ViewTransform& View();
-void ResetView();
-
 constexpr std::array<float, 11> kZoomLadder = {0.01f, 0.05f, 0.1f, 0.25f, 0.5f, 0.75f,
                                                1.0f,  1.5f,  2.0f, 4.0f,  8.0f};
 // The ladder value one step up (direction > 0) or down from `zoom`, stopping at the ends; a
@@ -36,9 +33,6 @@ struct WindowPoint {
 ModelPoint ModelFromWindow(const ViewTransform& view, int px, int py);
 // Rounds with nint, saturating at the int range.
 WindowPoint WindowFromModel(const ViewTransform& view, std::int32_t x, std::int32_t y);
-// The same through the view of the main window.
-ModelPoint ModelFromWindow(int px, int py);
-WindowPoint WindowFromModel(std::int32_t x, std::int32_t y);
 
 // Scroll bar ranges, window pixels: the client area, widened to hold both drawings.
 struct ScrollExtent {

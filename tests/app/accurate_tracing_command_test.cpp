@@ -49,62 +49,63 @@ class AccurateTracingCommandTest : public ShellTest {
     void ShowGrey(const outlines::Picture& picture) {
         MonoBitmap bitmap{picture.width, picture.height, {}, picture.grey};
         for (std::uint8_t g : picture.grey) bitmap.black.push_back(g < 128);
-        ShowPicture(bitmap);
-        SetPictureLoaded(true);
-        View().offsetX = 1;
-        View().offsetY = 33;
+        ShowPicture(session, bitmap);
+        SetPictureLoaded(session, true);
+        session.view.offsetX = 1;
+        session.view.offsetY = 33;
     }
-    static outlines::Curve PictureOfDrawing() {
+    outlines::Curve PictureOfDrawing() const {
         outlines::Curve c;
-        const Drawing& d = ActiveDrawing();
+        const Drawing& d = ActiveDrawing(session.store);
         for (int i = 0; i < d.count; ++i)
             c.push_back({d.points[i].x / 1000.0, -d.points[i].y / 1000.0});
         return c;
     }
-    static void ClickOnPicture(double x, double y) {
-        OnLeftDown(1 + static_cast<int>(x), 33 + static_cast<int>(y), false, false);
-        OnLeftUp(1 + static_cast<int>(x), 33 + static_cast<int>(y), false, false);
+    void ClickOnPicture(double x, double y) {
+        OnLeftDown(session, 1 + static_cast<int>(x), 33 + static_cast<int>(y), false, false);
+        OnLeftUp(session, 1 + static_cast<int>(x), 33 + static_cast<int>(y), false, false);
     }
 };
 
 TEST_F(AccurateTracingCommandTest, ReplacesTheDrawingJournaledAndUndone) {
     const outlines::Curve truth = ShowAirfoil();
     ClickOnPicture(truth[0].x, truth[0].y);  // one point, one snapshot
-    ASSERT_EQ(ActiveDrawing().count, 1);
-    SetModified(false);
-    OnCommand(cmd::kAccurateTracing);
+    ASSERT_EQ(ActiveDrawing(session.store).count, 1);
+    SetModified(session, false);
+    OnCommand(session, cmd::kAccurateTracing);
     EXPECT_TRUE(p.messageBoxes.empty());
-    EXPECT_EQ(ActiveDrawing().count, 160);
-    EXPECT_TRUE(Doc().modified);
+    EXPECT_EQ(ActiveDrawing(session.store).count, 160);
+    EXPECT_TRUE(session.doc.modified);
     EXPECT_GE(p.invalidations, 1);
     // Model units at zoom 1 with the origin pinned on the picture: 1000 per picture pixel.
     const outlines::Accuracy a = outlines::Measure(truth, PictureOfDrawing());
     EXPECT_LT(a.rms, 0.1);
     EXPECT_EQ(a.covered, 1.0);
-    OnCommand(cmd::kUndo);
-    EXPECT_EQ(ActiveDrawing().count, 1) << "undo gives back the drawing before the tracing";
+    OnCommand(session, cmd::kUndo);
+    EXPECT_EQ(ActiveDrawing(session.store).count, 1)
+        << "undo gives back the drawing before the tracing";
 }
 
 TEST_F(AccurateTracingCommandTest, TheSettingBoundsThePointCount) {
     ShowAirfoil();
     for (int count : {40, 400}) {
         WriteSettingInt(settings::kTracePoints, count);
-        OnCommand(cmd::kAccurateTracing);
+        OnCommand(session, cmd::kAccurateTracing);
         // At most the setting's count; a short outline may have fewer places to give.
-        EXPECT_LE(ActiveDrawing().count, count);
-        EXPECT_GE(ActiveDrawing().count, count * 95 / 100);
+        EXPECT_LE(ActiveDrawing(session.store).count, count);
+        EXPECT_GE(ActiveDrawing(session.store).count, count * 95 / 100);
     }
     WriteSettingInt(settings::kTracePoints, 2);  // below the range: the least
-    OnCommand(cmd::kAccurateTracing);
-    EXPECT_EQ(ActiveDrawing().count, settings::kTracePoints.minimum);
+    OnCommand(session, cmd::kAccurateTracing);
+    EXPECT_EQ(ActiveDrawing(session.store).count, settings::kTracePoints.minimum);
 }
 
 TEST_F(AccurateTracingCommandTest, TheClickChoosesTheLineOtherwiseTheLargest) {
     const outlines::Curve truth = ShowAirfoil("2412", true);
-    OnCommand(cmd::kAccurateTracing);
+    OnCommand(session, cmd::kAccurateTracing);
     EXPECT_GT(outlines::Measure(truth, PictureOfDrawing()).largest, 50) << "the larger ring";
     ClickOnPicture(truth[truth.size() / 2].x, truth[truth.size() / 2].y - 4);
-    OnCommand(cmd::kAccurateTracing);
+    OnCommand(session, cmd::kAccurateTracing);
     EXPECT_LT(outlines::Measure(truth, PictureOfDrawing()).largest, 1) << "the clicked airfoil";
 }
 
@@ -115,15 +116,15 @@ TEST_F(AccurateTracingCommandTest, APictureWithoutALineSaysSoAndChangesNothing) 
     outlines::AddStroke(blank, {{100, 120}, {220, 150}}, 3);
     ShowGrey(blank);
     GivePoints(1, {{1000, 0}, {2000, 0}});
-    SetModified(false);
-    OnCommand(cmd::kAccurateTracing);
+    SetModified(session, false);
+    OnCommand(session, cmd::kAccurateTracing);
     ASSERT_EQ(p.messageBoxes.size(), 1u);
     EXPECT_EQ(p.messageBoxes[0].body, "No closed line in the picture: nothing to trace");
-    EXPECT_EQ(ActiveDrawing().count, 2);
-    EXPECT_FALSE(Doc().modified);
+    EXPECT_EQ(ActiveDrawing(session.store).count, 2);
+    EXPECT_FALSE(session.doc.modified);
 
-    ShowPicture(std::nullopt);
-    OnCommand(cmd::kAccurateTracing);
+    ShowPicture(session, std::nullopt);
+    OnCommand(session, cmd::kAccurateTracing);
     ASSERT_EQ(p.messageBoxes.size(), 2u);
     EXPECT_EQ(p.messageBoxes[1].body, "Image not loaded !");
 }
@@ -137,8 +138,8 @@ TEST_F(AccurateTracingCommandTest, XfoilLoadsAndPanelsTheDatOfEachTracedAirfoil)
     for (const char* digits : {"0012", "2412", "4415", "23012"}) {
         SCOPED_TRACE(digits);
         ShowAirfoil(digits);
-        OnCommand(cmd::kAccurateTracing);
-        ASSERT_TRUE(WriteDat(folder + "/trace.dat"));
+        OnCommand(session, cmd::kAccurateTracing);
+        ASSERT_TRUE(WriteDat(session, folder + "/trace.dat"));
         const std::string command =
             "cd '" + folder +
             "' && printf 'PLOP\\nG\\n\\nLOAD trace.DAT\\n\\nPANE\\n\\nQUIT\\n'"

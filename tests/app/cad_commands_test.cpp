@@ -31,11 +31,11 @@ TEST_F(CadCommandsTest, DialogsShowTheirTitlesAndFilters) {
         {cmd::kGenerateWng, true, "Save the .WNG", "*.WNG", "WNG (*.WNG)", "*.wng", "wng"},
         {cmd::kGenerateDxf, true, "Save the .DXF", "*.DXF", "DXF (*.DXF)", "*.dxf", "dxf"},
     };
-    SetLanguage(2);
+    SetLanguage(session, 2);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
         p.fileDialogs.clear();
-        OnCommand(c.command);  // cancelled
+        OnCommand(session, c.command);  // cancelled
         ASSERT_EQ(p.fileDialogs.size(), 1u);
         const platform::FileDialogRequest& request = p.fileDialogs[0].request;
         EXPECT_EQ(p.fileDialogs[0].save, c.save);
@@ -51,8 +51,8 @@ TEST_F(CadCommandsTest, DialogsShowTheirTitlesAndFilters) {
 }
 
 TEST_F(CadCommandsTest, OpenedFilesFillTheActiveDrawingAndNameIt) {
-    SetClientSize(810, 600);
-    Store().active = 2;
+    SetClientSize(session, 810, 600);
+    session.store.active = 2;
     GivePoints(1, {{1, 1}});
     const struct {
         int command;
@@ -69,27 +69,27 @@ TEST_F(CadCommandsTest, OpenedFilesFillTheActiveDrawingAndNameIt) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         p.fileAnswers.push_back(WriteFile(c.name, c.text));
-        OnCommand(c.command);
-        EXPECT_EQ(DrawingNumber(2).count, c.points);
-        EXPECT_EQ(Doc().labels[1], c.name);
+        OnCommand(session, c.command);
+        EXPECT_EQ(DrawingNumber(session.store, 2).count, c.points);
+        EXPECT_EQ(session.doc.labels[1], c.name);
         EXPECT_EQ(p.title, c.name);
-        EXPECT_EQ(DrawingNumber(1).count, 1);
+        EXPECT_EQ(DrawingNumber(session.store, 1).count, 1);
     }
     EXPECT_TRUE(std::filesystem::exists(p.dataFolder + "/rib.DAT")) << "the WNG's DAT copy";
 }
 
 TEST_F(CadCommandsTest, SavingClearsModifiedOnlyWhenWritten) {
-    SetClientSize(810, 600);
+    SetClientSize(session, 810, 600);
     GivePoints(1, {{100000, 0}, {0, 5000}, {0, -5000}});
     for (int command : {cmd::kGenerateDxf, cmd::kGenerateWng}) {
         SCOPED_TRACE(command);
-        SetModified(true);
+        SetModified(session, true);
         p.fileAnswers.push_back(p.dataFolder + "/missing/wing.dat");
-        OnCommand(command);
-        EXPECT_TRUE(Doc().modified) << "a failed write keeps the work unsaved";
+        OnCommand(session, command);
+        EXPECT_TRUE(session.doc.modified) << "a failed write keeps the work unsaved";
         p.fileAnswers.push_back(p.dataFolder + "/wing.dat");
-        OnCommand(command);
-        EXPECT_FALSE(Doc().modified);
+        OnCommand(session, command);
+        EXPECT_FALSE(session.doc.modified);
     }
     EXPECT_TRUE(std::filesystem::exists(p.dataFolder + "/wing.DXF"));
     EXPECT_TRUE(std::filesystem::exists(p.dataFolder + "/wing.WNG"));

@@ -89,10 +89,10 @@ class CommandLineTest : public ShellTest {
 
     // The window: the first paint, the open command, the repaint it asks for.
     void OpenInWindow(int command, const std::string& path) {
-        (void)PrepareForPaint();
+        (void)PrepareForPaint(session);
         p.fileAnswers.push_back(path);
-        OnCommand(command);
-        (void)PrepareForPaint();
+        OnCommand(session, command);
+        (void)PrepareForPaint(session);
     }
 
     // The window's writer of the output's extension: its save command, or the snapshot's
@@ -100,14 +100,14 @@ class CommandLineTest : public ShellTest {
     void SaveInWindow(const std::string& path) {
         const std::string extension = path.substr(path.rfind('.') + 1);
         if (extension == "vfm") {
-            WriteProject(path);
+            WriteProject(session, path);
             return;
         }
         const int command = extension == "dat"   ? cmd::kGenerateDat
                             : extension == "dxf" ? cmd::kGenerateDxf
                                                  : cmd::kGenerateWng;
         p.fileAnswers.push_back(path);
-        OnCommand(command);
+        OnCommand(session, command);
     }
 
     std::string Fixture(const std::string& name) const {
@@ -118,9 +118,9 @@ class CommandLineTest : public ShellTest {
     void MakeWindowFiles() {
         const std::string dat = Put("source.dat", kDat);
         OpenInWindow(cmd::kOpenDat, dat);
-        ASSERT_TRUE(WriteWng(folder_ + "/table.wng", Frame().clientWidth));
+        ASSERT_TRUE(WriteWng(session, folder_ + "/table.wng", session.frame.clientWidth));
         GivePoints(2, {{0, 0}, {5000, 3000}, {9000, -2000}});
-        WriteProject(folder_ + "/both.vfm");
+        WriteProject(session, folder_ + "/both.vfm");
         Restart();
     }
 };
@@ -158,7 +158,7 @@ TEST_F(CommandLineTest, WritesWhatTheWindowWritesForEveryReaderAndWriter) {
                 reader.file[0] == '@' ? Fixture(reader.file + 1) : folder_ + "/" + reader.file;
             Restart();
             if (reader.options.size() == 2 && reader.options[0] == "--drawing") {
-                OnCommand(cmd::kDrawing2);
+                OnCommand(session, cmd::kDrawing2);
             }
             if (reader.options.size() == 2 && reader.options[0] == "--arc-precision") {
                 WriteSetting("VALEURPTS", reader.options[1]);
@@ -195,9 +195,9 @@ TEST_F(CommandLineTest, ACoupleOfAVrmlModelIsTheOneTheImportDialogGenerates) {
             d.Select(res::kVrmlCouples, couple - 1);
             d.Click(res::kVrmlGenerate);
         });
-        (void)PrepareForPaint();
-        OnCommand(cmd::kOpenVrml);
-        (void)PrepareForPaint();
+        (void)PrepareForPaint(session);
+        OnCommand(session, cmd::kOpenVrml);
+        (void)PrepareForPaint(session);
         SaveInWindow(folder_ + "/window.dat");
         ASSERT_EQ(Run({"convert", "--couple", std::to_string(couple), path, folder_ + "/cli.dat"}),
                   kExitDone)
@@ -235,17 +235,17 @@ TEST_F(CommandLineTest, TracesAsTheWindowsCommandsDo) {
         for (const char* to : {"dat", "vfm"}) {
             SCOPED_TRACE(std::to_string(c.command) + " " + to);
             Restart();
-            (void)PrepareForPaint();
+            (void)PrepareForPaint(session);
             p.fileAnswers.push_back(picture);
-            OnCommand(cmd::kOpenPicture);
-            Surface& surface = WindowSurface();
+            OnCommand(session, cmd::kOpenPicture);
+            Surface& surface = session.surface;
             Resize(surface, 1000, 700);
             Fill(surface, kWhite);
-            OnPaint(surface);
-            OnCommand(c.command);
+            OnPaint(session, surface);
+            OnCommand(session, c.command);
             Fill(surface, kWhite);
-            OnPaint(surface);
-            ASSERT_GT(ActiveDrawing().count, 100);
+            OnPaint(session, surface);
+            ASSERT_GT(ActiveDrawing(session.store).count, 100);
             SaveInWindow(folder_ + "/window." + std::string(to));
 
             std::vector<std::string> arguments{"trace"};
@@ -274,8 +274,8 @@ TEST_F(CommandLineTest, ReportsEachFailureWithItsFileAndStatus) {
     Put("not-a-picture.png", "not a picture at all");
     std::filesystem::create_directory(folder_ + "/folder.dat");
     const std::string folder = folder_;
-    const std::string noProfile = MessageText(16, folder + "/noprofile.koo");
-    const std::string notCreated = MessageText(2, folder + "/missing/out.DAT");
+    const std::string noProfile = MessageText(session, 16, folder + "/noprofile.koo");
+    const std::string notCreated = MessageText(session, 2, folder + "/missing/out.DAT");
     const std::vector<FailureCase> cases = {
         {"missing input",
          {"convert", "@/none.dat", "@/o.dat"},
@@ -416,7 +416,7 @@ TEST_F(CommandLineTest, InfoGivesBoundsClosureAndLargestX) {
                         "largest x: point 0 (1000000, 0)\n");
     GivePoints(1, {{0, 0}, {4000, 2000}});
     GivePoints(2, {{1000, 0}, {3000, 1000}, {2000, -1000}, {1000, 0}});
-    WriteProject(folder_ + "/two.vfm");
+    WriteProject(session, folder_ + "/two.vfm");
     const std::string vfm = folder_ + "/two.VFM";
     ASSERT_EQ(Run({"info", vfm}), kExitDone) << err_;
     EXPECT_EQ(out_, vfm +

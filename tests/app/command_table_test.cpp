@@ -33,11 +33,11 @@ TEST_F(CommandTableTest, EverySentCommandHasOneEntry) {
 
 TEST_F(CommandTableTest, UnknownCommandsChangeNothing) {
     GivePoints(1, {{1000, 0}});
-    for (int command : {0, -1, 4242, 40068}) OnCommand(command);
+    for (int command : {0, -1, 4242, 40068}) OnCommand(session, command);
     EXPECT_TRUE(p.fileDialogs.empty());
     EXPECT_TRUE(p.dialogsRun.empty());
     EXPECT_EQ(p.invalidations, 0);
-    EXPECT_EQ(DrawingNumber(1).count, 1);
+    EXPECT_EQ(DrawingNumber(session.store, 1).count, 1);
 }
 
 }  // namespace

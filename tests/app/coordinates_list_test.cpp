@@ -23,16 +23,14 @@ namespace {
 using Points = std::vector<ModelPoint>;
 using scripted::ScriptedDialog;
 
-Points Active() { return PointsOf(ActiveDrawing()); }
-
-void Give(int drawing, const Points& points) {
-    Drawing& d = DrawingNumber(drawing);
-    d.count = 0;
-    for (const ModelPoint& p : points) d.points[d.count++] = p;
-}
-
 class CoordinatesListTest : public ProgramTest {
   protected:
+    Points Active() const { return PointsOf(ActiveDrawing(session.store)); }
+    void Give(int drawing, const Points& points) {
+        Drawing& d = DrawingNumber(session.store, drawing);
+        d.count = 0;
+        for (const ModelPoint& p : points) d.points[d.count++] = p;
+    }
     static void Then(scripted::DialogScript script) {
         scripted::Platform().dialogScripts.push_back(std::move(script));
     }
@@ -48,7 +46,7 @@ TEST_F(CoordinatesListTest, OpensWithEveryLineOfBothDrawingsAndTheFirstSelected)
     Give(1, {{12500, -3250}, {0, 0}});
     Give(2, {{12000, 0}, {1, 1}, {2000, -2000}});
     for (int language : {1, 2}) {
-        SetLanguage(language);
+        SetLanguage(session, language);
         std::vector<std::string> lines;
         std::string heading, end;
         int selection = -2;
@@ -59,7 +57,7 @@ TEST_F(CoordinatesListTest, OpensWithEveryLineOfBothDrawingsAndTheFirstSelected)
             end = list.Text(res::kListEnd);
             list.Click(res::kListEnd);
         });
-        EXPECT_EQ(CoordinatesListDialog(), 1);
+        EXPECT_EQ(CoordinatesListDialog(session), 1);
         ASSERT_EQ(lines.size(), 3u);
         EXPECT_EQ(lines[0], "   1    12.500   -3.250    12.000    0.000");
         EXPECT_EQ(lines[2], "   3" + std::string(19, ' ') + "     2.000   -2.000");
@@ -68,7 +66,7 @@ TEST_F(CoordinatesListTest, OpensWithEveryLineOfBothDrawingsAndTheFirstSelected)
                                          : "   Draw  n°1          Draw  n° 2");
         EXPECT_EQ(end, language == 1 ? "Fin" : "End");
     }
-    EXPECT_EQ(Store().currentPoint, -1) << "End leaves no current point";
+    EXPECT_EQ(session.store.currentPoint, -1) << "End leaves no current point";
 }
 
 TEST_F(CoordinatesListTest, SelectingALineMarksItsPointInTheMainWindow) {
@@ -78,14 +76,14 @@ TEST_F(CoordinatesListTest, SelectingALineMarksItsPointInTheMainWindow) {
     Then([&](ScriptedDialog& list) {
         const int before = scripted::Platform().invalidations;
         list.Select(res::kCoordinatesLines, 2);
-        marked = Store().currentPoint;
+        marked = session.store.currentPoint;
         repaints = scripted::Platform().invalidations - before;
         list.Close();  // the close box ends it too
     });
-    EXPECT_EQ(CoordinatesListDialog(), 1);
+    EXPECT_EQ(CoordinatesListDialog(session), 1);
     EXPECT_EQ(marked, 2);
     EXPECT_GE(repaints, 1);
-    EXPECT_EQ(Store().currentPoint, -1);
+    EXPECT_EQ(session.store.currentPoint, -1);
 }
 
 TEST_F(CoordinatesListTest, InsertAndDeleteByButtonOrKeyRefillTheList) {
@@ -138,7 +136,7 @@ TEST_F(CoordinatesListTest, InsertAndDeleteByButtonOrKeyRefillTheList) {
             selection = Selection(list);
             list.Click(res::kListEnd);
         });
-        CoordinatesListDialog();
+        CoordinatesListDialog(session);
         EXPECT_EQ(Active(), c.after);
         EXPECT_EQ(lines, c.after.size());
         EXPECT_EQ(selection, c.selection);
@@ -152,9 +150,9 @@ TEST_F(CoordinatesListTest, OnlyDeleteIsJournaled) {
         list.Click(res::kListDelete);
         list.Click(res::kListEnd);
     });
-    CoordinatesListDialog();
-    EXPECT_EQ(Journal().counter, 1);
-    EXPECT_TRUE(Doc().modified);
+    CoordinatesListDialog(session);
+    EXPECT_EQ(session.journal.counter, 1);
+    EXPECT_TRUE(session.doc.modified);
 }
 
 TEST_F(CoordinatesListTest, LinesPastTheActiveDrawingChangeNothing) {
@@ -167,21 +165,21 @@ TEST_F(CoordinatesListTest, LinesPastTheActiveDrawingChangeNothing) {
         list.Click(res::kListEdit);
         list.Click(res::kListEnd);
     });
-    CoordinatesListDialog();
+    CoordinatesListDialog(session);
     EXPECT_EQ(Active(), (Points{{0, 0}}));
-    EXPECT_EQ(DrawingNumber(2).count, 3);
+    EXPECT_EQ(DrawingNumber(session.store, 2).count, 3);
     EXPECT_EQ(scripted::Platform().dialogsRun, (std::vector<int>{res::kCoordinatesListId}));
     EXPECT_EQ(scripted::Platform().beeps.size(), 3u);
 }
 
 TEST_F(CoordinatesListTest, InsertIntoAFullDrawingSaysSoAndKeepsIt) {
-    Drawing& d = ActiveDrawing();
+    Drawing& d = ActiveDrawing(session.store);
     d.count = kMaxPoints;
     Then([](ScriptedDialog& list) {
         list.Click(res::kListInsert);
         list.Click(res::kListEnd);
     });
-    CoordinatesListDialog();
+    CoordinatesListDialog(session);
     EXPECT_EQ(d.count, kMaxPoints);
     EXPECT_EQ(scripted::LastMessageBox().body, "Pas plus de 6000 points");
 }
@@ -204,7 +202,7 @@ TEST_F(CoordinatesListTest, EditOpensThePointDialogBesideTheListAndShowsTheAccep
         point.Type(res::kPointXEdit, "12.5");
         point.Click(res::kPointOk);
     });
-    CoordinatesListDialog();
+    CoordinatesListDialog(session);
     EXPECT_EQ(movedX, 320);
     EXPECT_EQ(movedY, 220);
     EXPECT_EQ(line, "   2    12.500    0.000");
@@ -223,7 +221,7 @@ TEST_F(CoordinatesListTest, ADoubleClickEditsAndACancelledEditLeavesTheListAsItW
         point.Scroll(res::kPointHorizontalSteps, platform::kPageDown);
         point.Click(res::kPointCancel);
     });
-    CoordinatesListDialog();
+    CoordinatesListDialog(session);
     EXPECT_EQ(line, "   1     0.000    0.000");
     EXPECT_EQ(Active()[0], (ModelPoint{0, 0}));
     EXPECT_EQ(scripted::Platform().dialogsRun.back(), res::kPointDialogId);
@@ -256,10 +254,10 @@ TEST_F(PointDialogTest, TypedValuesBecomeThePointWhenTheFieldIsLeft) {
             live = Active()[0];
             point.Click(res::kPointCancel);
         });
-        EXPECT_EQ(PointDialog(0), 0);
+        EXPECT_EQ(PointDialog(session, 0), 0);
         EXPECT_EQ(live, c.point);
         EXPECT_EQ(Active()[0], (ModelPoint{4000, 4000})) << "CANCEL puts the point back";
-        EXPECT_EQ(Journal().counter, 0);
+        EXPECT_EQ(session.journal.counter, 0);
     }
 }
 
@@ -278,12 +276,12 @@ TEST_F(PointDialogTest, AValueBeyondTheRangeIsRefusedAndThePointStays) {
             shown = point.Text(res::kPointXEdit);
             point.Click(res::kPointCancel);
         });
-        PointDialog(0);
+        PointDialog(session, 0);
         EXPECT_EQ(Active()[0], (ModelPoint{4000, 4000}));
         EXPECT_TRUE(open) << "OK with a refused value keeps the dialog open";
         EXPECT_EQ(shown, "   4.000");
         EXPECT_EQ(scripted::LastMessageBox().body, std::string("Coordinate out of range: ") + text);
-        EXPECT_EQ(Journal().counter, 0);
+        EXPECT_EQ(session.journal.counter, 0);
     }
 }
 
@@ -315,10 +313,10 @@ TEST_F(PointDialogTest, StepsMoveThePointLiveAndOkJournalsIt) {
         point.Scroll(res::kPointHorizontalSteps, platform::kPageDown);
         x = point.Text(res::kPointXEdit);
         y = point.Text(res::kPointYEdit);
-        EXPECT_EQ(Store().currentPoint, 0) << "the point under edit stays marked";
+        EXPECT_EQ(session.store.currentPoint, 0) << "the point under edit stays marked";
         point.Click(res::kPointOk);
     });
-    EXPECT_EQ(PointDialog(0), 1);
+    EXPECT_EQ(PointDialog(session, 0), 1);
     EXPECT_EQ(seen, (std::vector<ModelPoint>{{3999, 4000},
                                              {4000, 4000},
                                              {3000, 4000},
@@ -331,10 +329,10 @@ TEST_F(PointDialogTest, StepsMoveThePointLiveAndOkJournalsIt) {
     EXPECT_EQ(x, "   5.000");
     EXPECT_EQ(y, "   4.000");
     EXPECT_EQ(Active()[0], (ModelPoint{5000, 4000}));
-    EXPECT_EQ(Journal().counter, 1);
-    EXPECT_TRUE(std::filesystem::exists(SnapshotPath(0)));
-    EXPECT_EQ(Store().currentPoint, -1);
-    EXPECT_TRUE(Doc().modified);
+    EXPECT_EQ(session.journal.counter, 1);
+    EXPECT_TRUE(std::filesystem::exists(SnapshotPath(session, 0)));
+    EXPECT_EQ(session.store.currentPoint, -1);
+    EXPECT_TRUE(session.doc.modified);
 }
 
 TEST_F(PointDialogTest, StepsStopAtTheEndsOfTheRange) {
@@ -344,14 +342,14 @@ TEST_F(PointDialogTest, StepsStopAtTheEndsOfTheRange) {
         point.Scroll(res::kPointVerticalSteps, platform::kPageDown);
         point.Click(res::kPointOk);
     });
-    PointDialog(0);
+    PointDialog(session, 0);
     EXPECT_EQ(Active()[0], (ModelPoint{2147483647, -2147483648}));
 }
 
 TEST_F(PointDialogTest, OpensBesideThePointTowardsTheMiddleOfTheWindow) {
     // Client area at (100, 50), 800 x 600 on the screen; the dialog is 162 x 146 pixels.
-    View().offsetX = 10;
-    View().offsetY = 300;
+    session.view.offsetX = 10;
+    session.view.offsetY = 300;
     struct Case {
         ModelPoint point;  // window position: x + 10, 300 - y
         int left, top;
@@ -366,10 +364,10 @@ TEST_F(PointDialogTest, OpensBesideThePointTowardsTheMiddleOfTheWindow) {
         Then([&](ScriptedDialog& point) {
             left = point.movedX;
             top = point.movedY;
-            marked = Store().currentPoint;
+            marked = session.store.currentPoint;
             point.Click(res::kPointCancel);
         });
-        PointDialog(0);
+        PointDialog(session, 0);
         EXPECT_EQ(left, c.left);
         EXPECT_EQ(top, c.top);
         EXPECT_EQ(marked, 0);
@@ -378,8 +376,8 @@ TEST_F(PointDialogTest, OpensBesideThePointTowardsTheMiddleOfTheWindow) {
 
 TEST_F(PointDialogTest, NoDialogForAPointThatIsNotThere) {
     Give(1, {{0, 0}});
-    EXPECT_EQ(PointDialog(1), 0);
-    EXPECT_EQ(PointDialog(-1), 0);
+    EXPECT_EQ(PointDialog(session, 1), 0);
+    EXPECT_EQ(PointDialog(session, -1), 0);
     EXPECT_TRUE(scripted::Platform().dialogsRun.empty());
 }
 
@@ -392,7 +390,7 @@ TEST_F(PointDialogTest, EscapeAndCloseRequestsLeaveItOpen) {
         open = !point.ended;
         point.Click(res::kPointCancel);
     });
-    PointDialog(0);
+    PointDialog(session, 0);
     EXPECT_TRUE(open);
 }
 

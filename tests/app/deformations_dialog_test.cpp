@@ -22,19 +22,17 @@ namespace {
 
 using Points = std::vector<ModelPoint>;
 
-Points Active() { return PointsOf(ActiveDrawing()); }
-
-void Load(const Points& points) {
-    Drawing& d = ActiveDrawing();
-    d.count = 0;
-    for (const ModelPoint& p : points) d.points[d.count++] = p;
-}
-
 class DeformationsDialogTest : public ProgramTest {
   protected:
-    static void Run(scripted::DialogScript script) {
+    Points Active() const { return PointsOf(ActiveDrawing(session.store)); }
+    void Load(const Points& points) {
+        Drawing& d = ActiveDrawing(session.store);
+        d.count = 0;
+        for (const ModelPoint& p : points) d.points[d.count++] = p;
+    }
+    void Run(scripted::DialogScript script) {
         scripted::Platform().dialogScripts.push_back(std::move(script));
-        DeformationsDialog();
+        DeformationsDialog(session);
     }
 };
 
@@ -79,7 +77,7 @@ TEST_F(DeformationsDialogTest, EachStepChangesThePointsAndRepaintsAtOnce) {
 
 TEST_F(DeformationsDialogTest, ButtonsActOnTheActiveDrawing) {
     Load({{300, -20}, {100, 40}});
-    Run([](scripted::ScriptedDialog& d) {
+    Run([this](scripted::ScriptedDialog& d) {
         d.Click(res::kRecentre);
         EXPECT_EQ(Active(), (Points{{200, 0}, {0, 60}}));
         d.Click(res::kReverse);
@@ -97,8 +95,8 @@ TEST_F(DeformationsDialogTest, ButtonsActOnTheActiveDrawing) {
         EXPECT_EQ(Active(), (Points{{50, 50}, {50, -50}}));
         d.Click(res::kDeformationsOk);
     });
-    EXPECT_TRUE(Doc().modified);
-    EXPECT_EQ(Journal().counter, 1) << "only the mirror is journaled";
+    EXPECT_TRUE(session.doc.modified);
+    EXPECT_EQ(session.journal.counter, 1) << "only the mirror is journaled";
 }
 
 TEST_F(DeformationsDialogTest, AbandonRestoresTheExactPointsAndKeepsTheMirrorSnapshots) {
@@ -117,8 +115,8 @@ TEST_F(DeformationsDialogTest, AbandonRestoresTheExactPointsAndKeepsTheMirrorSna
         d.Click(res::kDeformationsCancel);
     });
     EXPECT_EQ(Active(), start);
-    EXPECT_FALSE(Doc().modified);
-    EXPECT_EQ(Journal().counter, 2) << "both mirror snapshots stay in the journal";
+    EXPECT_FALSE(session.doc.modified);
+    EXPECT_EQ(session.journal.counter, 2) << "both mirror snapshots stay in the journal";
     EXPECT_TRUE(scripted::Platform().stored.empty()) << "Abandon stores no setting";
 }
 
@@ -155,7 +153,7 @@ TEST_F(DeformationsDialogTest, HalfCoupleChoicesComeFromTheSettingsAndGoBackOnOk
 }
 
 TEST_F(DeformationsDialogTest, OpensInEnglishWithItsTexts) {
-    SetLanguage(2);
+    SetLanguage(session, 2);
     Run([](scripted::ScriptedDialog& d) {
         EXPECT_EQ(d.Text(res::kMirror), "Horizontal mirroring");
         EXPECT_EQ(d.Text(res::kReverse), "Invert cuting");
@@ -178,25 +176,25 @@ const Points kCouple = {{100000, 100000},  {30000, 70000},   {0, 0},      {30000
 
 TEST_F(DeformationsDialogTest, HalfCouplesAreGeneratedAndUndoneStepByStep) {
     scripted::Platform().toolbarCreated = true;
-    for (const ModelPoint& p : kCouple) AppendPoint(p.x, p.y);
-    const int before = Journal().counter;
-    Store().active = 2;
+    for (const ModelPoint& p : kCouple) AppendPoint(session, p.x, p.y);
+    const int before = session.journal.counter;
+    session.store.active = 2;
     Run([](scripted::ScriptedDialog& d) {
         d.Click(res::kChamfer45);
         d.Click(res::kGenerateHalfCouple);
         EXPECT_TRUE(d.ended);
     });
-    EXPECT_EQ(ActiveDrawingNumber(), 1);
-    EXPECT_EQ(DrawingNumber(1).count, 13);
-    EXPECT_EQ(DrawingNumber(2).count, 13);
-    EXPECT_TRUE(Doc().modified);
+    EXPECT_EQ(ActiveDrawingNumber(session.store), 1);
+    EXPECT_EQ(DrawingNumber(session.store, 1).count, 13);
+    EXPECT_EQ(DrawingNumber(session.store, 2).count, 13);
+    EXPECT_TRUE(session.doc.modified);
     EXPECT_EQ(ReadSettingInt(settings::kChamfer), 2) << "Validate stores the choices";
     EXPECT_EQ(scripted::Platform().toolStates[cmd::kDrawing1], platform::ToolState::EnabledPressed);
-    const int edits = Journal().counter - before;
+    const int edits = session.journal.counter - before;
     EXPECT_EQ(edits, 3 + 7 + 2) << "one snapshot per point removed and appended";
-    for (int k = 0; k < edits; ++k) Undo();
+    for (int k = 0; k < edits; ++k) Undo(session);
     EXPECT_EQ(Active(), kCouple) << "back to the couple as drawn";
-    EXPECT_EQ(DrawingNumber(2).count, 0);
+    EXPECT_EQ(DrawingNumber(session.store, 2).count, 0);
 }
 
 TEST_F(DeformationsDialogTest, ARefusedGenerationChangesNothingAndKeepsTheDialog) {
@@ -209,17 +207,18 @@ TEST_F(DeformationsDialogTest, ARefusedGenerationChangesNothingAndKeepsTheDialog
     EXPECT_EQ(Active(), (Points{{0, 1}, {5, 0}}));
     EXPECT_EQ(scripted::LastMessageBox().body,
               "Half couple: Drawing #1 must hold at least 3 points");
-    EXPECT_EQ(Journal().counter, 0);
+    EXPECT_EQ(session.journal.counter, 0);
 }
 
 TEST_F(DeformationsDialogTest, MirroredDuplicationIsUndone) {
-    for (const ModelPoint& p : Points{{0, 0}, {1000, 200}, {2000, 0}}) AppendPoint(p.x, p.y);
-    Run([](scripted::ScriptedDialog& d) {
+    for (const ModelPoint& p : Points{{0, 0}, {1000, 200}, {2000, 0}})
+        AppendPoint(session, p.x, p.y);
+    Run([this](scripted::ScriptedDialog& d) {
         d.Click(res::kMirrorDuplicate);
-        EXPECT_EQ(ActiveDrawing().count, 6);
+        EXPECT_EQ(ActiveDrawing(session.store).count, 6);
         d.Click(res::kDeformationsOk);
     });
-    Undo();
+    Undo(session);
     EXPECT_EQ(Active(), (Points{{0, 0}, {1000, 200}, {2000, 0}}));
 }
 

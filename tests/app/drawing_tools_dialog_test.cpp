@@ -22,20 +22,18 @@ namespace {
 using Points = std::vector<ModelPoint>;
 using scripted::ScriptedDialog;
 
-Points Active() { return PointsOf(ActiveDrawing()); }
-
-void Give(const Points& points, int current) {
-    Drawing& d = ActiveDrawing();
-    d.count = 0;
-    for (const ModelPoint& p : points) d.points[d.count++] = p;
-    Store().currentPoint = current;
-}
-
 class DrawingToolsTest : public ProgramTest {
   protected:
-    static int Run(scripted::DialogScript script) {
+    Points Active() const { return PointsOf(ActiveDrawing(session.store)); }
+    void Give(const Points& points, int current) {
+        Drawing& d = ActiveDrawing(session.store);
+        d.count = 0;
+        for (const ModelPoint& p : points) d.points[d.count++] = p;
+        session.store.currentPoint = current;
+    }
+    int Run(scripted::DialogScript script) {
         scripted::Platform().dialogScripts.push_back(std::move(script));
-        return DrawingToolsDialog();
+        return DrawingToolsDialog(session);
     }
     static void Segment(ScriptedDialog& d, const char* length, const char* degrees) {
         d.SetText(res::kSegmentLengthEdit, length);
@@ -74,26 +72,26 @@ TEST_F(DrawingToolsTest, SegmentsChainFromTheCurrentPointAndShowAtOnce) {
             d.Click(res::kToolsOk);
         });
         EXPECT_EQ(Active(), c.after);
-        EXPECT_EQ(Store().currentPoint, c.current);
+        EXPECT_EQ(session.store.currentPoint, c.current);
         if (c.after.size() > 2) {
             EXPECT_GE(repaints.front(), 1);
         }
         // The pieces are not journaled one by one; OK makes them one undo step.
-        EXPECT_EQ(Journal().counter, c.after.size() > 2 ? 1 : 0);
+        EXPECT_EQ(session.journal.counter, c.after.size() > 2 ? 1 : 0);
     }
 }
 
 TEST_F(DrawingToolsTest, OneUndoTakesBackEverythingAddedBeforeOk) {
     Give({{0, 0}}, 0);
-    TakeSnapshot();  // the state the dialog opens on, as the click that made it left it
+    TakeSnapshot(session);  // the state the dialog opens on, as the click that made it left it
     Run([](ScriptedDialog& d) {
         Segment(d, "10", "0");
         Segment(d, "10", "90");
         d.Click(res::kDrawArc);
         d.Click(res::kToolsOk);
     });
-    EXPECT_EQ(ActiveDrawing().count, 33);
-    Undo();
+    EXPECT_EQ(ActiveDrawing(session.store).count, 33);
+    Undo(session);
     EXPECT_EQ(Active(), (Points{{0, 0}}));
 }
 
@@ -113,7 +111,7 @@ TEST_F(DrawingToolsTest, AnArcFollowsTheCurrentPointAndTheNextSegmentLeavesItsEn
                                 {10000, -10000},
                                 {9999, -15000},  // cos 270 is not quite 0: truncated
                                 {50000, 50000}}));
-    EXPECT_EQ(Store().currentPoint, 4);
+    EXPECT_EQ(session.store.currentPoint, 4);
 }
 
 TEST_F(DrawingToolsTest, ArcsWithoutAUsableCurrentPointOrValuesAddNothing) {
@@ -191,9 +189,9 @@ TEST_F(DrawingToolsTest, CancelRestoresTheExactDrawingAfterManyUses) {
     Points original;
     for (int k = 0; k < 500; ++k) original.push_back({k * 1000, (k * 37) % 9000 - 4500});
     Give(original, 250);
-    DrawingNumber(2).count = 1;
-    DrawingNumber(2).points[0] = {7, 7};
-    Run([](ScriptedDialog& d) {
+    DrawingNumber(session.store, 2).count = 1;
+    DrawingNumber(session.store, 2).points[0] = {7, 7};
+    Run([this](ScriptedDialog& d) {
         for (int k = 0; k < 200; ++k) {
             Segment(d, "3", std::to_string(k * 7).c_str());
             if (k % 20 == 0) {
@@ -201,18 +199,18 @@ TEST_F(DrawingToolsTest, CancelRestoresTheExactDrawingAfterManyUses) {
                 d.Click(res::kDrawArc);
             }
         }
-        EXPECT_EQ(ActiveDrawing().count, 1000);
+        EXPECT_EQ(ActiveDrawing(session.store).count, 1000);
         d.Click(res::kToolsCancel);
     });
     EXPECT_EQ(Active(), original);
-    EXPECT_EQ(DrawingNumber(2).count, 1);
-    EXPECT_FALSE(Doc().modified);
+    EXPECT_EQ(DrawingNumber(session.store, 2).count, 1);
+    EXPECT_FALSE(session.doc.modified);
 }
 
 TEST_F(DrawingToolsTest, OkKeepsTheValuesAndReopeningShowsThemWithBothAnglesAt90) {
     for (int language : {1, 2}) {
         ResetProgram();
-        SetLanguage(language);
+        SetLanguage(session, language);
         std::string title, length;
         Run([&](ScriptedDialog& d) {
             title = d.title;
@@ -229,7 +227,7 @@ TEST_F(DrawingToolsTest, OkKeepsTheValuesAndReopeningShowsThemWithBothAnglesAt90
         });
         EXPECT_EQ(title, language == 1 ? "Tracé" : "Drawing");
         EXPECT_EQ(length, language == 1 ? "Longueur" : "Length");
-        EXPECT_TRUE(Doc().modified);
+        EXPECT_TRUE(session.doc.modified);
         Run([](ScriptedDialog& d) {
             EXPECT_EQ(d.Text(res::kSegmentLengthEdit), "25");
             EXPECT_EQ(d.Text(res::kSegmentOrientationEdit), "90");
@@ -246,8 +244,8 @@ TEST_F(DrawingToolsTest, OkKeepsTheValuesAndReopeningShowsThemWithBothAnglesAt90
 
 TEST_F(DrawingToolsTest, TheCommandsOpenTheirDialogs) {
     Give({{0, 0}}, 0);
-    OnCommand(cmd::kDrawingTools);
-    OnCommand(cmd::kCoordinatesList);
+    OnCommand(session, cmd::kDrawingTools);
+    OnCommand(session, cmd::kCoordinatesList);
     EXPECT_EQ(scripted::Platform().dialogsRun, (std::vector<int>{res::kDrawingToolsId, 106}));
 }
 

@@ -44,11 +44,11 @@ const DialogCase kDialogCases[] = {
 TEST_F(FileCommandsTest, DialogsShowTheirTitlesFiltersAndTheDefaultFolder) {
     WriteSetting("REP_INSTALL", "/data/profiles");
     for (int language : {1, 2}) {
-        SetLanguage(language);
+        SetLanguage(session, language);
         for (const DialogCase& c : kDialogCases) {
             SCOPED_TRACE(c.command);
             p.fileDialogs.clear();
-            OnCommand(c.command);  // cancelled
+            OnCommand(session, c.command);  // cancelled
             ASSERT_EQ(p.fileDialogs.size(), 1u);
             const scripted::FileDialogCall& call = p.fileDialogs[0];
             EXPECT_EQ(call.save, c.save);
@@ -78,50 +78,50 @@ TEST_F(FileCommandsTest, DefaultFolderIsTheHomeFolderUntilOneIsSet) {
 
 TEST_F(FileCommandsTest, CancelledOpenOnlyRecomputesTheScrollRanges) {
     GivePoints(1, {{-50000, 900000}});
-    SetLabel(1, "root.dat");
+    SetLabel(session, 1, "root.dat");
     p.scrollRange[platform::kHorizontalBar] = {7, 7};
     p.scrollRange[platform::kVerticalBar] = {7, 7};
     p.fileAnswers.push_back(std::nullopt);
-    OnCommand(cmd::kOpenDat);
+    OnCommand(session, cmd::kOpenDat);
     EXPECT_EQ(p.scrollRange[platform::kHorizontalBar], (std::pair{-50, 1000}));
     EXPECT_EQ(p.scrollRange[platform::kVerticalBar], (std::pair{0, 900}));
-    EXPECT_EQ(Doc().labels[0], "root.dat");
-    EXPECT_EQ(DrawingNumber(1).count, 1);
+    EXPECT_EQ(session.doc.labels[0], "root.dat");
+    EXPECT_EQ(DrawingNumber(session.store, 1).count, 1);
     EXPECT_EQ(p.invalidations, 0);
 }
 
 TEST_F(FileCommandsTest, OpenedFileNamesTheActiveDrawing) {
     GivePoints(1, {{1000, 1000}});
-    SetLabel(1, "root.dat");
-    Store().active = 2;
+    SetLabel(session, 1, "root.dat");
+    session.store.active = 2;
     p.scrollRange[platform::kHorizontalBar] = {7, 7};
     const std::string path =
         WriteFile("naca2412.dat", "NACA 2412\n1.0 0.0\n0.5 0.1\n0.0 0.0\n0.5 -0.1\n1.0 0.0\n");
     p.fileAnswers.push_back(path);
-    OnCommand(cmd::kOpenDat);
-    EXPECT_EQ(Doc().labels[1], "naca2412.dat");
-    EXPECT_EQ(Doc().labels[0], "root.dat");
+    OnCommand(session, cmd::kOpenDat);
+    EXPECT_EQ(session.doc.labels[1], "naca2412.dat");
+    EXPECT_EQ(session.doc.labels[0], "root.dat");
     EXPECT_EQ(p.title, "naca2412.dat");
     EXPECT_EQ(p.statusTexts[0], "naca2412.dat");
-    EXPECT_EQ(DrawingNumber(2).count, 5) << "Drawing #2 receives the file";
-    EXPECT_EQ(DrawingNumber(1).count, 1) << "Drawing #1 is untouched";
+    EXPECT_EQ(DrawingNumber(session.store, 2).count, 5) << "Drawing #2 receives the file";
+    EXPECT_EQ(DrawingNumber(session.store, 1).count, 1) << "Drawing #1 is untouched";
     EXPECT_EQ(p.invalidations, 1);
     EXPECT_EQ(p.scrollRange[platform::kHorizontalBar], (std::pair{0, 1000}));
-    EXPECT_EQ(SharedFileDialog().fileName, path) << "kept for the next dialog";
+    EXPECT_EQ(session.fileDialog.fileName, path) << "kept for the next dialog";
 }
 
 TEST_F(FileCommandsTest, SavingNamesTheDrawingAndClearsModified) {
     GivePoints(1, {{100000, 0}, {0, 5000}, {0, -5000}});
-    SetModified(true);
+    SetModified(session, true);
     p.fileAnswers.push_back(std::nullopt);
-    OnCommand(cmd::kGenerateDat);
-    EXPECT_TRUE(Doc().modified) << "a cancelled save changes nothing";
+    OnCommand(session, cmd::kGenerateDat);
+    EXPECT_TRUE(session.doc.modified) << "a cancelled save changes nothing";
     EXPECT_EQ(p.title, "Drawing #1");
 
     p.fileAnswers.push_back(p.dataFolder + "/wing");
-    OnCommand(cmd::kGenerateDat);
-    EXPECT_FALSE(Doc().modified);
-    EXPECT_EQ(Doc().labels[0], "wing.dat") << "the dialog added the default extension";
+    OnCommand(session, cmd::kGenerateDat);
+    EXPECT_FALSE(session.doc.modified);
+    EXPECT_EQ(session.doc.labels[0], "wing.dat") << "the dialog added the default extension";
     EXPECT_TRUE(std::filesystem::exists(p.dataFolder + "/wing.DAT"));
     EXPECT_EQ(p.title, "wing.dat");
     EXPECT_EQ(p.statusTexts[0], "wing.dat");
@@ -153,26 +153,26 @@ TEST_F(FileCommandsTest, SavingOverAnotherExistingFileAsksFirst) {
         SCOPED_TRACE(c.what);
         const std::string e387 = WriteFile("e387.DAT", "kept\n");
         GivePoints(1, {{100000, 0}, {0, 5000}, {0, -5000}});
-        SetModified(true);
+        SetModified(session, true);
         p.messageBoxes.clear();
         if (c.answer) p.messageBoxAnswers = {*c.answer};
         p.fileAnswers.push_back(p.dataFolder + "/" + c.chosen);
-        OnCommand(cmd::kGenerateDat);
+        OnCommand(session, cmd::kGenerateDat);
 
         ASSERT_EQ(p.messageBoxes.size(), c.answer ? 1u : 0u);
         if (c.answer) {
             EXPECT_EQ(p.messageBoxes[0].body, "Replace the existing file " + e387 + " ?");
             EXPECT_EQ(p.messageBoxes[0].style & 0xF, platform::kMbYesNoCancel);
         }
-        EXPECT_EQ(Doc().modified, !c.saved);
+        EXPECT_EQ(session.doc.modified, !c.saved);
         EXPECT_EQ(ReadFile(e387) == "kept\n", c.e387Kept);
         // Refused before the outline is prepared: the drawing is neither rotated nor closed.
-        EXPECT_EQ(DrawingNumber(1).count, c.saved ? 4 : 3);
+        EXPECT_EQ(DrawingNumber(session.store, 1).count, c.saved ? 4 : 3);
     }
-    SetLanguage(1);
+    SetLanguage(session, 1);
     p.messageBoxAnswers = {platform::kIdNo};
     p.fileAnswers.push_back(p.dataFolder + "/e387.v2.dat");
-    OnCommand(cmd::kGenerateDat);
+    OnCommand(session, cmd::kGenerateDat);
     EXPECT_EQ(scripted::LastMessageBox().body,
               "Remplacer le fichier existant " + p.dataFolder + "/e387.DAT ?");
 }
@@ -180,8 +180,8 @@ TEST_F(FileCommandsTest, SavingOverAnotherExistingFileAsksFirst) {
 TEST_F(FileCommandsTest, LongFileTitlesAreShortenedToALabel) {
     const std::string name = std::string(300, 'w') + ".dat";
     p.fileAnswers.push_back(p.dataFolder + "/" + name);
-    OnCommand(cmd::kOpenVfm);
-    EXPECT_EQ(Doc().labels[0], name.substr(0, 255));
+    OnCommand(session, cmd::kOpenVfm);
+    EXPECT_EQ(session.doc.labels[0], name.substr(0, 255));
 }
 
 }  // namespace
@@ -204,12 +204,12 @@ TEST_F(GivenFileTest, AFileGivenAtStartOpensAsItsCommandWould) {
         {"convert", false},       {"--help", false},          {Path(""), false},
     };
     for (const Case& c : cases) EXPECT_EQ(IsFileToOpen(c.argument), c.opens) << c.argument;
-    SetClientSize(800, 600);
-    ASSERT_TRUE(OpenGivenFile(Path("naca.dat")));
-    EXPECT_EQ(ActiveDrawing().count, 5);
-    EXPECT_EQ(Doc().labels[0], "naca.dat");
-    EXPECT_EQ(Doc().datComment, "NACA");
-    EXPECT_FALSE(OpenGivenFile(Path("notes.txt")));
+    SetClientSize(session, 800, 600);
+    ASSERT_TRUE(OpenGivenFile(session, Path("naca.dat")));
+    EXPECT_EQ(ActiveDrawing(session.store).count, 5);
+    EXPECT_EQ(session.doc.labels[0], "naca.dat");
+    EXPECT_EQ(session.doc.datComment, "NACA");
+    EXPECT_FALSE(OpenGivenFile(session, Path("notes.txt")));
 }
 
 }  // namespace

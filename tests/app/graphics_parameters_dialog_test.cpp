@@ -38,12 +38,12 @@ void Store(const char* name, const std::string& text) { scripted::Platform().sto
 class GraphicsParametersTest : public ProgramTest {
   protected:
     // Opens the dialog, runs `script` in it, and ends it with "End" if the script did not.
-    static int Run(scripted::DialogScript script) {
+    int Run(scripted::DialogScript script) {
         scripted::Platform().dialogScripts.push_back([script](scripted::ScriptedDialog& d) {
             script(d);
             if (!d.ended) d.Click(res::kGraphicsEnd);
         });
-        GraphicsParametersDialog();
+        GraphicsParametersDialog(session);
         return static_cast<int>(scripted::Platform().dialogsRun.size());
     }
 };
@@ -99,7 +99,7 @@ TEST_F(GraphicsParametersTest, OpensOnTheDefaultsInEachLanguage) {
                         {res::kArcPrecisionBar, 1, 100, 5}};
     for (const Case& c : cases) {
         ResetProgram();
-        SetLanguage(c.language);
+        SetLanguage(session, c.language);
         Run([&](scripted::ScriptedDialog& d) {
             EXPECT_EQ(d.title, c.title);
             for (const auto& [control, text] : c.texts) {
@@ -114,7 +114,7 @@ TEST_F(GraphicsParametersTest, OpensOnTheDefaultsInEachLanguage) {
             EXPECT_FALSE(d.Control(res::kZoomBigDisplay).enabled) << "displays only show";
         });
         EXPECT_TRUE(scripted::Platform().stored.empty()) << "opening stores nothing";
-        EXPECT_EQ(Prefs().radialRayCount, 0) << "nor changes the ray count in use";
+        EXPECT_EQ(session.prefs.radialRayCount, 0) << "nor changes the ray count in use";
     }
 }
 
@@ -171,7 +171,7 @@ TEST_F(GraphicsParametersTest, EachStepStoresItsValueWithinTheBarsRange) {
     };
     for (const Case& c : cases) {
         ResetProgram();
-        SetLanguage(1);
+        SetLanguage(session, 1);
         if (c.before) Store(c.setting, c.before);
         Run([&](scripted::ScriptedDialog& d) {
             const int repaints = scripted::Platform().invalidations;
@@ -190,14 +190,14 @@ TEST_F(GraphicsParametersTest, EachStepStoresItsValueWithinTheBarsRange) {
 }
 
 TEST_F(GraphicsParametersTest, StepsGoOnFromTheStoreAndSetTheRayCountInUse) {
-    Run([](scripted::ScriptedDialog& d) {
+    Run([this](scripted::ScriptedDialog& d) {
         d.Scroll(res::kRayCountBar, platform::kLineDown);
-        EXPECT_EQ(Prefs().radialRayCount, 37);
+        EXPECT_EQ(session.prefs.radialRayCount, 37);
         // A value changed behind the dialog's back is the one the next step starts from.
         Store("VALEURGR", "50");
         d.Scroll(res::kRayCountBar, platform::kLineUp);
         EXPECT_EQ(Stored("VALEURGR"), "49");
-        EXPECT_EQ(Prefs().radialRayCount, 49);
+        EXPECT_EQ(session.prefs.radialRayCount, 49);
         d.Scroll(res::kZoomSmallBar, platform::kPageDown);
         d.Scroll(res::kZoomSmallBar, platform::kPageDown);
         EXPECT_EQ(Stored("ZOOM_PETIT"), "115");
@@ -233,8 +233,8 @@ TEST_F(GraphicsParametersTest, EachColourButtonStoresWhatTheChooserGivesOrTheCol
         }
     });
     // The grid and the pointer's beep take the new grid colour at once, alike.
-    EXPECT_EQ(Prefs().radialGridColour, kTeal);
-    EXPECT_EQ(LastPaint().radialGridPenColour, kTeal);
+    EXPECT_EQ(session.prefs.radialGridColour, kTeal);
+    EXPECT_EQ(session.paint.radialGridPenColour, kTeal);
 }
 
 TEST_F(GraphicsParametersTest, OnlyEndEndsIt) {
@@ -247,30 +247,32 @@ TEST_F(GraphicsParametersTest, OnlyEndEndsIt) {
         EXPECT_TRUE(d.ended);
         EXPECT_EQ(d.result, 1);
     });
-    GraphicsParametersDialog();
+    GraphicsParametersDialog(session);
 }
 
 // ---- The preview ----------------------------------------------------------------------------
 
 // The main window painted with Drawing #1 and Drawing #2 each as a point cross followed by an
 // end cross, at the places where the preview shows them.
-Surface MainWindowWith(const std::vector<ModelPoint>& first,
+Surface MainWindowWith(Session& session, const std::vector<ModelPoint>& first,
                        const std::vector<ModelPoint>& second) {
-    SetClientSize(400, 300);
-    View().offsetX = 0;
-    View().offsetY = 0;
-    View().zoom = 1.0f;
+    SetClientSize(session, 400, 300);
+    session.view.offsetX = 0;
+    session.view.offsetY = 0;
+    session.view.zoom = 1.0f;
     for (int n : {1, 2}) {
-        Drawing& d = DrawingNumber(n);
+        Drawing& d = DrawingNumber(session.store, n);
         const auto& points = n == 1 ? first : second;
         d.count = 0;
         for (const ModelPoint& p : points) d.points[d.count++] = p;
     }
-    SetChordEnd(0);  // no chord-end line through the marks
+    // No chord-end line through the marks.
+    session.paint.chordEnd = 0;
+    session.paint.chordEndCopy = 0.0f;
     Surface s;
     Resize(s, 400, 300);
     Fill(s, kWhite);
-    OnPaint(s);
+    OnPaint(session, s);
     return s;
 }
 
@@ -304,7 +306,7 @@ TEST_F(GraphicsParametersTest, PreviewShowsTheMarksAsTheMainWindowPaintsThem) {
     const Mark marks[] = {{190, 30, true}, {220, 51, false}, {270, 30, true}, {300, 51, false}};
     const auto compare = [&](const Surface& preview, const char* when) {
         const Surface window =
-            MainWindowWith({At(190, 30), At(220, 51)}, {At(270, 30), At(300, 51)});
+            MainWindowWith(session, {At(190, 30), At(220, 51)}, {At(270, 30), At(300, 51)});
         for (const Mark& m : marks) {
             EXPECT_EQ(Arms(preview, m.x, m.y, !m.pointCross), Arms(window, m.x, m.y, !m.pointCross))
                 << when << " at " << m.x << "," << m.y;

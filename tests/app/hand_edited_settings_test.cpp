@@ -50,17 +50,17 @@ TEST_F(HandEditedSettingsTest, EveryOwnerReadsGarbageAsADefaultOrAClampAndGoesOn
             scripted::Platform().stored[std::string(s.name)] = garbage;
         SCOPED_TRACE(garbage.substr(0, 20));
         // Start-up and window creation: language, grid colour and origin, tips, sound, points.
-        StartUp();
-        OnCreate();
-        OnSize(400, 300);
-        Drawing& d = DrawingNumber(1);
+        StartUp(session);
+        OnCreate(session);
+        OnSize(session, 400, 300);
+        Drawing& d = DrawingNumber(session.store, 1);
         d.points[0] = {50000, 50000};
         d.points[1] = {90000, 20000};
         d.count = 2;
         Surface surface;
         Resize(surface, 400, 300);
-        OnPaint(surface);
-        TipOfTheDayDialog();
+        OnPaint(session, surface);
+        TipOfTheDayDialog(session);
 
         scripted::Platform().dialogScripts.push_back([&](scripted::ScriptedDialog& dialog) {
             for (const Bar& b : bars) {
@@ -79,22 +79,22 @@ TEST_F(HandEditedSettingsTest, EveryOwnerReadsGarbageAsADefaultOrAClampAndGoesOn
             EXPECT_LE(colour, 0xFFFFFF);
             dialog.Click(res::kGraphicsEnd);
         });
-        GraphicsParametersDialog();
-        EXPECT_GE(Prefs().radialRayCount, 1);
+        GraphicsParametersDialog(session);
+        EXPECT_GE(session.prefs.radialRayCount, 1);
 
         scripted::Platform().dialogScripts.push_back([](scripted::ScriptedDialog& dialog) {
             dialog.Click(res::kOtherOk);
             EXPECT_TRUE(dialog.ended);
         });
-        OtherParametersDialog();
-        EXPECT_TRUE(Prefs().language == 1 || Prefs().language == 2);
-        EXPECT_GE(Prefs().soundChoice, 0);
-        EXPECT_LE(Prefs().soundChoice, 6);
+        OtherParametersDialog(session);
+        EXPECT_TRUE(session.prefs.language == 1 || session.prefs.language == 2);
+        EXPECT_GE(session.prefs.soundChoice, 0);
+        EXPECT_LE(session.prefs.soundChoice, 6);
 
         scripted::Platform().dialogScripts.push_back(
             [](scripted::ScriptedDialog& dialog) { dialog.Click(119); });
-        DeformationsDialog();
-        OnPaint(surface);
+        DeformationsDialog(session);
+        OnPaint(session, surface);
     }
 }
 

@@ -23,15 +23,15 @@ namespace fs = std::filesystem;
 
 class JournalTest : public FileTest {
   protected:
-    static bool SnapshotExists(int n) { return fs::exists(SnapshotPath(n)); }
+    bool SnapshotExists(int n) { return fs::exists(SnapshotPath(session, n)); }
     // The ECRAN1 points a snapshot holds.
-    static int SnapshotPoints(int n) {
-        std::ifstream in(SnapshotPath(n));
+    int SnapshotPoints(int n) {
+        std::ifstream in(SnapshotPath(session, n));
         int count = 0;
         for (std::string line; std::getline(in, line);) count += line.starts_with("ECRAN1 ");
         return count;
     }
-    static void Click(int k) { AddClickedPoint(1000 * k, 500 * k); }
+    void Click(int k) { AddClickedPoint(session, 1000 * k, 500 * k); }
 };
 
 // While it lives, writes beyond `bytes` in any file fail as on a full disk (EFBIG, the
@@ -60,102 +60,105 @@ class FileSizeLimit {
 TEST_F(JournalTest, ThreeClicksThenUndoThenClick) {
     Click(1);
     Click(2);
-    View().offsetX = 44;
+    session.view.offsetX = 44;
     Click(3);
     for (int n = 0; n < 3; ++n) EXPECT_EQ(SnapshotPoints(n), n + 1) << n;
-    EXPECT_EQ(SnapshotPath(2).substr(SnapshotPath(2).rfind('/')), "/TEMP0002.VFM");
+    EXPECT_EQ(SnapshotPath(session, 2).substr(SnapshotPath(session, 2).rfind('/')),
+              "/TEMP0002.VFM");
 
-    View().offsetX = 99;
+    session.view.offsetX = 99;
     const int invalidations = scripted::Platform().invalidations;
-    Undo();
+    Undo(session);
     EXPECT_EQ(PointsOf(1), (Points{{1000, 500}, {2000, 1000}}));
-    EXPECT_EQ(View().offsetX, 10) << "the offsets come back with the snapshot";
-    EXPECT_EQ(Journal().counter, 2);
+    EXPECT_EQ(session.view.offsetX, 10) << "the offsets come back with the snapshot";
+    EXPECT_EQ(session.journal.counter, 2);
     EXPECT_GT(scripted::Platform().invalidations, invalidations);
 
     Click(7);  // overwrites TEMP0002.VFM
-    EXPECT_EQ(Journal().counter, 3);
+    EXPECT_EQ(session.journal.counter, 3);
     EXPECT_EQ(SnapshotPoints(2), 3);
-    Undo();
-    Undo();
+    Undo(session);
+    Undo(session);
     EXPECT_EQ(PointsOf(1), (Points{{1000, 500}}));
-    EXPECT_EQ(Journal().counter, 1);
+    EXPECT_EQ(session.journal.counter, 1);
 }
 
 TEST_F(JournalTest, UndoWithoutAnEarlierSnapshotChangesNothing) {
     Click(1);
-    Undo();  // TEMP-001.VFM does not exist
+    Undo(session);  // TEMP-001.VFM does not exist
     EXPECT_EQ(PointsOf(1), (Points{{1000, 500}}));
-    EXPECT_EQ(Journal().counter, 0);
-    Undo();
-    EXPECT_EQ(Journal().counter, -1);
+    EXPECT_EQ(session.journal.counter, 0);
+    Undo(session);
+    EXPECT_EQ(session.journal.counter, -1);
     EXPECT_EQ(PointsOf(1), (Points{{1000, 500}}));
     // Below zero the history still runs straight: TEMP-001, TEMP0000, then back to TEMP-001.
     Click(2);
     Click(3);
-    EXPECT_EQ(SnapshotPath(-1).substr(SnapshotPath(-1).rfind('/')), "/TEMP-001.VFM");
-    Undo();
+    EXPECT_EQ(SnapshotPath(session, -1).substr(SnapshotPath(session, -1).rfind('/')),
+              "/TEMP-001.VFM");
+    Undo(session);
     EXPECT_EQ(PointsOf(1), (Points{{1000, 500}, {2000, 1000}}));
     EXPECT_TRUE(scripted::Platform().messageBoxes.empty());
 }
 
 TEST_F(JournalTest, DeletingTheOnlyPointWritesNoSnapshotButCounts) {
     Click(1);
-    DeletePoint(0);
-    EXPECT_EQ(Journal().counter, 2);
+    DeletePoint(session, 0);
+    EXPECT_EQ(session.journal.counter, 2);
     EXPECT_FALSE(SnapshotExists(1));
-    Undo();
+    Undo(session);
     EXPECT_EQ(PointsOf(1), (Points{{1000, 500}}));
-    EXPECT_EQ(Journal().counter, 1);
+    EXPECT_EQ(session.journal.counter, 1);
 }
 
 TEST_F(JournalTest, UndoAlsoUndoesWhatWasNotJournaled) {
     Click(1);
     Click(2);
     Write("foil.DAT", "1.0 0.0\n0.5 0.1\n0.0 0.0\n");
-    ReadDat(Path("foil.DAT"), 800);  // opening a file takes no snapshot
+    ReadDat(session, Path("foil.DAT"), 800);  // opening a file takes no snapshot
     Click(3);
-    Undo();
+    Undo(session);
     EXPECT_EQ(PointsOf(1), (Points{{1000, 500}, {2000, 1000}}))
         << "the drawing from before the file";
 
-    TranslateDrawing(10, 10);
-    SetPoint(0, 5, 5);
-    Undo();
+    TranslateDrawing(session, 10, 10);
+    SetPoint(session, 0, 5, 5);
+    Undo(session);
     EXPECT_EQ(PointsOf(1), (Points{{1000, 500}, {2000, 1000}})) << "the translation is undone too";
 }
 
 TEST_F(JournalTest, CleanUpStopsAtTheFirstMissingNumber) {
     for (int k = 1; k <= 5; ++k) Click(k);
-    DeleteSnapshots();
+    DeleteSnapshots(session);
     for (int n = 0; n < 5; ++n) EXPECT_FALSE(SnapshotExists(n)) << n;
-    EXPECT_EQ(Journal().counter, 5) << "the clean-up leaves the counter";
+    EXPECT_EQ(session.journal.counter, 5) << "the clean-up leaves the counter";
     Click(6);
     Click(7);
     EXPECT_TRUE(SnapshotExists(5));
-    DeleteSnapshots();  // TEMP0000.VFM is gone, so nothing more is deleted
+    DeleteSnapshots(session);  // TEMP0000.VFM is gone, so nothing more is deleted
     EXPECT_TRUE(SnapshotExists(5));
     EXPECT_TRUE(SnapshotExists(6));
-    Undo();
-    EXPECT_EQ(DrawingNumber(1).count, 6);
+    Undo(session);
+    EXPECT_EQ(DrawingNumber(session.store, 1).count, 6);
 }
 
 TEST_F(JournalTest, FiveDigitNumbers) {
-    Journal().counter = 10000;
+    session.journal.counter = 10000;
     Click(1);
     Click(2);
-    EXPECT_EQ(SnapshotPath(10000).substr(SnapshotPath(10000).rfind('/')), "/TEMP10000.VFM");
+    EXPECT_EQ(SnapshotPath(session, 10000).substr(SnapshotPath(session, 10000).rfind('/')),
+              "/TEMP10000.VFM");
     EXPECT_TRUE(SnapshotExists(10000));
-    Undo();
+    Undo(session);
     EXPECT_EQ(PointsOf(1), (Points{{1000, 500}}));
-    EXPECT_EQ(Journal().counter, 10001);
+    EXPECT_EQ(session.journal.counter, 10001);
 }
 
 TEST_F(JournalTest, FailedSnapshotIsReportedAndTheDrawingStays) {
-    fs::create_directory(SnapshotPath(0));  // TEMP0000.VFM cannot be created
+    fs::create_directory(SnapshotPath(session, 0));  // TEMP0000.VFM cannot be created
     Click(1);
-    EXPECT_EQ(scripted::LastMessageBox().body, "Creation failed : " + SnapshotPath(0));
-    EXPECT_EQ(Journal().counter, 1);
+    EXPECT_EQ(scripted::LastMessageBox().body, "Creation failed : " + SnapshotPath(session, 0));
+    EXPECT_EQ(session.journal.counter, 1);
     EXPECT_EQ(PointsOf(1), (Points{{1000, 500}}));
 }
 
@@ -167,8 +170,8 @@ TEST_F(JournalTest, SnapshotThatCouldNotBeWrittenWholeIsNeverRestored) {
         Click(1);
         Click(2);
         Click(3);
-        for (int k = 0; k < undos; ++k) Undo();
-        const int number = Journal().counter;  // 3 is new, 1 holds two points
+        for (int k = 0; k < undos; ++k) Undo(session);
+        const int number = session.journal.counter;  // 3 is new, 1 holds two points
         Points many(300);
         for (int k = 0; k < 300; ++k) many[k] = {10 * k, 7 * k};
         Load(1, many);
@@ -176,12 +179,13 @@ TEST_F(JournalTest, SnapshotThatCouldNotBeWrittenWholeIsNeverRestored) {
             const FileSizeLimit fullDisk(1000);  // of some 4 kB
             Click(4);
         }
-        EXPECT_EQ(scripted::LastMessageBox().body, "Write failed : " + SnapshotPath(number));
+        EXPECT_EQ(scripted::LastMessageBox().body,
+                  "Write failed : " + SnapshotPath(session, number));
         EXPECT_FALSE(SnapshotExists(number)) << undos;
 
         Click(5);
-        Undo();  // nothing to read at `number`: the drawing stays
-        EXPECT_EQ(DrawingNumber(1).count, 302) << undos;
+        Undo(session);  // nothing to read at `number`: the drawing stays
+        EXPECT_EQ(DrawingNumber(session.store, 1).count, 302) << undos;
         EXPECT_EQ(scripted::Platform().messageBoxes.size(), 1u);
     }
 }
@@ -195,8 +199,8 @@ TEST_F(JournalTest, UnwritableDataFolderIsToldOnceAndUndoIsOff) {
         ResetProgram();
         const std::string data = Path("file/" + std::to_string(language));
         scripted::Platform().dataFolder = data;
-        SetLanguage(language);
-        DeleteSnapshots();  // as at start: nothing said yet
+        SetLanguage(session, language);
+        DeleteSnapshots(session);  // as at start: nothing said yet
         EXPECT_TRUE(scripted::Platform().messageBoxes.empty());
         Click(1);
         Click(2);
@@ -207,11 +211,11 @@ TEST_F(JournalTest, UnwritableDataFolderIsToldOnceAndUndoIsOff) {
                                  : "Annulation impossible : le dossier n'est pas accessible "
                                    "en écriture : ") +
                       data);
-        Undo();
-        EXPECT_EQ(DrawingNumber(1).count, 3);
-        DeleteSnapshots();
+        Undo(session);
+        EXPECT_EQ(DrawingNumber(session.store, 1).count, 3);
+        DeleteSnapshots(session);
         EXPECT_EQ(scripted::Platform().messageBoxes.size(), 1u);
-        EXPECT_EQ(SnapshotPath(0), "");
+        EXPECT_EQ(SnapshotPath(session, 0), "");
     }
     scripted::Platform().dataFolder = fresh;  // for the clean-up
 }
@@ -240,9 +244,9 @@ TEST_F(JournalTest, InstanceFoldersAreKeptApart) {
     const int samePid = hold(root + "/" + pid + "/instance.lock");
 
     scripted::Platform().messageBoxAnswers = {platform::kIdNo};
-    RecoverUnsavedWork();  // as at start, the recovery declined
+    RecoverUnsavedWork(session);  // as at start, the recovery declined
     EXPECT_EQ(scripted::Platform().messageBoxes.size(), 1u);
-    EXPECT_EQ(JournalFolder(), root + "/" + pid + "-1");
+    EXPECT_EQ(JournalFolder(session), root + "/" + pid + "-1");
     EXPECT_TRUE(fs::exists(data + "/TEMP0000.VFM"));
     EXPECT_FALSE(fs::exists(root + "/111111111"));
     EXPECT_FALSE(fs::exists(root + "/222222222/TEMP0000.VFM"));
@@ -254,7 +258,7 @@ TEST_F(JournalTest, InstanceFoldersAreKeptApart) {
     EXPECT_TRUE(SnapshotExists(0));
     EXPECT_EQ(SnapshotPoints(0), 1);
     // Our folder is locked against another instance's clean-up.
-    const int probe = ::open((JournalFolder() + "/instance.lock").c_str(), O_RDWR);
+    const int probe = ::open((JournalFolder(session) + "/instance.lock").c_str(), O_RDWR);
     EXPECT_NE(::flock(probe, LOCK_EX | LOCK_NB), 0);
     ::close(probe);
     ::close(running);

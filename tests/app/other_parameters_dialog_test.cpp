@@ -22,15 +22,15 @@ std::string Stored(const char* name) {
 
 class OtherParametersTest : public ProgramTest {
   protected:
-    static void Run(scripted::DialogScript script) {
+    void Run(scripted::DialogScript script) {
         scripted::Platform().dialogScripts.push_back(std::move(script));
-        OtherParametersDialog();
+        OtherParametersDialog(session);
     }
 };
 
 TEST_F(OtherParametersTest, OpensOnTheFolderTheLanguageInUseAndTheSoundChoice) {
     scripted::Platform().stored["Langue"] = "1";  // the radio follows the language in use
-    SetLanguage(2);
+    SetLanguage(session, 2);
     Run([](scripted::ScriptedDialog& d) {
         EXPECT_EQ(d.title, "Other parameters");
         EXPECT_EQ(d.Text(res::kFolderEdit), platform::HomeFolder());
@@ -48,8 +48,8 @@ TEST_F(OtherParametersTest, OpensOnTheFolderTheLanguageInUseAndTheSoundChoice) {
                                           {7, res::kSoundBeep},        {-1, res::kSoundBeep}};
     for (const auto& [choice, radio] : sounds) {
         ResetProgram();
-        SetLanguage(1);
-        SetSoundChoice(choice);
+        SetLanguage(session, 1);
+        SetSoundChoice(session, choice);
         scripted::Platform().stored["REP_INSTALL"] = "/data/profils";
         Run([&](scripted::ScriptedDialog& d) {
             EXPECT_EQ(d.title, "Répertoires");
@@ -61,7 +61,7 @@ TEST_F(OtherParametersTest, OpensOnTheFolderTheLanguageInUseAndTheSoundChoice) {
 }
 
 TEST_F(OtherParametersTest, OkStoresTheThreeChoicesAndCancelNothing) {
-    SetLanguage(1);
+    SetLanguage(session, 1);
     Run([](scripted::ScriptedDialog& d) {
         scripted::Platform().folderAnswers.push_back(std::nullopt);
         d.Click(res::kFolderSearch);
@@ -74,8 +74,8 @@ TEST_F(OtherParametersTest, OkStoresTheThreeChoicesAndCancelNothing) {
         d.Click(res::kOtherCancel);
     });
     EXPECT_TRUE(scripted::Platform().stored.empty());
-    EXPECT_EQ(Prefs().language, 1);
-    EXPECT_EQ(Prefs().soundChoice, 1);
+    EXPECT_EQ(session.prefs.language, 1);
+    EXPECT_EQ(session.prefs.soundChoice, 1);
 
     Run([](scripted::ScriptedDialog& d) {
         d.SetText(res::kFolderEdit, "typed, never checked");
@@ -88,8 +88,8 @@ TEST_F(OtherParametersTest, OkStoresTheThreeChoicesAndCancelNothing) {
     EXPECT_EQ(Stored("REP_INSTALL"), "typed, never checked");
     EXPECT_EQ(Stored("Langue"), "2");
     EXPECT_EQ(Stored("SON"), "6");
-    EXPECT_EQ(Prefs().language, 2);
-    EXPECT_EQ(Prefs().soundChoice, 6);
+    EXPECT_EQ(session.prefs.language, 2);
+    EXPECT_EQ(session.prefs.soundChoice, 6);
 }
 
 TEST_F(OtherParametersTest, TestPlaysTheCheckedSoundAndKeepsItWithoutStoring) {
@@ -118,19 +118,19 @@ TEST_F(OtherParametersTest, TestPlaysTheCheckedSoundAndKeepsItWithoutStoring) {
         } else {
             EXPECT_TRUE(beeps.empty());
         }
-        EXPECT_EQ(Prefs().soundChoice, choice++) << "kept for the run";
+        EXPECT_EQ(session.prefs.soundChoice, choice++) << "kept for the run";
         EXPECT_TRUE(scripted::Platform().stored.empty()) << "but not stored";
     }
 }
 
 TEST_F(OtherParametersTest, ANewLanguageSpeaksInTheNextBoxWhileTheMenusWait) {
-    SetLanguage(1);
+    SetLanguage(session, 1);
     const auto menusBefore = scripted::Platform().menuItems;
     Run([](scripted::ScriptedDialog& d) {
         d.Click(res::kEnglish);
         d.Click(res::kOtherOk);
     });
-    ShowMessage(4);
+    ShowMessage(session, 4);
     EXPECT_EQ(scripted::LastMessageBox().body, "Do you want to save ?");
     EXPECT_EQ(scripted::Platform().menuItems.at(cmd::kGraphicsParameters).text,
               menusBefore.at(cmd::kGraphicsParameters).text);
@@ -140,7 +140,7 @@ TEST_F(OtherParametersTest, ANewLanguageSpeaksInTheNextBoxWhileTheMenusWait) {
         d.Click(res::kFrench);
         d.Click(res::kOtherOk);
     });
-    ShowMessage(4);
+    ShowMessage(session, 4);
     EXPECT_EQ(scripted::LastMessageBox().body, "Voulez-vous sauvegarder ?");
     EXPECT_EQ(scripted::Platform().stored.at("Langue"), "1");
 }

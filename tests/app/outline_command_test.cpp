@@ -28,28 +28,28 @@ class OutlineCommandTest : public WindowTest {
     void SetUp() override {
         WindowTest::SetUp();
         Window(200, 150);
-        vf::SetPictureLoaded(true);
-        vf::ShowPicture(vf::MonoBitmap{1, 1, {0}});
+        vf::SetPictureLoaded(session, true);
+        vf::ShowPicture(session, vf::MonoBitmap{1, 1, {0}});
     }
-    static void Black(int x, int y) { Paint(x, y); }
-    static void Row(int y, int fromX, int toX) {
+    void Black(int x, int y) { Paint(x, y); }
+    void Row(int y, int fromX, int toX) {
         for (int x = fromX; x <= toX; ++x) Black(x, y);
     }
     static std::string Count(int n) { return "Nombre de points : " + std::to_string(n); }
-    static void Run() { vf::AutomaticRecognitionCommand(); }
+    void Run() { vf::AutomaticRecognitionCommand(session); }
 };
 
 TEST_F(OutlineCommandTest, TracesTheBlackLineMarksItAndReports) {
-    vf::SetLanguage(2);  // the reports stay French
-    vf::DrawingNumber(2).count = 3;
+    vf::SetLanguage(session, 2);  // the reports stay French
+    vf::DrawingNumber(session.store, 2).count = 3;
     Row(60, 100, 104);
     Black(100, 61);
-    vf::SetPixel(vf::WindowSurface(), 90, 60, vf::Rgb(1, 1, 1));  // near-black is background
+    vf::SetPixel(session.surface, 90, 60, vf::Rgb(1, 1, 1));  // near-black is background
 
     Run();
 
     EXPECT_EQ(Traced(), At({{104, 60}, {103, 60}, {102, 60}, {101, 60}, {100, 60}, {100, 61}}));
-    EXPECT_EQ(vf::DrawingNumber(2).count, 3);
+    EXPECT_EQ(vf::DrawingNumber(session.store, 2).count, 3);
     auto& p = scripted::Platform();
     ASSERT_EQ(p.messageBoxes.size(), 1u);
     EXPECT_EQ(p.messageBoxes[0].title, "Test");
@@ -59,42 +59,42 @@ TEST_F(OutlineCommandTest, TracesTheBlackLineMarksItAndReports) {
     EXPECT_EQ(p.cursors, std::vector<int>{platform::kCursorRecognition});
     EXPECT_GE(p.presents, 1);
     EXPECT_EQ(p.invalidations, 1) << "one repaint, after the reports: the marks stay until then";
-    EXPECT_EQ(vf::GetPixel(vf::WindowSurface(), 100, 61), vf::kMarkColour);
-    EXPECT_EQ(vf::GetPixel(vf::WindowSurface(), 104, 60), vf::kMarkColour);
-    EXPECT_EQ(vf::GetPixel(vf::WindowSurface(), 90, 60), vf::Rgb(1, 1, 1));
-    EXPECT_TRUE(vf::Doc().modified);
-    EXPECT_FALSE(vf::Toggles().plainView);
-    EXPECT_EQ(vf::Journal().counter, 0);  // cannot be undone
+    EXPECT_EQ(vf::GetPixel(session.surface, 100, 61), vf::kMarkColour);
+    EXPECT_EQ(vf::GetPixel(session.surface, 104, 60), vf::kMarkColour);
+    EXPECT_EQ(vf::GetPixel(session.surface, 90, 60), vf::Rgb(1, 1, 1));
+    EXPECT_TRUE(session.doc.modified);
+    EXPECT_FALSE(session.toggles.plainView);
+    EXPECT_EQ(session.journal.counter, 0);  // cannot be undone
 }
 
 TEST_F(OutlineCommandTest, RefusedWithoutAPictureEverLoaded) {
-    vf::SetPictureLoaded(false);
-    vf::ActiveDrawing().count = 4;
+    vf::SetPictureLoaded(session, false);
+    vf::ActiveDrawing(session.store).count = 4;
     Black(50, 50);
 
     Run();
 
-    EXPECT_EQ(scripted::LastMessageBox().body, vf::MessageText(12));
+    EXPECT_EQ(scripted::LastMessageBox().body, vf::MessageText(session, 12));
     EXPECT_EQ(scripted::Platform().messageBoxes.size(), 1u);
-    EXPECT_EQ(vf::ActiveDrawing().count, 4);
-    EXPECT_FALSE(vf::Doc().modified);
+    EXPECT_EQ(vf::ActiveDrawing(session.store).count, 4);
+    EXPECT_FALSE(session.doc.modified);
     EXPECT_TRUE(scripted::Platform().cursors.empty());
     EXPECT_EQ(scripted::Platform().invalidations, 0);
-    EXPECT_EQ(vf::GetPixel(vf::WindowSurface(), 50, 50), vf::kBlack);
+    EXPECT_EQ(vf::GetPixel(session.surface, 50, 50), vf::kBlack);
 }
 
 TEST_F(OutlineCommandTest, ClosedPictureLeavesTheDrawingEmptySilently) {
-    vf::ShowPicture(std::nullopt);
-    vf::ActiveDrawing().count = 4;
+    vf::ShowPicture(session, std::nullopt);
+    vf::ActiveDrawing(session.store).count = 4;
     Black(50, 50);
 
     Run();
 
-    EXPECT_EQ(vf::ActiveDrawing().count, 0);
+    EXPECT_EQ(vf::ActiveDrawing(session.store).count, 0);
     EXPECT_TRUE(scripted::Platform().messageBoxes.empty());
     EXPECT_TRUE(scripted::Platform().beeps.empty());
-    EXPECT_TRUE(vf::Doc().modified);
-    EXPECT_FALSE(vf::Toggles().plainView);
+    EXPECT_TRUE(session.doc.modified);
+    EXPECT_FALSE(session.toggles.plainView);
 }
 
 TEST_F(OutlineCommandTest, ReadsOnlyTheBandBetweenTheMargins) {
@@ -107,18 +107,18 @@ TEST_F(OutlineCommandTest, ReadsOnlyTheBandBetweenTheMargins) {
         ResetProgram();
         SetUp();
         Window(8, c.height);
-        vf::Fill(vf::WindowSurface(), vf::kBlack);
+        vf::Fill(session.surface, vf::kBlack);
 
         Run();
 
         EXPECT_EQ(scripted::LastMessageBox().body, Count(c.found)) << c.height;
-        EXPECT_EQ(vf::ActiveDrawing().count, c.found) << c.height;
+        EXPECT_EQ(vf::ActiveDrawing(session.store).count, c.found) << c.height;
         EXPECT_EQ(scripted::Platform().beeps.size(), 1u) << c.height;
-        EXPECT_EQ(vf::GetPixel(vf::WindowSurface(), 0, 32), vf::kBlack) << c.height;
-        EXPECT_EQ(vf::GetPixel(vf::WindowSurface(), 0, c.height - 33), vf::kBlack) << c.height;
+        EXPECT_EQ(vf::GetPixel(session.surface, 0, 32), vf::kBlack) << c.height;
+        EXPECT_EQ(vf::GetPixel(session.surface, 0, c.height - 33), vf::kBlack) << c.height;
         if (c.found > 0) {
-            EXPECT_EQ(vf::GetPixel(vf::WindowSurface(), 7, 33), vf::kMarkColour);
-            EXPECT_EQ(vf::GetPixel(vf::WindowSurface(), 7, c.height - 34), vf::kMarkColour);
+            EXPECT_EQ(vf::GetPixel(session.surface, 7, 33), vf::kMarkColour);
+            EXPECT_EQ(vf::GetPixel(session.surface, 7, c.height - 34), vf::kMarkColour);
         }
     }
 }
@@ -131,27 +131,27 @@ TEST_F(OutlineCommandTest, SixThousandPixelsAreTracedOneMoreIsRefused) {
         Window(1010, 100);
         for (int y = 40; y <= 50; y += 2) Row(y, 0, 999);
         if (extra) Black(1005, 60);
-        vf::ActiveDrawing().count = 2;
+        vf::ActiveDrawing(session.store).count = 2;
 
         Run();
 
         auto& p = scripted::Platform();
         if (!extra) {
-            EXPECT_EQ(vf::ActiveDrawing().count, 6000);
-            EXPECT_EQ(vf::ActiveDrawing().points[0], At(999, 50));
-            EXPECT_EQ(vf::ActiveDrawing().points[5999], At(999, 40));
+            EXPECT_EQ(vf::ActiveDrawing(session.store).count, 6000);
+            EXPECT_EQ(vf::ActiveDrawing(session.store).points[0], At(999, 50));
+            EXPECT_EQ(vf::ActiveDrawing(session.store).points[5999], At(999, 40));
             ASSERT_EQ(p.messageBoxes.size(), 1u);
             EXPECT_EQ(p.beeps.size(), 1u);
         } else {
-            EXPECT_EQ(vf::ActiveDrawing().count, 0);
+            EXPECT_EQ(vf::ActiveDrawing(session.store).count, 0);
             ASSERT_EQ(p.messageBoxes.size(), 2u);
             EXPECT_EQ(p.messageBoxes[0].body, Count(6001));
             EXPECT_EQ(p.messageBoxes[1].title, "Nombre de points > 6000");
             EXPECT_EQ(p.messageBoxes[1].body, Count(6001));
             EXPECT_TRUE(p.beeps.empty());
-            EXPECT_TRUE(vf::Doc().modified);
+            EXPECT_TRUE(session.doc.modified);
             // Every pixel found is marked, beyond the limit too.
-            EXPECT_EQ(vf::GetPixel(vf::WindowSurface(), 1005, 60), vf::kMarkColour);
+            EXPECT_EQ(vf::GetPixel(session.surface, 1005, 60), vf::kMarkColour);
         }
     }
 }
@@ -163,7 +163,7 @@ TEST_F(OutlineCommandTest, StartsAtTheLowestOfTheRightmostPixels) {
 
     Run();
 
-    ASSERT_EQ(vf::ActiveDrawing().count, 7);  // the pixel at x = 50 is far away
+    ASSERT_EQ(vf::ActiveDrawing(session.store).count, 7);  // the pixel at x = 50 is far away
     EXPECT_EQ(Traced(),
               At({{120, 45}, {120, 44}, {120, 43}, {120, 42}, {120, 41}, {120, 40}, {119, 40}}));
 }
@@ -186,8 +186,8 @@ TEST_F(OutlineCommandTest, AShapeMoreThanTenPixelsAwayIsDropped) {
         Row(60, 150, 154);
         Row(60, 150 - c.gap - 4, 150 - c.gap);
         Run();
-        EXPECT_EQ(vf::ActiveDrawing().count, c.count) << c.gap;
-        EXPECT_EQ(vf::ActiveDrawing().points[0], At(154, 60));
+        EXPECT_EQ(vf::ActiveDrawing(session.store).count, c.count) << c.gap;
+        EXPECT_EQ(vf::ActiveDrawing(session.store).points[0], At(154, 60));
     }
 }
 
@@ -233,12 +233,12 @@ TEST_F(OutlineCommandTest, JoinDistanceIsInModelUnits) {
     for (const Case& c : cases) {
         ResetProgram();
         SetUp();
-        vf::View().zoom = c.zoom;
+        session.view.zoom = c.zoom;
         Black(150, 60);
         Black(150 - c.gap, 60);
         Run();
-        EXPECT_EQ(vf::ActiveDrawing().count, c.count) << c.zoom << " " << c.gap;
-        EXPECT_EQ(vf::ActiveDrawing().points[0], At(150, 60)) << c.zoom;
+        EXPECT_EQ(vf::ActiveDrawing(session.store).count, c.count) << c.zoom << " " << c.gap;
+        EXPECT_EQ(vf::ActiveDrawing(session.store).points[0], At(150, 60)) << c.zoom;
     }
 }
 
@@ -247,8 +247,8 @@ TEST_F(OutlineCommandTest, WideLineGivesOnePointPerPixelVisited) {
     Row(61, 100, 109);
     Row(62, 100, 109);
     Run();
-    EXPECT_EQ(vf::ActiveDrawing().count, 30);
-    EXPECT_EQ(vf::ActiveDrawing().points[0], At(109, 62));
+    EXPECT_EQ(vf::ActiveDrawing(session.store).count, 30);
+    EXPECT_EQ(vf::ActiveDrawing(session.store).points[0], At(109, 62));
 }
 
 }  // namespace

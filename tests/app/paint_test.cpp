@@ -19,7 +19,7 @@ using RendererTest = RenderTest;
 TEST_F(RendererTest, OnePointIsOneEndCrossWithoutLine) {
     StoreDrawingColours();
     SetDrawing(1, {ModelAt(30, 100)});
-    PaintDrawings(surface, PrepareDrawings());
+    PaintDrawings(surface, PrepareDrawings(session));
     for (int k = -5; k < 5; ++k) {
         EXPECT_EQ(At(30, 100 + k), kRed) << k;
         EXPECT_EQ(At(30 + k, 100), kRed) << k;
@@ -34,7 +34,7 @@ TEST_F(RendererTest, OnePointIsOneEndCrossWithoutLine) {
 TEST_F(RendererTest, TwoPointsAreOneSegmentBetweenAPointCrossAndAnEndCross) {
     StoreDrawingColours();
     SetDrawing(1, {ModelAt(30, 100), ModelAt(60, 100)});
-    PaintDrawings(surface, PrepareDrawings());
+    PaintDrawings(surface, PrepareDrawings(session));
     // The segment is drawn after the start cross and before the end cross.
     EXPECT_EQ(At(29, 100), kGreen);
     EXPECT_EQ(At(30, 99), kGreen);
@@ -51,7 +51,7 @@ TEST_F(RendererTest, AbsentColoursTakeTheOneReadBeforeThemInThePaintsOrder) {
     // Read as end 1, end 2, point 1, point 2, line 1, line 2: all after end 2 follow it.
     StoreColour("Couleur_Croix_Fin2", kOrange);
     SetDrawing(1, {ModelAt(30, 100), ModelAt(60, 100)});
-    PaintDrawings(surface, PrepareDrawings());
+    PaintDrawings(surface, PrepareDrawings(session));
     EXPECT_EQ(At(29, 100), kOrange) << "point cross";
     EXPECT_EQ(At(45, 100), kOrange) << "line";
     EXPECT_EQ(At(60, 95), kBlack) << "end cross, first of the order";
@@ -60,7 +60,7 @@ TEST_F(RendererTest, AbsentColoursTakeTheOneReadBeforeThemInThePaintsOrder) {
 TEST_F(RendererTest, CrossSizeComesFromTheSettings) {
     scripted::Platform().stored["Taille_Croix"] = "2";
     SetDrawing(1, {ModelAt(30, 100)});
-    PaintDrawings(surface, PrepareDrawings());
+    PaintDrawings(surface, PrepareDrawings(session));
     EXPECT_EQ(At(30, 98), kBlack);
     EXPECT_EQ(At(30, 97), kWhite);
     EXPECT_EQ(Count(kBlack), 7);
@@ -69,20 +69,20 @@ TEST_F(RendererTest, CrossSizeComesFromTheSettings) {
 TEST_F(RendererTest, HandEditedCrossSizeSpansTheWindow) {
     scripted::Platform().stored["Taille_Croix"] = "2147483647";
     SetDrawing(1, {ModelAt(30, 100)});
-    PaintDrawings(surface, PrepareDrawings());
+    PaintDrawings(surface, PrepareDrawings(session));
     EXPECT_EQ(CountInColumn(30, kBlack), 150);
     EXPECT_EQ(CountInRow(100, kBlack), 200);
 }
 
 TEST_F(RendererTest, CurrentPointIndexIsMarkedThickInBothDrawings) {
     StoreDrawingColours();
-    SetSuppressUseless(false);  // keep the aligned points
+    SetSuppressUseless(session, false);  // keep the aligned points
     SetDrawing(
         1, {ModelAt(20, 50), ModelAt(40, 50), ModelAt(60, 50), ModelAt(80, 50), ModelAt(100, 50)});
     SetDrawing(2, {ModelAt(20, 120), ModelAt(40, 120), ModelAt(60, 120), ModelAt(80, 120),
                    ModelAt(100, 120)});
-    Store().currentPoint = 3;
-    PaintDrawings(surface, PrepareDrawings());
+    session.store.currentPoint = 3;
+    PaintDrawings(surface, PrepareDrawings(session));
     // The 3-pixel pen widens each arm by one pixel on every side.
     EXPECT_EQ(At(79, 44), kRed);
     EXPECT_EQ(At(81, 55), kRed);
@@ -100,9 +100,9 @@ TEST_F(RendererTest, CurrentPointIndexIsMarkedThickInBothDrawings) {
 
 TEST_F(RendererTest, PlainViewDrawsOnlyThePolylines) {
     StoreDrawingColours();
-    SetPlainView(true);
+    SetPlainView(session, true);
     SetDrawing(1, {ModelAt(30, 100), ModelAt(60, 100)});
-    PaintDrawings(surface, PrepareDrawings());
+    PaintDrawings(surface, PrepareDrawings(session));
     EXPECT_EQ(Count(kBlue), 30);
     EXPECT_EQ(Count(kWhite), 200 * 150 - 30);
 }
@@ -149,28 +149,28 @@ TEST_F(RendererTest, ThinDrawings) {
          {{0, 0}, {3, 0}, {4, 1}}},
     };
     for (const ThinningCase& c : cases) {
-        SetSuppressUseless(c.suppress);
+        SetSuppressUseless(session, c.suppress);
         SetDrawing(1, c.points);
         SetDrawing(2, c.points);
-        Store().currentPoint = 2;
-        ThinDrawings();
+        session.store.currentPoint = 2;
+        ThinDrawings(session);
         EXPECT_EQ(Points(1), c.expected) << c.name;
         EXPECT_EQ(Points(2), c.expected) << c.name;
-        EXPECT_EQ(Store().currentPoint, 2) << c.name;
+        EXPECT_EQ(session.store.currentPoint, 2) << c.name;
     }
 }
 
 TEST_F(RendererTest, ThinningRunsBeforeEachDrawingIsPainted) {
-    SetSuppressUseless(false);
+    SetSuppressUseless(session, false);
     const std::vector<ModelPoint> triple = {{0, 0}, {5, 5}, {5, 5}, {5, 5}, {9, 0}};
     SetDrawing(1, triple);
-    PaintDrawings(surface, PrepareDrawings());
-    EXPECT_EQ(DrawingNumber(1).count, 4);
+    PaintDrawings(surface, PrepareDrawings(session));
+    EXPECT_EQ(DrawingNumber(session.store, 1).count, 4);
 
     SetDrawing(1, triple);
     SetDrawing(2, {ModelAt(50, 50)});
-    PaintDrawings(surface, PrepareDrawings());
-    EXPECT_EQ(DrawingNumber(1).count, 3) << "a second pass before Drawing #2";
+    PaintDrawings(surface, PrepareDrawings(session));
+    EXPECT_EQ(DrawingNumber(session.store, 1).count, 3) << "a second pass before Drawing #2";
 }
 
 TEST_F(RendererTest, SameSlope) {
@@ -198,33 +198,33 @@ TEST_F(RendererTest, SameSlope) {
 TEST_F(RendererTest, ChordEndIsTheLargestXOfTheLastPaintWithPoints) {
     SetDrawing(1, {{0, 0}, {50000, 0}, {20000, 1000}});
     SetDrawing(2, {{80000, 5000}, {10000, 0}});
-    PaintDrawings(surface, PrepareDrawings());
-    EXPECT_EQ(LastPaint().chordEnd, 80000);
-    EXPECT_EQ(LastPaint().chordEndCopy, 80000.0f);
+    PaintDrawings(surface, PrepareDrawings(session));
+    EXPECT_EQ(session.paint.chordEnd, 80000);
+    EXPECT_EQ(session.paint.chordEndCopy, 80000.0f);
 
     // A drawing that shrinks gives a shorter chord at once.
     SetDrawing(2, {{10000, 0}});
-    PaintDrawings(surface, PrepareDrawings());
-    EXPECT_EQ(LastPaint().chordEnd, 50000);
-    EXPECT_EQ(LastPaint().chordEndCopy, 50000.0f);
+    PaintDrawings(surface, PrepareDrawings(session));
+    EXPECT_EQ(session.paint.chordEnd, 50000);
+    EXPECT_EQ(session.paint.chordEndCopy, 50000.0f);
 
     SetDrawing(1, {});
     SetDrawing(2, {});
-    PaintDrawings(surface, PrepareDrawings());
-    EXPECT_EQ(LastPaint().chordEnd, 50000) << "no points: kept";
+    PaintDrawings(surface, PrepareDrawings(session));
+    EXPECT_EQ(session.paint.chordEnd, 50000) << "no points: kept";
 
     SetDrawing(1, {{-3000, 0}, {0, 0}});
-    PaintDrawings(surface, PrepareDrawings());
-    EXPECT_EQ(LastPaint().chordEnd, 0);
+    PaintDrawings(surface, PrepareDrawings(session));
+    EXPECT_EQ(session.paint.chordEnd, 0);
 }
 
 TEST_F(RendererTest, ReticulePenIsTheLastDrawingsPen) {
     StoreDrawingColours();
-    SetReticule(true);
-    SetReticulePosition(150, 20);
+    SetReticule(session, true);
+    SetReticulePosition(session, 150, 20);
     const auto reticuleColour = [&] {
         Fill(surface, kWhite);
-        PaintDrawings(surface, PrepareDrawings());
+        PaintDrawings(surface, PrepareDrawings(session));
         return At(150 - 10, 20);
     };
     EXPECT_EQ(reticuleColour(), kBlack) << "no points: the thin black pen";
@@ -235,12 +235,12 @@ TEST_F(RendererTest, ReticulePenIsTheLastDrawingsPen) {
     SetDrawing(2, {ModelAt(30, 120), ModelAt(60, 120)});
     EXPECT_EQ(reticuleColour(), kTeal);
 
-    Store().currentPoint = 1;
+    session.store.currentPoint = 1;
     EXPECT_EQ(reticuleColour(), kOrange) << "the last point is current: the thin end pen";
     EXPECT_EQ(At(140, 21), kWhite);
 
-    SetPlainView(true);
-    Store().currentPoint = -1;
+    SetPlainView(session, true);
+    session.store.currentPoint = -1;
     EXPECT_EQ(reticuleColour(), kTeal) << "drawn in plain view too";
 }
 
@@ -248,12 +248,12 @@ class PaintEventTest : public RenderTest {};
 
 TEST_F(PaintEventTest, GridsUnderDrawingsAndReticuleOverThem) {
     StoreDrawingColours();
-    SetGridChoice(cmd::kGrid20);
+    SetGridChoice(session, cmd::kGrid20);
     SetDrawing(1, {ModelAt(20, 72), ModelAt(60, 72)});
-    Store().currentPoint = 1;  // the reticule takes the end colour
-    SetReticule(true);
-    SetReticulePosition(40, 80);
-    OnPaint(surface);
+    session.store.currentPoint = 1;  // the reticule takes the end colour
+    SetReticule(session, true);
+    SetReticulePosition(session, 40, 80);
+    OnPaint(session, surface);
     // The grid's column x = 30 is dotted 3 on, 3 off from the top: on at y = 72 and 73.
     EXPECT_EQ(At(30, 73), kGridRed);
     EXPECT_EQ(At(30, 72), kBlue) << "the polyline over the grid";
@@ -263,24 +263,24 @@ TEST_F(PaintEventTest, GridsUnderDrawingsAndReticuleOverThem) {
 }
 
 TEST_F(PaintEventTest, FirstPlainPaintPlacesTheOriginOnTheMiddleLine) {
-    View().offsetY = -1;
-    OnPaint(surface);
-    EXPECT_EQ(View().offsetY, 75);
+    session.view.offsetY = -1;
+    OnPaint(session, surface);
+    EXPECT_EQ(session.view.offsetY, 75);
     EXPECT_EQ(At(0, 75), kAxisBlue);
 }
 
 TEST_F(PaintEventTest, PlainViewLeavesOutGridsAxesAndCrosses) {
-    SetPlainView(true);
-    SetGridChoice(cmd::kGrid20);
-    SetRadialGridShown(true);
-    View().offsetY = -1;
-    OnPaint(surface);
-    EXPECT_EQ(View().offsetY, -1) << "the origin waits for a paint that is not plain";
+    SetPlainView(session, true);
+    SetGridChoice(session, cmd::kGrid20);
+    SetRadialGridShown(session, true);
+    session.view.offsetY = -1;
+    OnPaint(session, surface);
+    EXPECT_EQ(session.view.offsetY, -1) << "the origin waits for a paint that is not plain";
     EXPECT_EQ(Count(kWhite), 200 * 150);
 
-    View().offsetY = 100;
+    session.view.offsetY = 100;
     SetDrawing(1, {ModelAt(30, 100), ModelAt(60, 100)});
-    OnPaint(surface);
+    OnPaint(session, surface);
     EXPECT_EQ(Count(kBlack), 30) << "the polyline alone";
     EXPECT_EQ(Count(kWhite), 200 * 150 - 30);
 }

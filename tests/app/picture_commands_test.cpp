@@ -23,8 +23,8 @@ class PictureCommandsTest : public ShellTest {
 
 TEST_F(PictureCommandsTest, PictureDialogStartsInTheDefaultFolder) {
     WriteSetting("REP_INSTALL", "/data/scans");
-    SetLanguage(1);
-    OnCommand(cmd::kOpenPicture);  // cancelled: nothing happens
+    SetLanguage(session, 1);
+    OnCommand(session, cmd::kOpenPicture);  // cancelled: nothing happens
     ASSERT_EQ(p.fileDialogs.size(), 1u);
     const platform::FileDialogRequest& r = p.fileDialogs[0].request;
     EXPECT_FALSE(p.fileDialogs[0].save);
@@ -45,10 +45,10 @@ TEST_F(PictureCommandsTest, PictureDialogStartsInTheDefaultFolder) {
         EXPECT_EQ(r.filters[i].description, filters[i].first);
         EXPECT_EQ(r.filters[i].pattern, filters[i].second);
     }
-    EXPECT_FALSE(Doc().picture);
+    EXPECT_FALSE(session.doc.picture);
     EXPECT_EQ(p.invalidations, 0);
-    SetLanguage(2);
-    OnCommand(cmd::kOpenPicture);
+    SetLanguage(session, 2);
+    OnCommand(session, cmd::kOpenPicture);
     const platform::FileDialogRequest& english = p.fileDialogs[1].request;
     EXPECT_EQ(english.title, "Open a .BMP");
     ASSERT_EQ(english.filters.size(), filters.size());
@@ -61,22 +61,22 @@ TEST_F(PictureCommandsTest, PictureDialogStartsInTheDefaultFolder) {
 TEST_F(PictureCommandsTest, OpenedPictureEmptiesTheActiveDrawingOnly) {
     GivePoints(1, {{1000, 0}});
     GivePoints(2, {{1000, 0}, {2000, 0}});
-    Store().active = 2;
-    SetPlainView(true);
-    SetPictureOffset(7, vf::Doc().pictureOffsetY);
+    session.store.active = 2;
+    SetPlainView(session, true);
+    SetPictureOffset(session, 7, session.doc.pictureOffsetY);
     p.fileAnswers.push_back(PicturePath(30, 20));
-    OnCommand(cmd::kOpenPicture);
-    ASSERT_TRUE(Doc().picture);
-    EXPECT_EQ(Doc().picture->width, 30);
-    EXPECT_EQ(DrawingNumber(2).count, 0);
-    EXPECT_EQ(DrawingNumber(1).count, 1);
-    EXPECT_EQ(Doc().labels[1], "scan.bmp");
+    OnCommand(session, cmd::kOpenPicture);
+    ASSERT_TRUE(session.doc.picture);
+    EXPECT_EQ(session.doc.picture->width, 30);
+    EXPECT_EQ(DrawingNumber(session.store, 2).count, 0);
+    EXPECT_EQ(DrawingNumber(session.store, 1).count, 1);
+    EXPECT_EQ(session.doc.labels[1], "scan.bmp");
     EXPECT_EQ(p.title, "scan.bmp");
     EXPECT_EQ(p.statusTexts[0], "scan.bmp");
-    EXPECT_EQ(Doc().pictureOffsetX, 0);
-    EXPECT_TRUE(Doc().modified);
-    EXPECT_TRUE(Doc().pictureLoaded);
-    EXPECT_FALSE(Toggles().plainView);
+    EXPECT_EQ(session.doc.pictureOffsetX, 0);
+    EXPECT_TRUE(session.doc.modified);
+    EXPECT_TRUE(session.doc.pictureLoaded);
+    EXPECT_FALSE(session.toggles.plainView);
     EXPECT_EQ(p.toolStates[cmd::kClosePicture], platform::ToolState::Enabled);
     EXPECT_GE(p.invalidations, 1);
     EXPECT_TRUE(p.messageBoxes.empty());
@@ -84,46 +84,46 @@ TEST_F(PictureCommandsTest, OpenedPictureEmptiesTheActiveDrawingOnly) {
 
 TEST_F(PictureCommandsTest, UnreadablePictureShowsMessage9AndKeepsTheDrawing) {
     p.fileAnswers.push_back(PicturePath(30, 20));
-    OnCommand(cmd::kOpenPicture);
-    SetModified(false);
+    OnCommand(session, cmd::kOpenPicture);
+    SetModified(session, false);
     GivePoints(1, {{1000, 0}, {2000, 0}});
     for (const char* content : {"", "not a picture at all\n", "P6\n30 20\n255\n\x01\x02"}) {
         p.messageBoxes.clear();
         p.fileAnswers.push_back(WriteFile("bad.png", content));
-        OnCommand(cmd::kOpenPicture);
-        EXPECT_FALSE(Doc().picture) << "the former picture is no longer shown";
+        OnCommand(session, cmd::kOpenPicture);
+        EXPECT_FALSE(session.doc.picture) << "the former picture is no longer shown";
         ASSERT_EQ(p.messageBoxes.size(), 1u);
         EXPECT_EQ(p.messageBoxes[0].body, "Cannot open file") << "no path shown";
         EXPECT_EQ(p.messageBoxes[0].style & 0xF0, platform::kMbIconExclamation);
-        EXPECT_EQ(DrawingNumber(1).count, 2);
-        EXPECT_EQ(Doc().labels[0], "scan.bmp");
-        EXPECT_FALSE(Doc().modified);
-        EXPECT_TRUE(Doc().pictureLoaded) << "set once, never cleared";
+        EXPECT_EQ(DrawingNumber(session.store, 1).count, 2);
+        EXPECT_EQ(session.doc.labels[0], "scan.bmp");
+        EXPECT_FALSE(session.doc.modified);
+        EXPECT_TRUE(session.doc.pictureLoaded) << "set once, never cleared";
     }
 }
 
 TEST_F(PictureCommandsTest, ClosingThePictureLeavesTheModifiedFlagAsItIs) {
-    OnCommand(cmd::kClosePicture);  // no picture: only the button is greyed
+    OnCommand(session, cmd::kClosePicture);  // no picture: only the button is greyed
     EXPECT_EQ(p.toolStates[cmd::kClosePicture], platform::ToolState::Indeterminate);
     EXPECT_EQ(p.invalidations, 0);
 
     // An outline clicked over the picture is still unsaved once the picture is closed.
     p.fileAnswers.push_back(PicturePath(8, 8));
-    OnCommand(cmd::kOpenPicture);
-    SetModified(false);
-    OnLeftDown(100, 100, false, false);
-    OnLeftUp(100, 100, false, false);
-    OnLeftDown(300, 200, false, false);
-    OnLeftUp(300, 200, false, false);
-    ASSERT_TRUE(Doc().modified);
-    OnCommand(cmd::kClosePicture);
-    EXPECT_FALSE(Doc().picture);
-    EXPECT_TRUE(Doc().modified);
-    EXPECT_EQ(DrawingNumber(1).count, 2);
-    EXPECT_TRUE(Doc().pictureLoaded);
+    OnCommand(session, cmd::kOpenPicture);
+    SetModified(session, false);
+    OnLeftDown(session, 100, 100, false, false);
+    OnLeftUp(session, 100, 100, false, false);
+    OnLeftDown(session, 300, 200, false, false);
+    OnLeftUp(session, 300, 200, false, false);
+    ASSERT_TRUE(session.doc.modified);
+    OnCommand(session, cmd::kClosePicture);
+    EXPECT_FALSE(session.doc.picture);
+    EXPECT_TRUE(session.doc.modified);
+    EXPECT_EQ(DrawingNumber(session.store, 1).count, 2);
+    EXPECT_TRUE(session.doc.pictureLoaded);
     EXPECT_EQ(p.toolStates[cmd::kClosePicture], platform::ToolState::Indeterminate);
     p.messageBoxAnswers = {platform::kIdCancel};
-    OnClose();
+    OnClose(session);
     ASSERT_EQ(p.messageBoxes.size(), 1u);
     EXPECT_EQ(p.messageBoxes[0].body, "Do you want to save ?");
     EXPECT_FALSE(p.destroyed);
@@ -131,12 +131,12 @@ TEST_F(PictureCommandsTest, ClosingThePictureLeavesTheModifiedFlagAsItIs) {
     // Nothing unsaved: closing the picture does not mark the drawing, and Exit asks nothing.
     p.messageBoxes.clear();
     p.fileAnswers.push_back(PicturePath(8, 8));
-    OnCommand(cmd::kOpenPicture);
-    SetModified(false);
-    OnCommand(cmd::kClosePicture);
-    EXPECT_FALSE(Doc().picture);
-    EXPECT_FALSE(Doc().modified);
-    OnClose();
+    OnCommand(session, cmd::kOpenPicture);
+    SetModified(session, false);
+    OnCommand(session, cmd::kClosePicture);
+    EXPECT_FALSE(session.doc.picture);
+    EXPECT_FALSE(session.doc.modified);
+    OnClose(session);
     EXPECT_TRUE(p.messageBoxes.empty());
     EXPECT_TRUE(p.destroyed);
 }

@@ -16,17 +16,17 @@ class RadialOriginDialogTest : public ProgramTest {
   protected:
     void SetUp() override {
         ProgramTest::SetUp();
-        vf::SetRadialGridOrigin(20, 150);
+        vf::SetRadialGridOrigin(session, 20, 150);
     }
-    static void Run(scripted::DialogScript script) {
+    void Run(scripted::DialogScript script) {
         scripted::Platform().dialogScripts.push_back(std::move(script));
-        vf::RadialGridOriginDialog();
+        vf::RadialGridOriginDialog(session);
     }
 };
 
 TEST_F(RadialOriginDialogTest, OpensOnTheOriginInEitherLanguage) {
     for (int language : {1, 2}) {
-        vf::SetLanguage(language);
+        vf::SetLanguage(session, language);
         Run([&](scripted::ScriptedDialog& d) {
             EXPECT_EQ(d.Text(res::kRadialOriginXEdit), "20");
             EXPECT_EQ(d.Text(res::kRadialOriginYEdit), "150");
@@ -67,8 +67,8 @@ TEST_F(RadialOriginDialogTest, StepsMoveTheOriginAndRepaintAtOnce) {
         SetUp();
         Run([&](scripted::ScriptedDialog& d) {
             d.Scroll(c.bar, c.code);
-            EXPECT_EQ(vf::Prefs().radialGridX, c.x);
-            EXPECT_EQ(vf::Prefs().radialGridY, c.y);
+            EXPECT_EQ(session.prefs.radialGridX, c.x);
+            EXPECT_EQ(session.prefs.radialGridY, c.y);
             EXPECT_EQ(d.Text(res::kRadialOriginXEdit), std::to_string(c.x));
             EXPECT_EQ(d.Text(res::kRadialOriginYEdit), std::to_string(c.y));
             EXPECT_EQ(d.Control(c.bar).scrollPos, 50);
@@ -79,21 +79,21 @@ TEST_F(RadialOriginDialogTest, StepsMoveTheOriginAndRepaintAtOnce) {
 }
 
 TEST_F(RadialOriginDialogTest, TypedValuesApplyWhenTheFieldIsLeft) {
-    Run([](scripted::ScriptedDialog& d) {
+    Run([this](scripted::ScriptedDialog& d) {
         d.Type(res::kRadialOriginXEdit, "300");
-        EXPECT_EQ(vf::Prefs().radialGridX, 300);
+        EXPECT_EQ(session.prefs.radialGridX, 300);
         EXPECT_EQ(scripted::Platform().invalidations, 1);
         d.Type(res::kRadialOriginYEdit, "abc");
-        EXPECT_EQ(vf::Prefs().radialGridY, 0);
+        EXPECT_EQ(session.prefs.radialGridY, 0);
         d.Type(res::kRadialOriginXEdit, "-40");
-        EXPECT_EQ(vf::Prefs().radialGridX, -40);
+        EXPECT_EQ(session.prefs.radialGridX, -40);
         // A step starts from the value in force.
         d.Scroll(res::kRadialOriginXSteps, platform::kPageDown);
         EXPECT_EQ(d.Text(res::kRadialOriginXEdit), "-30");
         d.SetText(res::kRadialOriginXEdit, std::to_string(INT_MAX));
         d.Type(res::kRadialOriginYEdit, "7");
         d.Scroll(res::kRadialOriginXSteps, platform::kPageDown);
-        EXPECT_EQ(vf::Prefs().radialGridX, INT_MAX);
+        EXPECT_EQ(session.prefs.radialGridX, INT_MAX);
     });
     EXPECT_TRUE(scripted::Platform().stored.empty());
 }
@@ -105,8 +105,8 @@ TEST_F(RadialOriginDialogTest, OkStoresBothValues) {
         d.Click(res::kRadialOriginOk);
         EXPECT_TRUE(d.ended);
     });
-    EXPECT_EQ(vf::Prefs().radialGridX, 123);
-    EXPECT_EQ(vf::Prefs().radialGridY, -45);
+    EXPECT_EQ(session.prefs.radialGridX, 123);
+    EXPECT_EQ(session.prefs.radialGridY, -45);
     EXPECT_EQ(scripted::Platform().stored["X_Grille"], "123");
     EXPECT_EQ(scripted::Platform().stored["Y_Grille"], "-45");
 }
@@ -118,7 +118,7 @@ TEST_F(RadialOriginDialogTest, EscapeDoesNotCancel) {
         EXPECT_FALSE(d.ended);
         d.Scroll(res::kRadialOriginYSteps, platform::kLineDown);
     });
-    EXPECT_EQ(vf::Prefs().radialGridY, 161);
+    EXPECT_EQ(session.prefs.radialGridY, 161);
     EXPECT_TRUE(scripted::Platform().stored.empty());
 }
 

@@ -55,7 +55,7 @@ TEST_F(ReadoutTest, LengthAndAngleFromTheLastPoint) {
     for (const Case& c : cases) {
         SetDrawing(1, c.points);
         scripted::Platform().statusTexts[0] = "label";
-        ShowReadout(c.pointer, -1);
+        ShowReadout(session, c.pointer, -1);
         EXPECT_EQ(Part(0), c.part0) << c.name;
     }
 }
@@ -72,36 +72,37 @@ TEST_F(ReadoutTest, PointerPositionAndCount) {
         {{123456789, -999}, "\t     x:123456 y:00000 nb pts:     2     "},
     };
     for (const Case& c : cases) {
-        ShowReadout(c.pointer, -1);
+        ShowReadout(session, c.pointer, -1);
         EXPECT_EQ(Part(1), c.part1);
     }
     SetDrawing(1, {});
-    ShowReadout({0, 0}, -1);
+    ShowReadout(session, {0, 0}, -1);
     EXPECT_EQ(Part(1), "\t     x:00000 y:00000 nb pts:     0     ");
     EXPECT_EQ(Part(0), "");
 }
 
 TEST_F(ReadoutTest, PositionRelativeToTheChordOnlyOnceThereIsAChordEnd) {
     scripted::Platform().statusTexts[2] = "before";
-    ShowReadout({50000, -20000}, -1);
+    ShowReadout(session, {50000, -20000}, -1);
     EXPECT_EQ(Part(2), "before");
 
-    SetChordEnd(200000.0f);
-    ShowReadout({50000, -20000}, -1);
+    session.paint.chordEnd = 200000;
+    session.paint.chordEndCopy = 200000.0f;
+    ShowReadout(session, {50000, -20000}, -1);
     EXPECT_EQ(Part(2), "\tx : 0.25000    y : -0.10000");
-    ShowReadout({200000, 0}, -1);
+    ShowReadout(session, {200000, 0}, -1);
     EXPECT_EQ(Part(2), "\tx : 1.00000    y : 0.00000");
 }
 
 TEST_F(ReadoutTest, PointUnderThePointerAndInsertMode) {
     SetDrawing(1, {{0, 0}, {10000, 0}, {20000, 0}});
-    ShowReadout({20000, 0}, 2);
+    ShowReadout(session, {20000, 0}, 2);
     EXPECT_EQ(Part(3), "\tPt 3    ");
     EXPECT_EQ(Part(4), "RFP");
-    ShowReadout({90000, 0}, -1);
+    ShowReadout(session, {90000, 0}, -1);
     EXPECT_EQ(Part(3), std::string(26, ' '));
-    SetInsertMode(true);
-    ShowReadout({90000, 0}, -1);
+    SetInsertMode(session, true);
+    ShowReadout(session, {90000, 0}, -1);
     EXPECT_EQ(Part(4), "INS");
 }
 
@@ -112,11 +113,11 @@ TEST_F(ReadoutTest, SoundChoicePlaysOverAPointOnly) {
         {5, {0}}, {6, {0x20}},       {7, {}},     {-1, {}},
     };
     for (const auto& [choice, sounds] : cases) {
-        SetSoundChoice(choice);
+        SetSoundChoice(session, choice);
         scripted::Platform().beeps.clear();
-        ShowReadout({0, 0}, -1);
+        ShowReadout(session, {0, 0}, -1);
         EXPECT_TRUE(scripted::Platform().beeps.empty()) << "away from points, choice " << choice;
-        ShowReadout({0, 0}, 0);
+        ShowReadout(session, {0, 0}, 0);
         EXPECT_EQ(scripted::Platform().beeps, sounds) << "choice " << choice;
     }
 }
@@ -129,14 +130,15 @@ TEST_F(ReadoutTest, NumbersKeepTheirPointUnderADecimalCommaLocale) {
     ASSERT_STREQ(probe, "0,5") << "the locale must trip a plain snprintf";
 
     SetDrawing(1, {{0, 10000}, {0, 0}});
-    SetChordEnd(200000.0f);
-    ShowReadout({-3000, -4000}, 1);
+    session.paint.chordEnd = 200000;
+    session.paint.chordEndCopy = 200000.0f;
+    ShowReadout(session, {-3000, -4000}, 1);
     EXPECT_EQ(Part(0), "Lg =   5.000, Angle =  216.9\u00B0");
     EXPECT_EQ(Part(1), "\t     x:-0003 y:-0004 nb pts:     2     ");
     EXPECT_EQ(Part(2), "\tx : -0.01500    y : -0.02000");
     EXPECT_EQ(Part(3), "\tPt 2    ");
     SetDrawing(1, {{0, 0}});
-    ShowReadout({595190, 0}, -1);
+    ShowReadout(session, {595190, 0}, -1);
     EXPECT_EQ(Part(0), "Lg = 595.190");
 }
 
@@ -144,42 +146,42 @@ class CrossHairTest : public RenderTest {
   protected:
     void SetUp() override {
         RenderTest::SetUp();
-        Resize(WindowSurface(), 200, 150);
+        Resize(session.surface, 200, 150);
         scripted::Platform().pointer = {50, 60};
     }
-    static int Black() {
+    int Black() const {
         int n = 0;
-        for (Colour c : WindowSurface().pixels) n += c == kBlack;
+        for (Colour c : session.surface.pixels) n += c == kBlack;
         return n;
     }
 };
 
 TEST_F(CrossHairTest, DrawnThroughThePointerThenRemovedByARepaint) {
-    ToggleCrossHair();
-    const Surface& s = WindowSurface();
-    EXPECT_EQ(GetPixel(s, 0, 60), kBlack);
-    EXPECT_EQ(GetPixel(s, 199, 60), kBlack);
+    ToggleCrossHair(session);
+    const Surface& window = session.surface;
+    EXPECT_EQ(GetPixel(window, 0, 60), kBlack);
+    EXPECT_EQ(GetPixel(window, 199, 60), kBlack);
     // Between the toolbar (top 32) and the status bar (bottom H - 20).
-    EXPECT_EQ(GetPixel(s, 50, 31), kWhite);
-    EXPECT_EQ(GetPixel(s, 50, 32), kBlack);
-    EXPECT_EQ(GetPixel(s, 50, 129), kBlack);
-    EXPECT_EQ(GetPixel(s, 50, 130), kWhite);
+    EXPECT_EQ(GetPixel(window, 50, 31), kWhite);
+    EXPECT_EQ(GetPixel(window, 50, 32), kBlack);
+    EXPECT_EQ(GetPixel(window, 50, 129), kBlack);
+    EXPECT_EQ(GetPixel(window, 50, 130), kWhite);
     EXPECT_EQ(Black(), 200 + 98 - 1);
     EXPECT_EQ(scripted::Platform().presents, 1) << "shown at once, without a paint";
     EXPECT_EQ(scripted::Platform().invalidations, 0);
-    EXPECT_TRUE(Toggles().crossHairShown);
+    EXPECT_TRUE(session.toggles.crossHairShown);
 
-    ToggleCrossHair();
+    ToggleCrossHair(session);
     EXPECT_EQ(scripted::Platform().invalidations, 1);
-    EXPECT_FALSE(Toggles().crossHairShown);
+    EXPECT_FALSE(session.toggles.crossHairShown);
 }
 
 TEST_F(CrossHairTest, WithoutToolbarAndStatusBarItSpansTheHeight) {
-    SetToolbarShown(false);
-    SetStatusBarShown(false);
-    ToggleCrossHair();
-    EXPECT_EQ(GetPixel(WindowSurface(), 50, 0), kBlack);
-    EXPECT_EQ(GetPixel(WindowSurface(), 50, 149), kBlack);
+    SetToolbarShown(session, false);
+    SetStatusBarShown(session, false);
+    ToggleCrossHair(session);
+    EXPECT_EQ(GetPixel(session.surface, 50, 0), kBlack);
+    EXPECT_EQ(GetPixel(session.surface, 50, 149), kBlack);
     EXPECT_EQ(Black(), 200 + 150 - 1);
 }
 

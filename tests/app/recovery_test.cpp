@@ -12,6 +12,7 @@
 #include "app/editing.h"
 #include "app/journal.h"
 #include "app/main_window.h"
+#include "app/session.h"
 #include "formats/file_fixture.h"
 #include "model/view_transform.h"
 #include "settings/settings_store.h"
@@ -30,9 +31,9 @@ class RecoveryTest : public FileTest {
     }
     scripted::State& p = scripted::Platform();
     std::string Root() const { return p.dataFolder + "/journal"; }
-    static void Start() {
-        StartUp();
-        OnCreate();
+    void Start() {
+        StartUp(session);
+        OnCreate(session);
     }
     // A snapshot of `points` points (k, 2k) in an ended instance's folder, written
     // `secondsAgo` before now.
@@ -76,17 +77,17 @@ TEST_F(RecoveryTest, YesRecoversTheSnapshotWrittenLastAsModifiedWork) {
         ASSERT_EQ(p.messageBoxes.size(), 1u);
         EXPECT_EQ(p.messageBoxes[0].body, "Unsaved work was found. Recover it?");
         EXPECT_EQ(Questions(), 1);
-        EXPECT_EQ(DrawingNumber(1).count, c.recovered) << c.ages[1];
-        EXPECT_EQ(View().offsetX, 30) << "the snapshot's offsets come back";
-        EXPECT_TRUE(Doc().modified);
+        EXPECT_EQ(DrawingNumber(session.store, 1).count, c.recovered) << c.ages[1];
+        EXPECT_EQ(session.view.offsetX, 30) << "the snapshot's offsets come back";
+        EXPECT_TRUE(session.doc.modified);
         EXPECT_FALSE(fs::exists(ended));
     }
     // The next edit journals again, in this instance's own folder.
-    AddClickedPoint(1000, 500);
-    AddClickedPoint(2000, 1000);
-    EXPECT_EQ(JournalFolder(), Root() + "/" + std::to_string(::getpid()));
-    Undo();
-    EXPECT_EQ(DrawingNumber(1).count, 4);
+    AddClickedPoint(session, 1000, 500);
+    AddClickedPoint(session, 2000, 1000);
+    EXPECT_EQ(JournalFolder(session), Root() + "/" + std::to_string(::getpid()));
+    Undo(session);
+    EXPECT_EQ(DrawingNumber(session.store, 1).count, 4);
 }
 
 TEST_F(RecoveryTest, NoDeletesTheWorkAsBefore) {
@@ -96,8 +97,8 @@ TEST_F(RecoveryTest, NoDeletesTheWorkAsBefore) {
     Start();
     EXPECT_EQ(scripted::LastMessageBox().body,
               "Un travail non sauvegardé a été trouvé. Le récupérer ?");
-    EXPECT_EQ(DrawingNumber(1).count, 0);
-    EXPECT_FALSE(Doc().modified);
+    EXPECT_EQ(DrawingNumber(session.store, 1).count, 0);
+    EXPECT_FALSE(session.doc.modified);
     EXPECT_FALSE(fs::exists(ended));
 }
 
@@ -115,7 +116,7 @@ TEST_F(RecoveryTest, SeveralEndedFoldersGiveOneQuestionForTheLatest) {
 
     Start();
     EXPECT_EQ(Questions(), 1);
-    EXPECT_EQ(DrawingNumber(1).count, 2);
+    EXPECT_EQ(DrawingNumber(session.store, 1).count, 2);
     EXPECT_FALSE(fs::exists(older));
     EXPECT_FALSE(fs::exists(latest));
     EXPECT_FALSE(fs::exists(empty));
@@ -145,9 +146,9 @@ TEST_F(RecoveryTest, WorkLeftUnderOurOwnPidIsOfferedToo) {
     const std::string ended = Snapshot(pid, "TEMP0003.VFM", 3, 0);
     Start();
     EXPECT_EQ(Questions(), 1);
-    EXPECT_EQ(DrawingNumber(1).count, 3);
+    EXPECT_EQ(DrawingNumber(session.store, 1).count, 3);
     EXPECT_FALSE(fs::exists(ended + "/TEMP0003.VFM"));
-    EXPECT_EQ(JournalFolder(), Root() + "/" + pid + "-1");
+    EXPECT_EQ(JournalFolder(session), Root() + "/" + pid + "-1");
 }
 
 // A run of its own in a child process: a normal end removes its folder, a crash leaves it
@@ -160,9 +161,14 @@ TEST_F(RecoveryTest, OnlyARunThatDidNotEndNormallyLeavesWorkBehind) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            AddClickedPoint(1000, 500);
-            AddClickedPoint(2000, 1000);
-            if (crash) ::_exit(0);  // no destructors run, as after a crash
+            {
+                // The child's run ends normally when its session is destroyed: the session
+                // takes its journal folder with it.
+                Session run;
+                AddClickedPoint(run, 1000, 500);
+                AddClickedPoint(run, 2000, 1000);
+                if (crash) ::_exit(0);  // no destructors run, as after a crash
+            }
             std::exit(0);
         }
         int status = 0;

@@ -26,10 +26,10 @@ class ShellTest : public ProgramTest {
         ResetProgram();
         p.systemLanguage = systemLanguage;
         WriteSetting("Tips", "0");
-        StartUp();
-        OnCreate();
-        OnActivate();
-        OnSize(1000, 700);
+        StartUp(session);
+        OnCreate(session);
+        OnActivate(session);
+        OnSize(session, 1000, 700);
         p.invalidations = 0;
         p.messageBoxes.clear();
         p.fileDialogs.clear();
@@ -42,8 +42,8 @@ class ShellTest : public ProgramTest {
         return path;
     }
 
-    static void GivePoints(int number, std::initializer_list<ModelPoint> points) {
-        Drawing& d = DrawingNumber(number);
+    void GivePoints(int number, std::initializer_list<ModelPoint> points) {
+        Drawing& d = DrawingNumber(session.store, number);
         d.count = 0;
         for (const ModelPoint& point : points) d.points[d.count++] = point;
     }

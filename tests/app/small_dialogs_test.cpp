@@ -28,13 +28,13 @@ class TipDialogTest : public ProgramTest {
             EXPECT_FALSE(d.ended);
             d.Click(res::kIdOk);
         });
-        TipOfTheDayDialog();
+        TipOfTheDayDialog(session);
         return shown;
     }
 };
 
 TEST_F(TipDialogTest, FirstStartShowsTipZeroAndStoresTheNext) {
-    SetLanguage(2);
+    SetLanguage(session, 2);
     const auto shown = Run(0);
     EXPECT_EQ(shown, std::vector<std::string>{res::Tips()[0].english});
     EXPECT_EQ(ReadSetting("NumTip", ""), "1");
@@ -43,7 +43,7 @@ TEST_F(TipDialogTest, FirstStartShowsTipZeroAndStoresTheNext) {
 }
 
 TEST_F(TipDialogTest, TipsCycleAfterTheLast) {
-    SetLanguage(1);
+    SetLanguage(session, 1);
     WriteSetting("NumTip", "17");
     const auto shown = Run(1);
     EXPECT_EQ(shown, (std::vector<std::string>{res::Tips()[17].french, res::Tips()[0].french}));
@@ -52,16 +52,16 @@ TEST_F(TipDialogTest, TipsCycleAfterTheLast) {
 }
 
 TEST_F(TipDialogTest, UntickingStoresTipsOff) {
-    SetLanguage(2);
+    SetLanguage(session, 2);
     Run(0, true);
     EXPECT_EQ(ReadSetting("Tips", ""), "0");
 }
 
 TEST_F(TipDialogTest, StoredIndexOutOfRangeShowsAnEmptyTipOnce) {
-    SetLanguage(2);
+    SetLanguage(session, 2);
     for (const char* stored : {"18", "-5", "99999", "rubbish"}) {
         ResetProgram();
-        SetLanguage(2);
+        SetLanguage(session, 2);
         WriteSetting("NumTip", stored);
         const auto shown = Run(1);
         // "rubbish" reads as 0, a valid index.
@@ -72,7 +72,7 @@ TEST_F(TipDialogTest, StoredIndexOutOfRangeShowsAnEmptyTipOnce) {
 }
 
 TEST_F(TipDialogTest, OtherLanguageKeepsFrenchTextsAndAnEmptyTip) {
-    SetLanguage(0);
+    SetLanguage(session, 0);
     const auto shown = Run(1);
     EXPECT_EQ(shown, (std::vector<std::string>{"", ""}));
     EXPECT_EQ(ReadSetting("NumTip", ""), "2") << "the index still advances";
@@ -81,44 +81,44 @@ TEST_F(TipDialogTest, OtherLanguageKeepsFrenchTextsAndAnEmptyTip) {
 
 TEST_F(ProgramTest, AboutBoxTitleFollowsTheLanguage) {
     for (int language : {1, 2, 0}) {
-        SetLanguage(language);
+        SetLanguage(session, language);
         scripted::Platform().dialogScripts.push_back([](ScriptedDialog& d) {
             d.Close(platform::kEscapeKey);
             EXPECT_FALSE(d.ended) << "Escape does nothing";
             d.Close();
             EXPECT_TRUE(d.ended) << "the close box closes";
         });
-        AboutDialog();
+        AboutDialog(session);
         EXPECT_EQ(scripted::Platform().dialogTitles.back(), language == 1 ? "A Propos" : "About");
     }
 }
 
 TEST_F(ProgramTest, DatCommentsKeepLineBreaksAndTheirCapacity) {
-    SetLanguage(2);
-    SetDatComment("old");
+    SetLanguage(session, 2);
+    SetDatComment(session, "old");
     scripted::Platform().dialogScripts.push_back([](ScriptedDialog& d) {
         EXPECT_EQ(d.Text(res::kCommentEdit), "old");
         d.SetText(res::kCommentEdit, "NACA 0012\nroot");
         d.Click(res::kIdOk);
     });
-    DatCommentsDialog();
-    EXPECT_EQ(Doc().datComment, "NACA 0012\nroot");
+    DatCommentsDialog(session);
+    EXPECT_EQ(session.doc.datComment, "NACA 0012\nroot");
     EXPECT_EQ(scripted::Platform().dialogTitles.back(), "DAT comments");
 
     scripted::Platform().dialogScripts.push_back([](ScriptedDialog& d) {
         d.SetText(res::kCommentEdit, std::string(300, 'c'));
         d.Click(res::kIdOk);
     });
-    DatCommentsDialog();
-    EXPECT_EQ(Doc().datComment.size(), 255u);
+    DatCommentsDialog(session);
+    EXPECT_EQ(session.doc.datComment.size(), 255u);
 
     // An accented letter across the limit is left out whole, not cut into a broken byte.
     scripted::Platform().dialogScripts.push_back([](ScriptedDialog& d) {
         d.SetText(res::kCommentEdit, std::string(254, 'c') + "é");
         d.Click(res::kIdOk);
     });
-    DatCommentsDialog();
-    EXPECT_EQ(Doc().datComment, std::string(254, 'c'));
+    DatCommentsDialog(session);
+    EXPECT_EQ(session.doc.datComment, std::string(254, 'c'));
 }
 
 }  // namespace

@@ -15,8 +15,8 @@ class StartUpTest : public ProgramTest {
   protected:
     scripted::State& p = scripted::Platform();
     void Start() {
-        StartUp();
-        OnCreate();
+        StartUp(session);
+        OnCreate(session);
     }
 };
 
@@ -37,10 +37,10 @@ TEST_F(StartUpTest, LanguageFromLocaleAndSetting) {
         ResetProgram();
         p.systemLanguage = c.systemLanguage;
         if (c.stored) WriteSetting("Langue", c.stored);
-        StartUp();
-        EXPECT_EQ(Prefs().language, c.language)
+        StartUp(session);
+        EXPECT_EQ(session.prefs.language, c.language)
             << c.systemLanguage << " " << (c.stored ? c.stored : "-");
-        EXPECT_EQ(Doc().labels[0], c.label1);
+        EXPECT_EQ(session.doc.labels[0], c.label1);
     }
 }
 
@@ -48,21 +48,21 @@ TEST_F(StartUpTest, TitleShowsProgramNameThenTheActiveLabel) {
     WriteSetting("Tips", "0");
     Start();
     EXPECT_EQ(p.title, "VoliForm");
-    OnActivate();
+    OnActivate(session);
     EXPECT_EQ(p.title, "Drawing #1");
     EXPECT_EQ(p.statusTexts[0], "Drawing #1");
 }
 
 TEST_F(StartUpTest, TipOfTheDayOnFirstActivationOnly) {
     Start();
-    OnActivate();
-    OnActivate();
+    OnActivate(session);
+    OnActivate(session);
     EXPECT_EQ(p.dialogsRun, std::vector<int>{152});
 
     ResetProgram();
     WriteSetting("Tips", "0");
     Start();
-    OnActivate();
+    OnActivate(session);
     EXPECT_TRUE(p.dialogsRun.empty());
     EXPECT_FALSE(p.menuItems[cmd::kTipsAtStartup].checked);
 }
@@ -74,24 +74,24 @@ TEST_F(StartUpTest, UntickingTheTipBoxUnchecksTheMenuItemAtOnce) {
         d.Click(res::kTipShowAtStartup);
         d.Click(res::kIdOk);
     });
-    OnActivate();
+    OnActivate(session);
     EXPECT_FALSE(p.menuItems[cmd::kTipsAtStartup].checked);
     EXPECT_EQ(ReadSetting("Tips", ""), "0");
 }
 
 TEST_F(StartUpTest, CreationStateFromAnEmptyStore) {
     Start();
-    EXPECT_TRUE(Prefs().suppressUseless);
+    EXPECT_TRUE(session.prefs.suppressUseless);
     EXPECT_EQ(p.toolStates[cmd::kSuppressUseless], platform::ToolState::EnabledPressed);
     EXPECT_EQ(p.statusTexts[5], "Zoom   100%");
-    EXPECT_EQ(Prefs().soundChoice, 1);
-    EXPECT_EQ(Prefs().radialGridColour, 11711154u);
-    EXPECT_EQ(Prefs().radialGridX, 20);
-    EXPECT_EQ(Prefs().radialGridY, 150);
-    EXPECT_EQ(View().offsetX, 10);
-    EXPECT_EQ(View().offsetY, -1);
-    EXPECT_EQ(View().zoom, 1.0f);
-    EXPECT_EQ(SharedFileDialog().defaultExtension, "bmp");
+    EXPECT_EQ(session.prefs.soundChoice, 1);
+    EXPECT_EQ(session.prefs.radialGridColour, 11711154u);
+    EXPECT_EQ(session.prefs.radialGridX, 20);
+    EXPECT_EQ(session.prefs.radialGridY, 150);
+    EXPECT_EQ(session.view.offsetX, 10);
+    EXPECT_EQ(session.view.offsetY, -1);
+    EXPECT_EQ(session.view.zoom, 1.0f);
+    EXPECT_EQ(session.fileDialog.defaultExtension, "bmp");
     EXPECT_TRUE(p.menuItems[cmd::kTipsAtStartup].checked);
     EXPECT_TRUE(p.menuItems[cmd::kShowToolbar].checked);
     EXPECT_TRUE(p.menuItems[cmd::kShowStatusBar].checked);
@@ -107,12 +107,12 @@ TEST_F(StartUpTest, StoredSettingsTakeEffectAtCreation) {
     WriteSetting("couleur_gr", "255");
     WriteSetting("X_Grille", "-40");
     Start();
-    EXPECT_FALSE(Prefs().suppressUseless);
+    EXPECT_FALSE(session.prefs.suppressUseless);
     EXPECT_FALSE(p.menuItems[cmd::kSuppressUseless].checked);
     EXPECT_EQ(p.toolStates[cmd::kSuppressUseless], platform::ToolState::Enabled);
-    EXPECT_EQ(Prefs().soundChoice, 6);
-    EXPECT_EQ(Prefs().radialGridColour, 255u);
-    EXPECT_EQ(Prefs().radialGridX, -40);
+    EXPECT_EQ(session.prefs.soundChoice, 6);
+    EXPECT_EQ(session.prefs.radialGridColour, 255u);
+    EXPECT_EQ(session.prefs.radialGridX, -40);
 }
 
 TEST_F(StartUpTest, MissingToolbarOrStatusBarSkipsTheRest) {
@@ -128,7 +128,7 @@ TEST_F(StartUpTest, MissingToolbarOrStatusBarSkipsTheRest) {
     Start();
     EXPECT_EQ(scripted::LastMessageBox().body, "Barre d'état non créée !");
     EXPECT_TRUE(p.toolbarCreated);
-    OnActivate();  // still shows the tip and the title
+    OnActivate(session);  // still shows the tip and the title
     EXPECT_EQ(p.title, "Tracé #1");
 }
 

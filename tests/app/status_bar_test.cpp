@@ -33,8 +33,8 @@ TEST_F(StatusBarTest, SizeChangeSetsThePartsAndTheirTips) {
     EXPECT_EQ(p.statusTips[5], "Name of the file being treated");
     EXPECT_EQ(p.statusTips.count(0) + p.statusTips.count(2) + p.statusTips.count(4), 0u);
 
-    SetLanguage(1);
-    OnSize(640, 480);
+    SetLanguage(session, 1);
+    OnSize(session, 640, 480);
     EXPECT_EQ(p.statusParts, (std::vector{160, 288, 416, 448, 480, 544}));
     EXPECT_EQ(p.statusTips[1], "Coordonnées de la souris sur l'écran");
     EXPECT_EQ(p.statusTips[3], "N° du point dans le tracé");
@@ -58,10 +58,10 @@ TEST_F(StatusBarTest, TooltipsInBothLanguagesAlsoFillPartZero) {
     };
     for (const Case& c : cases) {
         for (int language : {1, 2}) {
-            SetLanguage(language);
-            p.statusTexts[0] = Doc().labels[0];
+            SetLanguage(session, language);
+            p.statusTexts[0] = session.doc.labels[0];
             const char* expected = language == 1 ? c.french : c.english;
-            EXPECT_EQ(OnTooltip(c.command), expected) << c.command;
+            EXPECT_EQ(OnTooltip(session, c.command), expected) << c.command;
             EXPECT_EQ(p.statusTexts[0], expected) << c.command;
         }
     }
@@ -69,9 +69,9 @@ TEST_F(StatusBarTest, TooltipsInBothLanguagesAlsoFillPartZero) {
 
 TEST_F(StatusBarTest, CommandWithoutAStringHasNoTooltip) {
     for (int language : {1, 2}) {
-        SetLanguage(language);
-        EXPECT_EQ(OnTooltip(40068), std::nullopt);
-        EXPECT_EQ(OnTooltip(9999), std::nullopt);
+        SetLanguage(session, language);
+        EXPECT_EQ(OnTooltip(session, 40068), std::nullopt);
+        EXPECT_EQ(OnTooltip(session, 9999), std::nullopt);
         EXPECT_EQ(p.statusTexts[0], "Drawing #1") << "part 0 keeps the label";
     }
 }

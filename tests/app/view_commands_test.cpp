@@ -26,28 +26,31 @@ TEST_F(ViewCommandsTest, EveryToggleOffAndOnAgain) {
         bool repaints;
         std::function<void(bool on)> follows;  // what the platform shows besides
     };
-    auto& s = p;
     const Case cases[] = {
-        {cmd::kShowToolbar, true, [] { return Frame().toolbarShown; }, nullptr, false, false,
+        {cmd::kShowToolbar, true, [this] { return session.frame.toolbarShown; }, nullptr, false,
+         false,
          [&](bool on) {
-             EXPECT_EQ(s.toolbarShown, on);
-             EXPECT_EQ(TopMargin(), on ? 33 : 1);
+             EXPECT_EQ(p.toolbarShown, on);
+             EXPECT_EQ(TopMargin(session), on ? 33 : 1);
          }},
-        {cmd::kShowStatusBar, true, [] { return Frame().statusBarShown; }, nullptr, false, false,
+        {cmd::kShowStatusBar, true, [this] { return session.frame.statusBarShown; }, nullptr, false,
+         false,
          [&](bool on) {
-             EXPECT_EQ(s.statusBarShown, on);
-             EXPECT_EQ(BottomMargin(), on ? 33 : 1);
+             EXPECT_EQ(p.statusBarShown, on);
+             EXPECT_EQ(BottomMargin(session), on ? 33 : 1);
          }},
         {cmd::kTipsAtStartup, true, nullptr, "Tips", false, false, nullptr},
-        {cmd::kSuppressUseless, true, [] { return Prefs().suppressUseless; }, "SUPPR", true, false,
+        {cmd::kSuppressUseless, true, [this] { return session.prefs.suppressUseless; }, "SUPPR",
+         true, false, nullptr},
+        {cmd::kRadialGrid, true, [this] { return session.toggles.radialGridShown; }, nullptr, true,
+         true, [&](bool on) { EXPECT_EQ(p.menuItems[cmd::kRadialGridOrigin].greyed, !on); }},
+        {cmd::kReticule, false, [this] { return session.toggles.reticule; }, nullptr, true, true,
          nullptr},
-        {cmd::kRadialGrid, true, [] { return Toggles().radialGridShown; }, nullptr, true, true,
-         [&](bool on) { EXPECT_EQ(s.menuItems[cmd::kRadialGridOrigin].greyed, !on); }},
-        {cmd::kReticule, false, [] { return Toggles().reticule; }, nullptr, true, true, nullptr},
-        {cmd::kZoomBmp, false, [] { return Toggles().fitMode; }, nullptr, true, true, nullptr},
-        {cmd::kZoom, false, [] { return Toggles().zoomMode; }, nullptr, true, true,
+        {cmd::kZoomBmp, false, [this] { return session.toggles.fitMode; }, nullptr, true, true,
+         nullptr},
+        {cmd::kZoom, false, [this] { return session.toggles.zoomMode; }, nullptr, true, true,
          [&](bool on) {
-             EXPECT_EQ(s.cursor, on ? platform::kCursorMagnifier : platform::kCursorCrossHair);
+             EXPECT_EQ(p.cursor, on ? platform::kCursorMagnifier : platform::kCursorCrossHair);
          }},
     };
     for (const Case& c : cases) {
@@ -55,7 +58,7 @@ TEST_F(ViewCommandsTest, EveryToggleOffAndOnAgain) {
         bool on = c.inMenu ? p.menuItems[c.command].checked : c.flag();
         for (int step = 0; step < 2; ++step) {
             const int invalidations = p.invalidations;
-            OnCommand(c.command);
+            OnCommand(session, c.command);
             on = !on;
             if (c.inMenu) {
                 EXPECT_EQ(p.menuItems[c.command].checked, on);
@@ -81,28 +84,28 @@ TEST_F(ViewCommandsTest, EveryToggleOffAndOnAgain) {
 TEST_F(ViewCommandsTest, MenuTogglesFollowTheCheckMarkNotTheFlag) {
     // The check call's answer is the truth: a flag out of step with it is put right.
     p.menuItems[cmd::kShowToolbar].checked = false;
-    OnCommand(cmd::kShowToolbar);
-    EXPECT_TRUE(Frame().toolbarShown);
+    OnCommand(session, cmd::kShowToolbar);
+    EXPECT_TRUE(session.frame.toolbarShown);
     EXPECT_TRUE(p.toolbarShown);
     EXPECT_TRUE(p.menuItems[cmd::kShowToolbar].checked);
 }
 
 TEST_F(ViewCommandsTest, GridsAreExclusiveAndTheChosenButtonCannotBeClickedAgain) {
-    OnCommand(cmd::kGrid20);
-    EXPECT_EQ(Toggles().gridChoice, cmd::kGrid20);
+    OnCommand(session, cmd::kGrid20);
+    EXPECT_EQ(session.toggles.gridChoice, cmd::kGrid20);
     EXPECT_FALSE(p.menuItems[cmd::kNoGrid].checked);
     EXPECT_TRUE(p.menuItems[cmd::kGrid20].checked);
     EXPECT_EQ(p.toolStates[cmd::kNoGrid], ToolState::Enabled);
     EXPECT_EQ(p.toolStates[cmd::kGrid20], ToolState::Pressed);
     EXPECT_EQ(p.invalidations, 1);
 
-    OnCommand(cmd::kGrid20);  // harmless from the menu
+    OnCommand(session, cmd::kGrid20);  // harmless from the menu
     EXPECT_TRUE(p.menuItems[cmd::kGrid20].checked);
     EXPECT_EQ(p.toolStates[cmd::kGrid20], ToolState::Pressed);
 
-    OnCommand(cmd::kGrid100);
-    OnCommand(cmd::kGrid50);
-    EXPECT_EQ(Toggles().gridChoice, cmd::kGrid50);
+    OnCommand(session, cmd::kGrid100);
+    OnCommand(session, cmd::kGrid50);
+    EXPECT_EQ(session.toggles.gridChoice, cmd::kGrid50);
     for (int grid : {cmd::kNoGrid, cmd::kGrid20, cmd::kGrid100}) {
         EXPECT_FALSE(p.menuItems[grid].checked) << grid;
         EXPECT_EQ(p.toolStates[grid], ToolState::Enabled) << grid;
@@ -112,19 +115,19 @@ TEST_F(ViewCommandsTest, GridsAreExclusiveAndTheChosenButtonCannotBeClickedAgain
 }
 
 TEST_F(ViewCommandsTest, EitherDrawingButtonSwitchesToTheOtherDrawing) {
-    SetLabel(2, "tip.dat");
-    Store().currentPoint = 4;
-    OnCommand(cmd::kDrawing1);  // pressed while Drawing #1 is active
-    EXPECT_EQ(ActiveDrawingNumber(), 2);
+    SetLabel(session, 2, "tip.dat");
+    session.store.currentPoint = 4;
+    OnCommand(session, cmd::kDrawing1);  // pressed while Drawing #1 is active
+    EXPECT_EQ(ActiveDrawingNumber(session.store), 2);
     EXPECT_EQ(p.title, "tip.dat");
     EXPECT_EQ(p.statusTexts[0], "tip.dat");
     EXPECT_EQ(p.toolStates[cmd::kDrawing2], ToolState::EnabledPressed);
     EXPECT_EQ(p.toolStates[cmd::kDrawing1], ToolState::Enabled);
-    EXPECT_EQ(Store().currentPoint, 4);
+    EXPECT_EQ(session.store.currentPoint, 4);
     EXPECT_EQ(p.invalidations, 0);
 
-    OnCommand(cmd::kDrawing1);
-    EXPECT_EQ(ActiveDrawingNumber(), 1);
+    OnCommand(session, cmd::kDrawing1);
+    EXPECT_EQ(ActiveDrawingNumber(session.store), 1);
     EXPECT_EQ(p.title, "Drawing #1");
     EXPECT_EQ(p.toolStates[cmd::kDrawing1], ToolState::EnabledPressed);
     EXPECT_EQ(p.toolStates[cmd::kDrawing2], ToolState::Enabled);
@@ -139,38 +142,38 @@ TEST_F(ViewCommandsTest, ResetEmptiesOnlyTheActiveDrawing) {
         Start(c.system);
         GivePoints(1, {{1000, 0}, {2000, 0}});
         GivePoints(2, {{5000, 5000}});
-        SetLabel(1, "root.dat");
-        SetLabel(2, "tip.dat");
-        SetModified(true);
-        SetDatComment("NACA 2412");
-        Store().active = 2;
-        OnCommand(cmd::kResetCoordinates);
-        EXPECT_EQ(Doc().labels[1], c.label);
-        EXPECT_EQ(Doc().labels[0], "root.dat");
+        SetLabel(session, 1, "root.dat");
+        SetLabel(session, 2, "tip.dat");
+        SetModified(session, true);
+        SetDatComment(session, "NACA 2412");
+        session.store.active = 2;
+        OnCommand(session, cmd::kResetCoordinates);
+        EXPECT_EQ(session.doc.labels[1], c.label);
+        EXPECT_EQ(session.doc.labels[0], "root.dat");
         EXPECT_EQ(p.title, c.label);
         EXPECT_EQ(p.statusTexts[0], c.label);
-        EXPECT_EQ(DrawingNumber(2).count, 0);
-        EXPECT_EQ(DrawingNumber(1).count, 2);
-        EXPECT_FALSE(Doc().modified);
-        EXPECT_EQ(Doc().datComment, "");
+        EXPECT_EQ(DrawingNumber(session.store, 2).count, 0);
+        EXPECT_EQ(DrawingNumber(session.store, 1).count, 2);
+        EXPECT_FALSE(session.doc.modified);
+        EXPECT_EQ(session.doc.datComment, "");
         EXPECT_EQ(p.invalidations, 1);
     }
 }
 
 TEST_F(ViewCommandsTest, ResetDeletesTheSnapshots) {
-    std::ofstream(SnapshotPath(0)) << "snapshot";
-    Journal().counter = 5;
-    OnCommand(cmd::kResetCoordinates);
-    EXPECT_FALSE(std::filesystem::exists(SnapshotPath(0)));
-    EXPECT_EQ(Journal().counter, 5) << "the next snapshots continue the numbering";
+    std::ofstream(SnapshotPath(session, 0)) << "snapshot";
+    session.journal.counter = 5;
+    OnCommand(session, cmd::kResetCoordinates);
+    EXPECT_FALSE(std::filesystem::exists(SnapshotPath(session, 0)));
+    EXPECT_EQ(session.journal.counter, 5) << "the next snapshots continue the numbering";
 }
 
 TEST_F(ViewCommandsTest, CenterDrawingMovesTheActiveDrawingAndRepaints) {
     GivePoints(1, {{5000, 2000}, {9000, -4000}});
-    OnCommand(cmd::kCenterDrawing);
-    EXPECT_EQ(DrawingNumber(1).points[0], (ModelPoint{0, 3000}));
-    EXPECT_EQ(DrawingNumber(1).points[1], (ModelPoint{4000, -3000}));
-    EXPECT_EQ(View().offsetY, 350);
+    OnCommand(session, cmd::kCenterDrawing);
+    EXPECT_EQ(DrawingNumber(session.store, 1).points[0], (ModelPoint{0, 3000}));
+    EXPECT_EQ(DrawingNumber(session.store, 1).points[1], (ModelPoint{4000, -3000}));
+    EXPECT_EQ(session.view.offsetY, 350);
     EXPECT_EQ(p.invalidations, 1);
 }
 

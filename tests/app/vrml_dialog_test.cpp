@@ -19,7 +19,6 @@
 #include "render/surface.h"
 #include "resources/command_ids.h"
 #include "resources/vrml_dialog.h"
-#include "support/drawing_points.h"
 #include "support/vrml_models.h"
 
 namespace vf {
@@ -27,8 +26,6 @@ namespace {
 
 using scripted::ScriptedDialog;
 using Points = std::vector<ModelPoint>;
-
-Points DrawingOne() { return PointsOf(DrawingNumber(1)); }
 
 std::vector<std::string> Lines(ScriptedDialog& d, int control) { return d.Control(control).lines; }
 
@@ -42,27 +39,23 @@ class VrmlDialogTest : public FileTest {
   protected:
     void SetUp() override {
         FileTest::SetUp();
-        ResetVrmlImport();
-        SetClientSize(800, 600);
-        DrawingNumber(1).count = 0;
-        for (int k = 0; k < 3; ++k) PushPoint(DrawingNumber(1), {k * 1000, 7});
+        SetClientSize(session, 800, 600);
+        DrawingNumber(session.store, 1).count = 0;
+        for (int k = 0; k < 3; ++k) PushPoint(DrawingNumber(session.store, 1), {k * 1000, 7});
         before_ = DrawingOne();
-    }
-    void TearDown() override {
-        ResetVrmlImport();
-        FileTest::TearDown();
     }
     // Runs command 164 on `file`, answering the file dialog with it (nullopt: cancelled).
     void Run(std::optional<std::string> file, scripted::DialogScript script = {}) {
         scripted::Platform().fileAnswers.push_back(file);
         if (script) scripted::Platform().dialogScripts.push_back(std::move(script));
-        OnCommand(cmd::kOpenVrml);
+        OnCommand(session, cmd::kOpenVrml);
     }
     std::string Model(const std::string& text, const std::string& name = "model.wrl") {
         Write(name, text);
         return Path(name);
     }
-    static void SetEnglish(bool english) { SetLanguage(english ? 2 : 1); }
+    void SetEnglish(bool english) { SetLanguage(session, english ? 2 : 1); }
+    Points DrawingOne() { return PointsOf(1); }
     Points before_;
 };
 
@@ -107,7 +100,7 @@ TEST_F(VrmlDialogTest, OpensWithItsTextsAndListsTheFuselageCouples) {
         ASSERT_EQ(request.filters.size(), 1u);
         EXPECT_EQ(request.filters[0].description, "Fichiers VRML (*.WRL)");
         EXPECT_EQ(request.fileName, "*.WRL");
-        EXPECT_EQ(VrmlPath(), path);
+        EXPECT_EQ(session.vrmlPath, path);
         EXPECT_EQ(DrawingOne(), before_) << "closed: restored";
     }
 }
@@ -147,8 +140,8 @@ TEST_F(VrmlDialogTest, ThePreviewShowsTheSelectedCoupleAtTheFuselageScale) {
 
 TEST_F(VrmlDialogTest, GenerateFitsTheCoupleToTheWindowAndCentresIt) {
     const std::string path = Model(kSquares);
-    SetModified(false);
-    Store().active = 2;
+    SetModified(session, false);
+    session.store.active = 2;
     scripted::Platform().toolbarCreated = true;
     int result = -1;
     Run(path, [&](ScriptedDialog& d) {
@@ -163,15 +156,15 @@ TEST_F(VrmlDialogTest, GenerateFitsTheCoupleToTheWindowAndCentresIt) {
     EXPECT_EQ(
         DrawingOne(),
         (Points{{528000, 264000}, {0, 264000}, {0, -264000}, {528000, -264000}, {528000, 264000}}));
-    EXPECT_EQ(ActiveDrawingNumber(), 1);
-    EXPECT_TRUE(Doc().modified);
-    EXPECT_EQ(View().offsetX, 10);
-    EXPECT_EQ(View().offsetY, 300);
+    EXPECT_EQ(ActiveDrawingNumber(session.store), 1);
+    EXPECT_TRUE(session.doc.modified);
+    EXPECT_EQ(session.view.offsetX, 10);
+    EXPECT_EQ(session.view.offsetY, 300);
     EXPECT_EQ(scripted::Platform().toolStates[cmd::kDrawing1], platform::ToolState::EnabledPressed);
 
     // A double click generates the couple clicked, here the smaller one, without a bar.
-    SetToolbarShown(false);
-    SetStatusBarShown(false);
+    SetToolbarShown(session, false);
+    SetStatusBarShown(session, false);
     Run(path, [&](ScriptedDialog& d) {
         d.Select(res::kVrmlParts, 1);
         d.Select(res::kVrmlCouples, 0);
@@ -189,8 +182,9 @@ TEST_F(VrmlDialogTest, FortyPointsBecomeFortyOneAndTheLimitsHold) {
         d.Select(res::kVrmlParts, 4);
         d.DoubleClick(res::kVrmlCouples, 0);
     });
-    ASSERT_EQ(DrawingNumber(1).count, 41);
-    EXPECT_EQ(DrawingNumber(1).points[40], DrawingNumber(1).points[0]);
+    ASSERT_EQ(DrawingNumber(session.store, 1).count, 41);
+    EXPECT_EQ(DrawingNumber(session.store, 1).points[40],
+              DrawingNumber(session.store, 1).points[0]);
 
     vrml_models::Fuselage big;
     big.points = 7000;
@@ -199,7 +193,7 @@ TEST_F(VrmlDialogTest, FortyPointsBecomeFortyOneAndTheLimitsHold) {
         d.Select(res::kVrmlParts, 4);
         d.DoubleClick(res::kVrmlCouples, 0);
     });
-    EXPECT_EQ(DrawingNumber(1).count, 6000);
+    EXPECT_EQ(DrawingNumber(session.store, 1).count, 6000);
     EXPECT_EQ(scripted::LastMessageBox().body, "Pas plus de 6000 points");
 }
 
@@ -207,11 +201,12 @@ TEST_F(VrmlDialogTest, ClosingRestoresDrawingOneAsItWas) {
     const std::string path = Model(kSquares);
     for (int code : {platform::kCloseBox, platform::kEscapeKey}) {
         for (bool modified : {false, true}) {
-            SetModified(modified);
-            Store().active = 2;
+            SetModified(session, modified);
+            session.store.active = 2;
             Run(path, [&](ScriptedDialog& d) {
-                EXPECT_EQ(ActiveDrawingNumber(), 1);
-                EXPECT_EQ(DrawingNumber(1).count, 0) << "emptied while the dialog is open";
+                EXPECT_EQ(ActiveDrawingNumber(session.store), 1);
+                EXPECT_EQ(DrawingNumber(session.store, 1).count, 0)
+                    << "emptied while the dialog is open";
                 d.Select(res::kVrmlParts, 4);
                 d.Select(res::kVrmlCouples, 1);
                 d.Paint();
@@ -219,14 +214,14 @@ TEST_F(VrmlDialogTest, ClosingRestoresDrawingOneAsItWas) {
                 EXPECT_TRUE(d.ended);
             });
             EXPECT_EQ(DrawingOne(), before_);
-            EXPECT_EQ(Doc().modified, modified) << "nothing was changed";
-            EXPECT_EQ(ActiveDrawingNumber(), 1);
+            EXPECT_EQ(session.doc.modified, modified) << "nothing was changed";
+            EXPECT_EQ(ActiveDrawingNumber(session.store), 1);
         }
     }
 }
 
 TEST_F(VrmlDialogTest, CancelOrAFileThatIsNotVrmlLeavesEverythingAsItWas) {
-    SetModified(false);
+    SetModified(session, false);
     Run(std::nullopt);
     EXPECT_EQ(scripted::Platform().dialogsRun, (std::vector<int>{res::kVrmlDialogId}));
     EXPECT_EQ(DrawingOne(), before_);
@@ -239,8 +234,8 @@ TEST_F(VrmlDialogTest, CancelOrAFileThatIsNotVrmlLeavesEverythingAsItWas) {
         EXPECT_EQ(scripted::LastMessageBox().body, "This file is not a VRML 2.0 file: " + path);
         EXPECT_EQ(DrawingOne(), before_);
     }
-    EXPECT_FALSE(Doc().modified);
-    EXPECT_TRUE(VrmlPath().empty());
+    EXPECT_FALSE(session.doc.modified);
+    EXPECT_TRUE(session.vrmlPath.empty());
 }
 
 TEST_F(VrmlDialogTest, AScanThatListsNothingSaysWhatItFound) {
@@ -331,7 +326,7 @@ TEST_F(VrmlDialogTest, ReadChoosesAnotherFileAndForgetsTheOldCouples) {
         EXPECT_EQ(Lines(d, res::kVrmlCouples).size(), 3u);
         d.Close();
     });
-    EXPECT_EQ(VrmlPath(), second);
+    EXPECT_EQ(session.vrmlPath, second);
 }
 
 }  // namespace

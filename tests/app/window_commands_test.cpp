@@ -14,20 +14,20 @@ using WindowCommandsTest = ShellTest;
 
 TEST_F(WindowCommandsTest, SizeIsKeptAsSigned16BitValues) {
     GivePoints(1, {{2500000, 0}});
-    OnSize(1200, 800);
-    EXPECT_EQ(Frame().clientWidth, 1200);
-    EXPECT_EQ(Frame().clientHeight, 800);
+    OnSize(session, 1200, 800);
+    EXPECT_EQ(session.frame.clientWidth, 1200);
+    EXPECT_EQ(session.frame.clientHeight, 800);
     EXPECT_EQ(p.scrollRange[platform::kHorizontalBar], (std::pair{0, 2500}));
     EXPECT_EQ(p.scrollRange[platform::kVerticalBar], (std::pair{0, 800}));
     EXPECT_EQ(p.statusParts, (std::vector{300, 540, 780, 840, 900, 1020}));
 
-    OnSize(70000, 40000);  // beyond the 16-bit halves of the size word
-    EXPECT_EQ(Frame().clientWidth, 4464);
-    EXPECT_EQ(Frame().clientHeight, -25536);
+    OnSize(session, 70000, 40000);  // beyond the 16-bit halves of the size word
+    EXPECT_EQ(session.frame.clientWidth, 4464);
+    EXPECT_EQ(session.frame.clientHeight, -25536);
 }
 
 TEST_F(WindowCommandsTest, ExitPostsACloseRequest) {
-    OnCommand(cmd::kExit);
+    OnCommand(session, cmd::kExit);
     EXPECT_TRUE(p.closeRequested);
     EXPECT_FALSE(p.destroyed) << "the close handling runs from the event loop";
 }
@@ -47,10 +47,10 @@ TEST_F(WindowCommandsTest, CloseQuestionWithItsThreeAnswers) {
     };
     for (const Case& c : cases) {
         Start("English");
-        SetModified(true);
+        SetModified(session, true);
         p.messageBoxAnswers.push_back(c.answer);
         if (c.saveDialog) p.fileAnswers.push_back(c.saveAs);
-        OnClose();
+        OnClose(session);
         ASSERT_EQ(p.messageBoxes.size(), 1u) << c.answer;
         EXPECT_EQ(p.messageBoxes[0].body, "Do you want to save ?");
         EXPECT_EQ(p.messageBoxes[0].style & 0xF, platform::kMbYesNoCancel);
@@ -65,27 +65,27 @@ TEST_F(WindowCommandsTest, AFailedSaveKeepsTheDrawingAndTheProgramOpen) {
     const std::string unwritable = "/nonexistent-folder/wing.dat";
 
     p.fileAnswers.push_back(unwritable);
-    OnCommand(cmd::kGenerateDat);
-    SetModified(true);
-    OnCommand(cmd::kGenerateDat);  // cancelled: nothing happens
+    OnCommand(session, cmd::kGenerateDat);
+    SetModified(session, true);
+    OnCommand(session, cmd::kGenerateDat);  // cancelled: nothing happens
     p.fileAnswers.push_back(unwritable);
-    OnCommand(cmd::kGenerateDat);
-    EXPECT_TRUE(Doc().modified) << "the drawing was not saved";
+    OnCommand(session, cmd::kGenerateDat);
+    EXPECT_TRUE(session.doc.modified) << "the drawing was not saved";
     EXPECT_EQ(scripted::LastMessageBox().body, "Creation failed : /nonexistent-folder/wing.DAT");
 
     p.messageBoxAnswers.push_back(platform::kIdYes);
     p.fileAnswers.push_back(unwritable);
-    OnClose();
+    OnClose(session);
     EXPECT_FALSE(p.destroyed);
-    EXPECT_EQ(ActiveDrawing().count, 4) << "rotated and closed, but all there";
+    EXPECT_EQ(ActiveDrawing(session.store).count, 4) << "rotated and closed, but all there";
 }
 
 TEST_F(WindowCommandsTest, CloseSaveDialogStartsFromTheLastChosenPath) {
     p.fileAnswers.push_back("/home/me/wings/naca2412.dat");
-    OnCommand(cmd::kOpenKoo);
-    SetModified(true);
+    OnCommand(session, cmd::kOpenKoo);
+    SetModified(session, true);
     p.messageBoxAnswers.push_back(platform::kIdYes);
-    OnClose();
+    OnClose(session);
     ASSERT_EQ(p.fileDialogs.size(), 2u);
     const scripted::FileDialogCall& save = p.fileDialogs[1];
     EXPECT_TRUE(save.save);
@@ -98,13 +98,12 @@ TEST_F(WindowCommandsTest, CloseSaveDialogStartsFromTheLastChosenPath) {
 }
 
 TEST_F(WindowCommandsTest, UnmodifiedCloseAsksNothingAndDeletesTheSnapshots) {
-    std::ofstream(SnapshotPath(0)) << "snapshot";
-    OnClose();
-    EXPECT_FALSE(std::filesystem::exists(SnapshotPath(0)));
+    std::ofstream(SnapshotPath(session, 0)) << "snapshot";
+    OnClose(session);
+    EXPECT_FALSE(std::filesystem::exists(SnapshotPath(session, 0)));
     EXPECT_TRUE(p.messageBoxes.empty());
     EXPECT_TRUE(p.fileDialogs.empty());
     EXPECT_TRUE(p.destroyed);
-    OnDestroy();
 }
 
 }  // namespace

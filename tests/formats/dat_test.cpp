@@ -40,10 +40,10 @@ TEST_F(DatWriteTest, CommentLineOnlyForDrawingOne) {
     };
     for (const Case& c : cases) {
         ResetProgram();
-        Store().active = c.drawing;
-        SetDatComment(c.comment);
+        session.store.active = c.drawing;
+        SetDatComment(session, c.comment);
         Load(c.drawing, {{1000, 0}, {0, 0}});
-        WriteDat(Path("wing.dat"));
+        WriteDat(session, Path("wing.dat"));
         const std::string text = Read("wing.DAT");
         EXPECT_EQ(text.substr(0, c.firstLines.size()), c.firstLines) << c.comment;
     }
@@ -84,9 +84,9 @@ TEST_F(DatWriteTest, RotatesClosesAndNormalises) {
     };
     for (const Case& c : cases) {
         ResetProgram();
-        Store().active = 2;
+        session.store.active = 2;
         Load(2, c.drawing);
-        WriteDat(Path("p.dat"));
+        WriteDat(session, Path("p.dat"));
         EXPECT_EQ(PointsOf(2), c.stored) << c.what;
         EXPECT_EQ(Read("p.DAT"), c.lines) << c.what;
     }
@@ -119,9 +119,9 @@ TEST_F(DatWriteTest, ClosingIsLeftOutOnlyWhenItAloneMakesASharpCorner) {
     };
     for (const Case& c : cases) {
         ResetProgram();
-        Store().active = 2;  // no comment line
+        session.store.active = 2;  // no comment line
         Load(2, c.drawing);
-        WriteDat(Path("c.dat"));
+        WriteDat(session, Path("c.dat"));
         const std::size_t n = c.drawing.size();
         EXPECT_EQ(PointsOf(2).size(), c.closed ? n + 1 : n) << c.what;
         std::vector<std::string> lines;
@@ -143,7 +143,7 @@ TEST_F(DatWriteTest, NamesTheFileByTheFirstDot) {
     };
     Load(1, {{0, 0}, {100, 0}});
     for (const Case& c : cases) {
-        WriteDat(Path(c.chosen));
+        WriteDat(session, Path(c.chosen));
         EXPECT_TRUE(Exists(c.written)) << c.chosen;
     }
     EXPECT_FALSE(Exists("profiles.old/naca.dat"));
@@ -151,22 +151,22 @@ TEST_F(DatWriteTest, NamesTheFileByTheFirstDot) {
 }
 
 TEST_F(DatWriteTest, DegenerateDrawings) {
-    WriteDat(Path("empty.dat"));
+    WriteDat(session, Path("empty.dat"));
     EXPECT_FALSE(Exists("empty.DAT")) << "an empty drawing writes nothing";
     EXPECT_TRUE(scripted::Platform().messageBoxes.empty());
 
     // Every x equal: no chord to normalise by, so no point lines (and no division by 0).
-    SetDatComment("vertical");
+    SetDatComment(session, "vertical");
     Load(1, {{500, 0}, {500, 900}});
-    WriteDat(Path("flat.dat"));
+    WriteDat(session, Path("flat.dat"));
     EXPECT_EQ(Read("flat.DAT"), "vertical\n");
 
     // A full open drawing has no room for the closing point: the file is closed all the same.
     Points full;
     for (int k = 0; k < kMaxPoints; ++k) full.push_back({k, 1 + k / 1000});
     Load(1, full);
-    WriteDat(Path("full.dat"));
-    EXPECT_EQ(DrawingNumber(1).count, kMaxPoints);
+    WriteDat(session, Path("full.dat"));
+    EXPECT_EQ(DrawingNumber(session.store, 1).count, kMaxPoints);
     std::string text = Read("full.DAT");
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1 + kMaxPoints + 1);
     EXPECT_TRUE(text.ends_with("\n1.00000 0.00100\n")) << "ends with its first point";
@@ -174,8 +174,8 @@ TEST_F(DatWriteTest, DegenerateDrawings) {
     // A zigzag has sharp corners everywhere: it is closed as it always was.
     for (int k = 0; k < kMaxPoints; ++k) full[k] = {k, k % 7 + 1};
     Load(1, full);
-    WriteDat(Path("zigzag.dat"));
-    EXPECT_EQ(DrawingNumber(1).count, kMaxPoints);
+    WriteDat(session, Path("zigzag.dat"));
+    EXPECT_EQ(DrawingNumber(session.store, 1).count, kMaxPoints);
     text = Read("zigzag.DAT");
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1 + kMaxPoints + 1);
     EXPECT_TRUE(text.ends_with("\n1.00000 0.00017\n")) << "ends with its first point";
@@ -184,14 +184,14 @@ TEST_F(DatWriteTest, DegenerateDrawings) {
 TEST_F(DatWriteTest, FailuresAreReportedAndTheDrawingStays) {
     Load(1, {{0, 0}, {100, 0}});
     MakeFolder("taken.DAT");
-    WriteDat(Path("taken.dat"));
+    WriteDat(session, Path("taken.dat"));
     EXPECT_EQ(scripted::LastMessageBox().body, "Creation failed : " + Path("taken.DAT"));
     EXPECT_EQ(scripted::LastMessageBox().style & platform::kMbIconExclamation,
               platform::kMbIconExclamation);
 
-    SetLanguage(1);
+    SetLanguage(session, 1);
     FillDisk();
-    WriteDat(Path("full.dat"));
+    WriteDat(session, Path("full.dat"));
     EXPECT_EQ(scripted::LastMessageBox().body, "Impossible d'écrire : " + Path("full.DAT"));
     EXPECT_EQ(PointsOf(1), (Points{{100, 0}, {0, 0}, {100, 0}})) << "rotated and closed, not lost";
 }
@@ -249,25 +249,25 @@ TEST(DatParseTest, StopsAtThePointLimit) {
 }
 
 TEST_F(DatReadTest, ReadsTheActiveDrawingAndTheComment) {
-    SetClientSize(800, vf::Frame().clientHeight);
-    SetDatComment("old comment");
-    Store().active = 2;
+    SetClientSize(session, 800, session.frame.clientHeight);
+    SetDatComment(session, "old comment");
+    session.store.active = 2;
     Load(1, {{7, 7}});
     Load(2, {{1, 1}, {2, 2}});
     Write("naca.dat", "1.0 0.05\n0.0 0.0\n");
-    ReadDat(Path("naca.dat"), 800);
+    ReadDat(session, Path("naca.dat"), 800);
     EXPECT_EQ(PointsOf(2), (Points{{791000, 39550}, {0, 0}})) << "naca.DAT asked, naca.dat found";
     EXPECT_EQ(PointsOf(1), (Points{{7, 7}}));
-    EXPECT_EQ(Doc().datComment, "") << "emptied when reading starts";
+    EXPECT_EQ(session.doc.datComment, "") << "emptied when reading starts";
     EXPECT_TRUE(scripted::Platform().messageBoxes.empty());
 }
 
 TEST_F(DatReadTest, MissingFileChangesNothing) {
     Load(1, {{1, 2}});
-    SetDatComment("kept");
-    ReadDat(Path("vanished.dat"), 800);  // deleted between the dialog and the read
+    SetDatComment(session, "kept");
+    ReadDat(session, Path("vanished.dat"), 800);  // deleted between the dialog and the read
     EXPECT_EQ(PointsOf(1), (Points{{1, 2}}));
-    EXPECT_EQ(Doc().datComment, "kept");
+    EXPECT_EQ(session.doc.datComment, "kept");
     EXPECT_TRUE(scripted::Platform().messageBoxes.empty());
 }
 
@@ -275,9 +275,9 @@ TEST_F(DatReadTest, PointLimitKeepsTheFirstPointsAndSaysSo) {
     std::string text;
     for (int k = 0; k < kMaxPoints + 5; ++k) text += "0.001 0\n";
     Write("big.DAT", text);
-    SetLanguage(2);
-    ReadDat(Path("big.DAT"), 800);
-    EXPECT_EQ(DrawingNumber(1).count, kMaxPoints);
+    SetLanguage(session, 2);
+    ReadDat(session, Path("big.DAT"), 800);
+    EXPECT_EQ(DrawingNumber(session.store, 1).count, kMaxPoints);
     ASSERT_EQ(scripted::Platform().messageBoxes.size(), 1u);
     EXPECT_EQ(scripted::LastMessageBox().body, "Pas plus de 6000 points");
     EXPECT_EQ(scripted::LastMessageBox().title, "Erreur");
@@ -295,19 +295,19 @@ TEST_F(DatReadTest, HostileFilesNeitherCrashNorHang) {
     } cases[] = {{"binary", binary}, {"NUL bytes", nuls}, {"10 MB line", longLine}};
     for (const Case& c : cases) {
         Write("hostile.DAT", c.text);
-        ReadDat(Path("hostile.DAT"), 800);
-        const Drawing& d = DrawingNumber(1);
+        ReadDat(session, Path("hostile.DAT"), 800);
+        const Drawing& d = DrawingNumber(session.store, 1);
         EXPECT_LE(d.count, kMaxPoints) << c.what;
-        EXPECT_LE(Doc().datComment.size(), 127u) << c.what;
+        EXPECT_LE(session.doc.datComment.size(), 127u) << c.what;
     }
     // The NUL cuts its line to the single number 0.5: a text line, then one point.
     Write("nul.DAT", nuls);
-    ReadDat(Path("nul.DAT"), 1000);
+    ReadDat(session, Path("nul.DAT"), 1000);
     EXPECT_EQ(PointsOf(1), (Points{{247750, 247750}}));
-    EXPECT_EQ(Doc().datComment, "0.5");
+    EXPECT_EQ(session.doc.datComment, "0.5");
     // The long line is 82 567 reads of digits, all above 2.0; the point after it is read.
     Write("long.DAT", longLine);
-    ReadDat(Path("long.DAT"), 1000);
+    ReadDat(session, Path("long.DAT"), 1000);
     EXPECT_EQ(PointsOf(1), (Points{{495500, 495500}}));
 }
 
@@ -321,8 +321,8 @@ TEST_F(DatReadTest, CommonAirfoilFiles) {
           "  0.00000  0.00000\n"
           "  0.50000 -0.05294\n"
           "  1.00000 -0.00126\n");
-    ReadDat(Path("n0012.dat"), 800);
-    EXPECT_EQ(Doc().datComment, "NACA 0012 AIRFOILS");
+    ReadDat(session, Path("n0012.dat"), 800);
+    EXPECT_EQ(session.doc.datComment, "NACA 0012 AIRFOILS");
     EXPECT_EQ(PointsOf(1),
               (Points{{791000, 996}, {395500, 41875}, {0, 0}, {395500, -41875}, {791000, -996}}));
 
@@ -336,20 +336,20 @@ TEST_F(DatReadTest, CommonAirfoilFiles) {
           "\n"
           " 0.000000  0.000000\n"
           " 1.000000 -0.001300\n");
-    ReadDat(Path("lednicer.dat"), 800);
-    EXPECT_EQ(Doc().datComment, "NACA 2412");
-    EXPECT_EQ(DrawingNumber(1).count, 5) << "the count line is skipped";
+    ReadDat(session, Path("lednicer.dat"), 800);
+    EXPECT_EQ(session.doc.datComment, "NACA 2412");
+    EXPECT_EQ(DrawingNumber(session.store, 1).count, 5) << "the count line is skipped";
 }
 
 TEST_F(DatReadTest, WriteThenReadGivesTheOutlineBack) {
-    SetDatComment("round trip");
-    View().offsetX = 10;
+    SetDatComment(session, "round trip");
+    session.view.offsetX = 10;
     Load(1, {{791000, 0}, {395500, 40000}, {0, 0}, {395500, -30000}});
-    WriteDat(Path("trip.dat"));
+    WriteDat(session, Path("trip.dat"));
     const Points written = PointsOf(1);
-    SetDatComment("");
-    ReadDat(Path("trip.dat"), 800);
-    EXPECT_EQ(Doc().datComment, "round trip");
+    SetDatComment(session, "");
+    ReadDat(session, Path("trip.dat"), 800);
+    EXPECT_EQ(session.doc.datComment, "round trip");
     const Points read = PointsOf(1);
     ASSERT_EQ(read.size(), written.size());
     for (std::size_t k = 0; k < read.size(); ++k) {
@@ -362,7 +362,7 @@ TEST_F(DatReadTest, WriteThenReadGivesTheOutlineBack) {
 // The files written must load in XFOIL as a labelled airfoil.
 TEST_F(DatReadTest, XfoilLoadsTheWrittenFile) {
     if (std::system("command -v xfoil >/dev/null 2>&1") != 0) GTEST_SKIP() << "xfoil not installed";
-    SetDatComment("VOLIFORM NACA 0012");
+    SetDatComment(session, "VOLIFORM NACA 0012");
     // A NACA 0012 outline from the trailing edge over the upper side and back.
     Points outline;
     const int half = 30;
@@ -376,7 +376,7 @@ TEST_F(DatReadTest, XfoilLoadsTheWrittenFile) {
     }
     outline.pop_back();  // the writer closes the outline itself
     Load(1, outline);
-    WriteDat(Path("naca.dat"));
+    WriteDat(session, Path("naca.dat"));
     ASSERT_TRUE(Exists("naca.DAT"));
 
     const std::string command = "cd '" + folder_ +

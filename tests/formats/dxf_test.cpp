@@ -324,23 +324,23 @@ class DxfFileTest : public FileTest {
   protected:
     void SetUp() override {
         FileTest::SetUp();
-        SetClientSize(812, 472);
-        SetLanguage(2);
-        View().offsetX = 40;
-        View().offsetY = 77;
+        SetClientSize(session, 812, 472);
+        SetLanguage(session, 2);
+        session.view.offsetX = 40;
+        session.view.offsetY = 77;
     }
 };
 
 TEST_F(DxfFileTest, ReadingFitsAndCentresTheActiveDrawingOnly) {
     Write("rib.dxf", Dxf(Join({Line(0, 0, 100, 0), Line(100, 0, 100, 20)})));
     Load(2, {{1, 2}});
-    ReadDxf(Path("rib.dxf"));
+    ReadDxf(session, Path("rib.dxf"));
     // Fitted with the origin offset of the moment (812 - 40 - 2 = 770 pixels for 100 units),
     // then centred: offsets 10 and half the height, the middle of y on the origin's line.
     EXPECT_EQ(PointsOf(1),
               (Points{{0, -77000}, {770000, -77000}, {770000, -77000}, {770000, 77000}}));
-    EXPECT_EQ(View().offsetX, 10);
-    EXPECT_EQ(View().offsetY, 236);
+    EXPECT_EQ(session.view.offsetX, 10);
+    EXPECT_EQ(session.view.offsetY, 236);
     EXPECT_EQ(PointsOf(2), (Points{{1, 2}}));
     EXPECT_TRUE(scripted::Platform().messageBoxes.empty());
 }
@@ -348,31 +348,31 @@ TEST_F(DxfFileTest, ReadingFitsAndCentresTheActiveDrawingOnly) {
 TEST_F(DxfFileTest, TheArcPrecisionIsReadAtEveryRead) {
     Write("arc.dxf", Dxf(Arc(10, 90, 270)));
     WriteSetting(settings::kArcPrecision, "1");
-    ReadDxf(Path("arc.DXF"));
+    ReadDxf(session, Path("arc.DXF"));
     EXPECT_EQ(PointsOf(1).size(), 24u);
     WriteSetting(settings::kArcPrecision, "5");
-    ReadDxf(Path("arc.dxf"));
+    ReadDxf(session, Path("arc.dxf"));
     EXPECT_EQ(PointsOf(1).size(), 104u);
 }
 
 TEST_F(DxfFileTest, FilesWithoutADrawingChangeNothing) {
     Load(1, {{5, 5}, {6, 6}});
-    ReadDxf(Path("missing.dxf"));  // silent
+    ReadDxf(session, Path("missing.dxf"));  // silent
     EXPECT_TRUE(scripted::Platform().messageBoxes.empty());
     Write("empty.dxf", Groups({{0, "SECTION"}, {2, "HEADER"}, {0, "ENDSEC"}}));
-    ReadDxf(Path("empty.dxf"));
+    ReadDxf(session, Path("empty.dxf"));
     EXPECT_EQ(scripted::LastMessageBox().body, "No drawing found in " + Path("empty.dxf"));
     EXPECT_EQ(PointsOf(1), (Points{{5, 5}, {6, 6}}));
-    EXPECT_EQ(View().offsetX, 40);
+    EXPECT_EQ(session.view.offsetX, 40);
 }
 
 TEST_F(DxfFileTest, ADrawingOfOnePointStaysFinite) {
     Write("dot.dxf", Dxf({{0, "CIRCLE"}, {10, "1e30"}, {20, "-3"}, {40, "0"}}));
-    ReadDxf(Path("dot.dxf"));
+    ReadDxf(session, Path("dot.dxf"));
     const Points points = PointsOf(1);
     ASSERT_FALSE(points.empty());
     for (const ModelPoint& p : points) EXPECT_EQ(p, (ModelPoint{0, 0}));
-    EXPECT_EQ(View().offsetX, 10);
+    EXPECT_EQ(session.view.offsetX, 10);
 }
 
 TEST_F(DxfFileTest, OverTheLimitTheNoticeAndThe6000PointsRead) {
@@ -382,23 +382,23 @@ TEST_F(DxfFileTest, OverTheLimitTheNoticeAndThe6000PointsRead) {
         lines.insert(lines.end(), line.begin(), line.end());
     }
     Write("many.dxf", Dxf(lines));
-    ReadDxf(Path("many.dxf"));
+    ReadDxf(session, Path("many.dxf"));
     EXPECT_EQ(PointsOf(1).size(), 6000u);
     EXPECT_EQ(scripted::LastMessageBox().body, "Pas plus de 6000 points");
 }
 
 TEST_F(DxfFileTest, WritingUsesTheDxfNameAndSkipsAnEmptyDrawing) {
-    EXPECT_TRUE(WriteDxf(Path("empty.dxf")));
+    EXPECT_TRUE(WriteDxf(session, Path("empty.dxf")));
     EXPECT_TRUE(Names().empty());
     Load(1, {{10000, 0}, {20000, 10000}});
-    EXPECT_TRUE(WriteDxf(Path("rib.v2.dxf")));
+    EXPECT_TRUE(WriteDxf(session, Path("rib.v2.dxf")));
     EXPECT_EQ(Names(), std::vector<std::string>{"rib.DXF"});
     EXPECT_NE(
         Read("rib.DXF").find("  10\n   1.000\n  20\n   0.000\n  11\n   2.000\n  21\n   1.000\n"),
         std::string::npos);
 
     MakeFolder("blocked.DXF");
-    EXPECT_FALSE(WriteDxf(Path("blocked.dxf")));
+    EXPECT_FALSE(WriteDxf(session, Path("blocked.dxf")));
     EXPECT_EQ(scripted::LastMessageBox().body, "Creation failed : " + Path("blocked.DXF"));
 }
 

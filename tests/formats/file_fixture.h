@@ -75,13 +75,13 @@ class FileTest : public ProgramTest {
         std::filesystem::create_directory(Path(name));
     }
 
-    static void Load(int drawing, const std::vector<vf::ModelPoint>& points) {
-        vf::Drawing& d = vf::DrawingNumber(drawing);
+    void Load(int drawing, const std::vector<vf::ModelPoint>& points) {
+        vf::Drawing& d = vf::DrawingNumber(session.store, drawing);
         d.count = 0;
         for (const vf::ModelPoint& p : points) d.points[d.count++] = p;
     }
-    static std::vector<vf::ModelPoint> PointsOf(int drawing) {
-        const vf::Drawing& d = vf::DrawingNumber(drawing);
+    std::vector<vf::ModelPoint> PointsOf(int drawing) const {
+        const vf::Drawing& d = vf::DrawingNumber(session.store, drawing);
         return {d.points.begin(), d.points.begin() + d.count};
     }
 

@@ -55,41 +55,41 @@ class PercentFileTest : public FileTest {
   protected:
     void SetUp() override {
         FileTest::SetUp();
-        SetClientSize(800, 600);
-        View().offsetX = 10;
-        View().offsetY = 77;
+        SetClientSize(session, 800, 600);
+        session.view.offsetX = 10;
+        session.view.offsetY = 77;
     }
 };
 
 TEST_F(PercentFileTest, KooWritesItsConversionAndCentres) {
-    SetDatComment("untouched");
+    SetDatComment(session, "untouched");
     Write("e387.koo", "Eppler 387\n100 0\n50 6\n0 0\n50 -2\n100 0\n");
-    ReadPercentProfile(Path("e387.koo"), 800, "KOO");
+    ReadPercentProfile(session, Path("e387.koo"), 800, "KOO");
     // s = 791; centred: smallest x to 0, middle of y (-15820 ... 47460) to 0.
     EXPECT_EQ(
         PointsOf(1),
         (Points{
             {791000, -15820}, {395500, 31640}, {0, -15820}, {395500, -31640}, {791000, -15820}}));
-    EXPECT_EQ(View().offsetX, 10);
-    EXPECT_EQ(View().offsetY, 300);
+    EXPECT_EQ(session.view.offsetX, 10);
+    EXPECT_EQ(session.view.offsetY, 300);
     EXPECT_EQ(Read("e387C.DAT"),
               "1.00000 0.00000\n0.50000 0.06000\n0.00000 0.00000\n0.50000 -0.02000\n"
               "1.00000 0.00000\n");
-    EXPECT_EQ(Doc().datComment, "untouched");
+    EXPECT_EQ(session.doc.datComment, "untouched");
     EXPECT_TRUE(scripted::Platform().messageBoxes.empty());
 }
 
 TEST_F(PercentFileTest, VisuaeroDatIntoTheActiveDrawing) {
-    Store().active = 2;
+    session.store.active = 2;
     Write("WING.DAT", "Visuaero\n100,0\n0,0\n");
-    ReadPercentProfile(Path("WING.DAT"), 800, "DAT");
+    ReadPercentProfile(session, Path("WING.DAT"), 800, "DAT");
     EXPECT_EQ(PointsOf(2), (Points{{791000, 0}, {0, 0}}));
     EXPECT_EQ(Read("WINGC.DAT"), "1.00000 0.00000\n0.00000 0.00000\n");
 }
 
 TEST_F(PercentFileTest, FailuresAndLimits) {
     Load(1, {{5, 5}});
-    ReadPercentProfile(Path("missing.koo"), 800, "KOO");
+    ReadPercentProfile(session, Path("missing.koo"), 800, "KOO");
     EXPECT_EQ(PointsOf(1), (Points{{5, 5}})) << "a vanished file changes nothing";
     EXPECT_TRUE(scripted::Platform().messageBoxes.empty());
 
@@ -97,28 +97,28 @@ TEST_F(PercentFileTest, FailuresAndLimits) {
     std::string text = "100 0\n";
     for (int k = 0; k < kMaxPoints; ++k) text += "50 50\n";
     Write("big.KOO", text);
-    ReadPercentProfile(Path("big.KOO"), 800, "KOO");
-    EXPECT_EQ(DrawingNumber(1).count, kMaxPoints);
+    ReadPercentProfile(session, Path("big.KOO"), 800, "KOO");
+    EXPECT_EQ(DrawingNumber(session.store, 1).count, kMaxPoints);
     EXPECT_EQ(scripted::LastMessageBox().body, "Pas plus de 6000 points");
     EXPECT_FALSE(Exists("bigC.DAT"));
-    EXPECT_EQ(View().offsetY, 77);
+    EXPECT_EQ(session.view.offsetY, 77);
 
     // A conversion file that cannot be created: message 3, points kept, not centred.
     Write("e387.KOO", "100 0\n0 10\n");
     MakeFolder("e387C.DAT");
-    ReadPercentProfile(Path("e387.KOO"), 800, "KOO");
+    ReadPercentProfile(session, Path("e387.KOO"), 800, "KOO");
     EXPECT_EQ(scripted::LastMessageBox().body, "Write failed : " + Path("e387C.DAT"));
     EXPECT_EQ(PointsOf(1), (Points{{791000, 0}, {0, 79100}}));
 
-    EXPECT_EQ(View().offsetY, 77);
+    EXPECT_EQ(session.view.offsetY, 77);
 
     // A conversion file whose lines cannot be written: message 3, and the drawing is
     // centred as after a complete copy.
     Write("full.KOO", "100 0\n0 10\n");
     FillDisk();
-    ReadPercentProfile(Path("full.KOO"), 800, "KOO");
+    ReadPercentProfile(session, Path("full.KOO"), 800, "KOO");
     EXPECT_EQ(scripted::LastMessageBox().body, "Write failed : " + Path("fullC.DAT"));
-    EXPECT_EQ(View().offsetY, 300);
+    EXPECT_EQ(session.view.offsetY, 300);
     EXPECT_EQ(PointsOf(1), (Points{{791000, -39550}, {0, 39550}}));
 }
 
@@ -140,17 +140,17 @@ TEST(ConversionPathTest, OnlyTheNameChangesAndTheFolderStays) {
 // another file, a pipe) is left as it is, and the copy is reported as not created.
 TEST_F(PercentFileTest, TheConversionGoesNowhereButToAFileOfItsOwnFolder) {
     namespace fs = std::filesystem;
-    SetLanguage(2);
+    SetLanguage(session, 2);
     Write("elsewhere.txt", "not yours");
     fs::create_symlink(Path("elsewhere.txt"), Path("linkC.DAT"));
     ASSERT_EQ(::mkfifo(Path("pipeC.DAT").c_str(), 0600), 0);
     for (const std::string name : {"link", "pipe"}) {
         Load(1, {{5, 5}});
         Write(name + ".KOO", "100 0\n0 10\n");
-        ReadPercentProfile(Path(name + ".KOO"), 800, "KOO");
+        ReadPercentProfile(session, Path(name + ".KOO"), 800, "KOO");
         EXPECT_EQ(scripted::LastMessageBox().body, "Write failed : " + Path(name + "C.DAT"));
         EXPECT_EQ(PointsOf(1), (Points{{791000, 0}, {0, 79100}})) << name;
-        EXPECT_EQ(View().offsetY, 77) << name << ": not centred, as for no copy at all";
+        EXPECT_EQ(session.view.offsetY, 77) << name << ": not centred, as for no copy at all";
     }
     EXPECT_EQ(Read("elsewhere.txt"), "not yours");
     EXPECT_TRUE(fs::is_symlink(Path("linkC.DAT")));
@@ -159,7 +159,7 @@ TEST_F(PercentFileTest, TheConversionGoesNowhereButToAFileOfItsOwnFolder) {
     // A percent file named "koo": the copy stays in its folder.
     MakeFolder("profiles");
     Write("profiles/koo", "100 0\n0 10\n");
-    ReadPercentProfile(Path("profiles/koo"), 800, "KOO");
+    ReadPercentProfile(session, Path("profiles/koo"), 800, "KOO");
     EXPECT_EQ(Read("profiles/C.DAT"), "1.00000 0.00000\n0.00000 0.10000\n");
     EXPECT_FALSE(Exists("profilesC.DAT"));
 }
@@ -174,15 +174,15 @@ TEST_F(PercentFileTest, NoProfileSaysSoAndLeavesTheDrawingWithoutAConversion) {
         {"text only", "Eppler 387\nno numbers here\n"},
         {"the only points after 100 leave the model", "100 1e30\n0 nan\n"},
     };
-    SetLanguage(2);
+    SetLanguage(session, 2);
     for (const auto& c : cases) {
         scripted::Platform().messageBoxes.clear();
         Load(1, {{5, 5}, {6, 6}});
         Write("none.koo", c.text);
-        ReadPercentProfile(Path("none.koo"), 800, "KOO");
+        ReadPercentProfile(session, Path("none.koo"), 800, "KOO");
         EXPECT_EQ(PointsOf(1), (Points{{5, 5}, {6, 6}})) << c.what;
         EXPECT_FALSE(Exists("noneC.DAT")) << c.what;
-        EXPECT_EQ(View().offsetY, 77) << c.what << ": not centred";
+        EXPECT_EQ(session.view.offsetY, 77) << c.what << ": not centred";
         ASSERT_EQ(scripted::Platform().messageBoxes.size(), 1u) << c.what;
         const scripted::MessageBoxCall& box = scripted::Platform().messageBoxes[0];
         EXPECT_EQ(box.body, "No profile found in " + Path("none.koo")) << c.what;
@@ -190,9 +190,9 @@ TEST_F(PercentFileTest, NoProfileSaysSoAndLeavesTheDrawingWithoutAConversion) {
     }
 
     // Visuaero files alike, in French.
-    SetLanguage(1);
+    SetLanguage(session, 1);
     Write("WING.DAT", "Visuaero\n50,0\n0,0\n");
-    ReadPercentProfile(Path("WING.DAT"), 800, "DAT");
+    ReadPercentProfile(session, Path("WING.DAT"), 800, "DAT");
     EXPECT_EQ(scripted::LastMessageBox().body, "Aucun profil trouvé dans " + Path("WING.DAT"));
     EXPECT_EQ(PointsOf(1), (Points{{5, 5}, {6, 6}}));
     EXPECT_FALSE(Exists("WINGC.DAT"));

@@ -19,11 +19,11 @@ ProjectContent Parse(const std::string& text) {
 class ProjectFileTest : public FileTest {};
 
 TEST_F(ProjectFileTest, WritesKeywordLines) {
-    View().offsetX = 10;
-    View().offsetY = 250;
-    SetPictureOffset(-3, 4);
+    session.view.offsetX = 10;
+    session.view.offsetY = 250;
+    SetPictureOffset(session, -3, 4);
     Load(1, {{0, 0}, {500000, -1}, {250000, 7}});
-    WriteProject(Path("TEMP0003.Dat"));
+    WriteProject(session, Path("TEMP0003.Dat"));
     EXPECT_EQ(Read("TEMP0003.VFM"),
               "OffsetZero 10 250 500000\n"
               "OffsetImage -3 4\n"
@@ -35,13 +35,13 @@ TEST_F(ProjectFileTest, WritesKeywordLines) {
     // The extent spans both drawings.
     Load(1, {{0, 0}, {500000, 0}});
     Load(2, {{-20000, 1}, {300000, 2}});
-    WriteProject(Path("both.vfm"));
+    WriteProject(session, Path("both.vfm"));
     EXPECT_TRUE(Read("both.VFM").starts_with("OffsetZero 10 250 520000\n"));
     EXPECT_TRUE(Read("both.VFM").ends_with("ECRAN2 -20000 1\nECRAN2 300000 2\n"));
 
     Load(1, {});
     Load(2, {});
-    WriteProject(Path("none.Dat"));
+    WriteProject(session, Path("none.Dat"));
     EXPECT_FALSE(Exists("none.VFM")) << "both drawings empty: no file";
     EXPECT_TRUE(scripted::Platform().messageBoxes.empty());
 }
@@ -104,29 +104,29 @@ TEST(ProjectParseTest, KeywordRules) {
 }
 
 TEST_F(ProjectFileTest, ReadReplacesBothDrawingsAndTheOffsetsItSets) {
-    View().offsetX = 11;
-    View().offsetY = 22;
-    Store().active = 2;
+    session.view.offsetX = 11;
+    session.view.offsetY = 22;
+    session.store.active = 2;
     Load(1, {{1, 1}});
     Load(2, {{2, 2}});
     Write("work.vfm", "ECRAN2 5 6\n");
-    ReadProject(Path("work.vfm"));  // asks for work.VFM, finds work.vfm
+    ReadProject(session, Path("work.vfm"));  // asks for work.VFM, finds work.vfm
     EXPECT_EQ(PointsOf(1), Points{});
     EXPECT_EQ(PointsOf(2), (Points{{5, 6}}));
-    EXPECT_EQ(View().offsetX, 11);
-    EXPECT_EQ(View().offsetY, 22);
-    EXPECT_EQ(Store().active, 2);
+    EXPECT_EQ(session.view.offsetX, 11);
+    EXPECT_EQ(session.view.offsetY, 22);
+    EXPECT_EQ(session.store.active, 2);
 
     Write("missing.bak", "ECRAN1 1 1\n");
-    ReadProject(Path("missing.bak"));  // missing.VFM does not exist
+    ReadProject(session, Path("missing.bak"));  // missing.VFM does not exist
     EXPECT_EQ(PointsOf(2), (Points{{5, 6}})) << "a file that cannot be opened changes nothing";
     EXPECT_TRUE(scripted::Platform().messageBoxes.empty());
 }
 
 TEST_F(ProjectFileTest, RoundTripAndPointLimit) {
-    View().offsetX = -40;
-    View().offsetY = 333;
-    SetPictureOffset(12, -13);
+    session.view.offsetX = -40;
+    session.view.offsetY = 333;
+    SetPictureOffset(session, 12, -13);
     Points first, second;
     for (int k = 0; k < kMaxPoints; ++k) {
         first.push_back({k * 1000 - 2147483647, -k});
@@ -134,15 +134,15 @@ TEST_F(ProjectFileTest, RoundTripAndPointLimit) {
     }
     Load(1, first);
     Load(2, second);
-    WriteProject(Path("all.VFM"));
+    WriteProject(session, Path("all.VFM"));
     ResetProgram();
-    ReadProject(Path("all.VFM"));
+    ReadProject(session, Path("all.VFM"));
     EXPECT_EQ(PointsOf(1), first);
     EXPECT_EQ(PointsOf(2), second);
-    EXPECT_EQ(View().offsetX, -40);
-    EXPECT_EQ(View().offsetY, 333);
-    EXPECT_EQ(Doc().pictureOffsetX, 12);
-    EXPECT_EQ(Doc().pictureOffsetY, -13);
+    EXPECT_EQ(session.view.offsetX, -40);
+    EXPECT_EQ(session.view.offsetY, 333);
+    EXPECT_EQ(session.doc.pictureOffsetX, 12);
+    EXPECT_EQ(session.doc.pictureOffsetY, -13);
     EXPECT_TRUE(scripted::Platform().messageBoxes.empty());
 
     // A 6001st point in one drawing: both keep what was read, the notice is shown.
@@ -150,19 +150,19 @@ TEST_F(ProjectFileTest, RoundTripAndPointLimit) {
     for (int k = 0; k <= kMaxPoints; ++k) text += "ECRAN2 1 1\n";
     text += "ECRAN1 7 7\n";
     Write("over.VFM", text);
-    ReadProject(Path("over.VFM"));
-    EXPECT_EQ(DrawingNumber(2).count, kMaxPoints);
-    EXPECT_EQ(DrawingNumber(1).count, 0) << "reading stopped before the ECRAN1 line";
+    ReadProject(session, Path("over.VFM"));
+    EXPECT_EQ(DrawingNumber(session.store, 2).count, kMaxPoints);
+    EXPECT_EQ(DrawingNumber(session.store, 1).count, 0) << "reading stopped before the ECRAN1 line";
     EXPECT_EQ(scripted::LastMessageBox().body, "Pas plus de 6000 points");
 }
 
 TEST_F(ProjectFileTest, WriteFailuresAreReported) {
     Load(1, {{1, 1}});
     MakeFolder("busy.VFM");
-    WriteProject(Path("busy.Dat"));
+    WriteProject(session, Path("busy.Dat"));
     EXPECT_EQ(scripted::LastMessageBox().body, "Creation failed : " + Path("busy.VFM"));
     FillDisk();
-    WriteProject(Path("full.Dat"));
+    WriteProject(session, Path("full.Dat"));
     EXPECT_EQ(scripted::LastMessageBox().body, "Write failed : " + Path("full.VFM"));
     EXPECT_EQ(PointsOf(1), (Points{{1, 1}}));
 }

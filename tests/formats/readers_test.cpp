@@ -16,7 +16,7 @@ struct Reader {
     const char* lower;  // extension as the user may have typed it
     const char* upper;  // extension the reader asks for
     std::string (*text)(int points);
-    void (*read)(const std::string& path);
+    void (*read)(Session& s, const std::string& path);
 };
 
 std::string DatText(int points) {
@@ -36,20 +36,22 @@ std::string VfmText(int points) {
 }
 
 const Reader kReaders[] = {
-    {"DAT", "dat", "DAT", DatText, [](const std::string& path) { ReadDat(path, 800); }},
+    {"DAT", "dat", "DAT", DatText,
+     [](Session& s, const std::string& path) { ReadDat(s, path, 800); }},
     {"KOO", "koo", "KOO", KooText,
-     [](const std::string& path) { ReadPercentProfile(path, 800, "KOO"); }},
+     [](Session& s, const std::string& path) { ReadPercentProfile(s, path, 800, "KOO"); }},
     {"Visuaero", "dat", "DAT", KooText,
-     [](const std::string& path) { ReadPercentProfile(path, 800, "DAT"); }},
-    {"VFM", "vfm", "VFM", VfmText, [](const std::string& path) { ReadProject(path); }},
+     [](Session& s, const std::string& path) { ReadPercentProfile(s, path, 800, "DAT"); }},
+    {"VFM", "vfm", "VFM", VfmText,
+     [](Session& s, const std::string& path) { ReadProject(s, path); }},
 };
 
 class ReadersTest : public FileTest {
   protected:
     void SetUp() override {
         FileTest::SetUp();
-        SetClientSize(800, 600);
-        SetLanguage(2);
+        SetClientSize(session, 800, 600);
+        SetLanguage(session, 2);
     }
 };
 
@@ -61,14 +63,15 @@ TEST_F(ReadersTest, ThePickedSpellingIsRead) {
         const std::string upper = std::string("foil.") + r.upper;
         Write(lower, r.text(2));
         Write(upper, r.text(3));
-        r.read(Path(lower));
-        EXPECT_EQ(DrawingNumber(1).count, 2) << r.what << ": " << lower;
-        r.read(Path(upper));
-        EXPECT_EQ(DrawingNumber(1).count, 3) << r.what << ": " << upper;
+        r.read(session, Path(lower));
+        EXPECT_EQ(DrawingNumber(session.store, 1).count, 2) << r.what << ": " << lower;
+        r.read(session, Path(upper));
+        EXPECT_EQ(DrawingNumber(session.store, 1).count, 3) << r.what << ": " << upper;
         // Only the other spelling: the reader finds it as before.
         std::filesystem::remove(Path(upper));
-        r.read(Path(upper));
-        EXPECT_EQ(DrawingNumber(1).count, 2) << r.what << ": " << upper << " missing";
+        r.read(session, Path(upper));
+        EXPECT_EQ(DrawingNumber(session.store, 1).count, 2)
+            << r.what << ": " << upper << " missing";
         std::filesystem::remove(Path(lower));
     }
     EXPECT_TRUE(scripted::Platform().messageBoxes.empty());
@@ -81,15 +84,15 @@ TEST_F(ReadersTest, TooLargeFilesAreRefusedUnread) {
         const std::string name = std::string("huge.") + r.lower;
         Write(name, r.text(2));
         ASSERT_EQ(::truncate(Path(name).c_str(), kMaxTextFileBytes + 1), 0);
-        r.read(Path(name));
+        r.read(session, Path(name));
         ASSERT_EQ(scripted::Platform().messageBoxes.size(), 1u) << r.what;
         EXPECT_EQ(scripted::LastMessageBox().body, "File too large (over 64 MB): " + Path(name))
             << r.what;
         EXPECT_EQ(PointsOf(1), (std::vector<ModelPoint>{{5, 5}})) << r.what;
         EXPECT_FALSE(Exists("hugeC.DAT")) << r.what;
     }
-    SetLanguage(1);
-    kReaders[0].read(Path("huge.dat"));
+    SetLanguage(session, 1);
+    kReaders[0].read(session, Path("huge.dat"));
     EXPECT_EQ(scripted::LastMessageBox().body,
               "Fichier trop grand (plus de 64 Mo) : " + Path("huge.dat"));
 }

@@ -42,12 +42,12 @@ class XfoilTest : public FileTest {
     void SetUp() override {
         FileTest::SetUp();
         if (!XfoilInstalled()) GTEST_SKIP() << "xfoil not installed";
-        SetDatComment("VOLIFORM");
+        SetDatComment(session, "VOLIFORM");
     }
 
     // Writes the active drawing as out.DAT and loads it in XFOIL.
     XfoilRun WriteAndLoad() {
-        EXPECT_TRUE(WriteDat(Path("out.dat")));
+        EXPECT_TRUE(WriteDat(session, Path("out.dat")));
         const std::string command = "cd '" + folder_ +
                                     "' && printf 'PLOP\\nG\\n\\nLOAD out.DAT\\n\\nPANE\\n\\n"
                                     "QUIT\\n' | timeout 20 xfoil 2>&1; echo \"exit $?\"";
@@ -137,7 +137,7 @@ TEST_F(XfoilTest, ReadAirfoilFiles) {
     };
     for (const Case& c : cases) {
         Write("in.dat", c.text);
-        ReadDat(Path("in.dat"), 800);
+        ReadDat(session, Path("in.dat"), 800);
         ExpectLoads(c.what, c.points, c.trailingEdge);
     }
 }

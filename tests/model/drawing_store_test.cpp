@@ -8,36 +8,38 @@
 #include "app/journal.h"
 #include "model/view_transform.h"
 #include "support/drawing_points.h"
+#include "support/nearest_reference.h"
 #include "support/scripted_platform.h"
 
 namespace vf {
 namespace {
 
-void Load(std::initializer_list<ModelPoint> points) {
-    Drawing& d = ActiveDrawing();
-    d.count = 0;
-    for (const ModelPoint& p : points) d.points[d.count++] = p;
-}
+class DrawingStoreTest : public ProgramTest {
+  protected:
+    void Load(std::initializer_list<ModelPoint> points) {
+        Drawing& d = ActiveDrawing(session.store);
+        d.count = 0;
+        for (const ModelPoint& p : points) d.points[d.count++] = p;
+    }
 
-std::vector<ModelPoint> Points() { return PointsOf(ActiveDrawing()); }
-
-using DrawingStoreTest = ProgramTest;
+    std::vector<ModelPoint> Points() { return PointsOf(ActiveDrawing(session.store)); }
+};
 
 TEST_F(DrawingStoreTest, NearestPointRules) {
-    EXPECT_EQ(FindNearestPoint(0, 0), -1) << "empty drawing";
+    EXPECT_EQ(FindNearestPoint(session.store, 0, 0), -1) << "empty drawing";
 
     // Distances 0 and 1 count as equal: the higher index wins.
     Load({{9, 9}, {9, 9}, {9, 9}, {0, 0}, {9, 9}, {9, 9}, {9, 9}, {1, -1}});
-    EXPECT_EQ(FindNearestPoint(0, 0), 7);
+    EXPECT_EQ(FindNearestPoint(session.store, 0, 0), 7);
 
     Load({{2000, -2000}});
-    EXPECT_EQ(FindNearestPoint(0, 0), 0) << "distance 2000 is within reach";
+    EXPECT_EQ(FindNearestPoint(session.store, 0, 0), 0) << "distance 2000 is within reach";
     Load({{2001, 0}});
-    EXPECT_EQ(FindNearestPoint(0, 0), -1) << "distance 2001 is not";
+    EXPECT_EQ(FindNearestPoint(session.store, 0, 0), -1) << "distance 2001 is not";
 
     // Among equal distances the highest index wins; a nearer point beats it.
     Load({{5, 500}, {500, 0}, {-500, 3}, {0, 499}});
-    EXPECT_EQ(FindNearestPoint(0, 0), 3);
+    EXPECT_EQ(FindNearestPoint(session.store, 0, 0), 3);
 }
 
 TEST_F(DrawingStoreTest, SinglePassMatchesTheToleranceWalk) {
@@ -95,116 +97,117 @@ TEST_F(DrawingStoreTest, SinglePassMatchesTheToleranceWalkOnLongDrawings) {
 
 TEST_F(DrawingStoreTest, NearestPointSurvivesExtremeCoordinates) {
     Load({{INT32_MIN, INT32_MAX}, {INT32_MAX, INT32_MIN}});
-    EXPECT_EQ(FindNearestPoint(INT32_MAX, INT32_MIN), 1);
-    EXPECT_EQ(FindNearestPoint(0, 0), -1);
+    EXPECT_EQ(FindNearestPoint(session.store, INT32_MAX, INT32_MIN), 1);
+    EXPECT_EQ(FindNearestPoint(session.store, 0, 0), -1);
 }
 
 TEST_F(DrawingStoreTest, IntermediatePoint) {
     Load({{0, 0}, {100, 50}});
-    EXPECT_EQ(IntermediatePoint(0), (ModelPoint{-100, -50}));
+    EXPECT_EQ(IntermediatePoint(session, 0), (ModelPoint{-100, -50}));
     Load({{-3, 5}, {0, 0}});
-    EXPECT_EQ(IntermediatePoint(1), (ModelPoint{-1, 2})) << "sums truncate toward zero";
+    EXPECT_EQ(IntermediatePoint(session, 1), (ModelPoint{-1, 2})) << "sums truncate toward zero";
     Load({{7, 8}});
-    EXPECT_EQ(IntermediatePoint(0), (ModelPoint{7, 8})) << "one point: no segment to extend";
+    EXPECT_EQ(IntermediatePoint(session, 0), (ModelPoint{7, 8}))
+        << "one point: no segment to extend";
 }
 
 TEST_F(DrawingStoreTest, InsertAndDelete) {
     Load({{1, 1}, {2, 2}});
-    Store().currentPoint = 1;
-    ASSERT_TRUE(InsertPointAfter(-1, 9, 9));
+    session.store.currentPoint = 1;
+    ASSERT_TRUE(InsertPointAfter(session, -1, 9, 9));
     EXPECT_EQ(Points(), (std::vector<ModelPoint>{{9, 9}, {1, 1}, {2, 2}}));
-    EXPECT_EQ(Store().currentPoint, -1);
+    EXPECT_EQ(session.store.currentPoint, -1);
 
-    ASSERT_TRUE(InsertPointAfter(1, 5, 5));
+    ASSERT_TRUE(InsertPointAfter(session, 1, 5, 5));
     EXPECT_EQ(Points(), (std::vector<ModelPoint>{{9, 9}, {1, 1}, {5, 5}, {2, 2}}));
-    EXPECT_EQ(Store().currentPoint, 1);
+    EXPECT_EQ(session.store.currentPoint, 1);
 
     // A stale anchor past the end appends instead of writing beyond the count.
-    ASSERT_TRUE(InsertPointAfter(57, 6, 6));
+    ASSERT_TRUE(InsertPointAfter(session, 57, 6, 6));
     EXPECT_EQ(Points().back(), (ModelPoint{6, 6}));
-    EXPECT_EQ(Store().currentPoint, 3);
+    EXPECT_EQ(session.store.currentPoint, 3);
 
-    const int snapshots = Journal().counter;
-    DeletePoint(4);
+    const int snapshots = session.journal.counter;
+    DeletePoint(session, 4);
     EXPECT_EQ(Points(), (std::vector<ModelPoint>{{9, 9}, {1, 1}, {5, 5}, {2, 2}}));
-    DeletePoint(0);
+    DeletePoint(session, 0);
     EXPECT_EQ(Points(), (std::vector<ModelPoint>{{1, 1}, {5, 5}, {2, 2}}));
-    EXPECT_EQ(Journal().counter, snapshots + 2) << "deleting is journaled, inserting is not";
+    EXPECT_EQ(session.journal.counter, snapshots + 2) << "deleting is journaled, inserting is not";
 }
 
 TEST_F(DrawingStoreTest, FullDrawingRefusesMorePoints) {
-    ActiveDrawing().count = kMaxPoints;
-    AddClickedPoint(5, 5);
-    EXPECT_EQ(ActiveDrawing().count, kMaxPoints);
-    EXPECT_FALSE(InsertPointAfter(3, 5, 5));
-    EXPECT_EQ(ActiveDrawing().count, kMaxPoints);
+    ActiveDrawing(session.store).count = kMaxPoints;
+    AddClickedPoint(session, 5, 5);
+    EXPECT_EQ(ActiveDrawing(session.store).count, kMaxPoints);
+    EXPECT_FALSE(InsertPointAfter(session, 3, 5, 5));
+    EXPECT_EQ(ActiveDrawing(session.store).count, kMaxPoints);
     ASSERT_EQ(scripted::Platform().messageBoxes.size(), 2u);
     EXPECT_EQ(scripted::LastMessageBox().body, "Pas plus de 6000 points");
     EXPECT_EQ(scripted::LastMessageBox().title, "Erreur");
 }
 
 TEST_F(DrawingStoreTest, AddClickedPoint) {
-    AddClickedPoint(-1, 0);
-    EXPECT_EQ(ActiveDrawing().count, 0) << "left of the origin";
-    AddClickedPoint(0, 7);
+    AddClickedPoint(session, -1, 0);
+    EXPECT_EQ(ActiveDrawing(session.store).count, 0) << "left of the origin";
+    AddClickedPoint(session, 0, 7);
     EXPECT_EQ(Points(), (std::vector<ModelPoint>{{0, 7}}));
-    EXPECT_EQ(Store().currentPoint, 0);
-    EXPECT_EQ(Journal().counter, 1);
+    EXPECT_EQ(session.store.currentPoint, 0);
+    EXPECT_EQ(session.journal.counter, 1);
 }
 
 TEST_F(DrawingStoreTest, MirrorDuplicate) {
     Load({{0, 0}, {100, 50}, {200, 0}});
-    MirrorDuplicate(10);
+    MirrorDuplicate(session, 10);
     EXPECT_EQ(Points(), (std::vector<ModelPoint>{
                             {0, 5}, {100, 55}, {200, 5}, {200, -5}, {100, -55}, {0, -5}}));
 
     // A gap beyond the 32-bit product of the highest y and the percentage.
     Load({{0, 0}, {100, 1000000}});
-    MirrorDuplicate(3000);
+    MirrorDuplicate(session, 3000);
     EXPECT_EQ(Points(), (std::vector<ModelPoint>{
                             {0, 30000000}, {100, 31000000}, {100, -31000000}, {0, -30000000}}));
 
     // More than half the capacity: refused, the drawing unchanged.
-    ActiveDrawing().count = 3001;
-    MirrorDuplicate(0);
-    EXPECT_EQ(ActiveDrawing().count, 3001);
+    ActiveDrawing(session.store).count = 3001;
+    MirrorDuplicate(session, 0);
+    EXPECT_EQ(ActiveDrawing(session.store).count, 3001);
     EXPECT_EQ(scripted::LastMessageBox().body, "Pas plus de 6000 points");
 }
 
 TEST_F(DrawingStoreTest, MirrorHorizontallyAndTranslate) {
     Load({{1, 2}, {3, -4}});
-    MirrorHorizontally();
-    TranslateDrawing(10, -10);
+    MirrorHorizontally(session);
+    TranslateDrawing(session, 10, -10);
     EXPECT_EQ(Points(), (std::vector<ModelPoint>{{11, -12}, {13, -6}}));
 }
 
 TEST_F(DrawingStoreTest, CenterDrawing) {
-    SetClientSize(vf::Frame().clientWidth, 601);
-    View().offsetX = 77;
+    SetClientSize(session, session.frame.clientWidth, 601);
+    session.view.offsetX = 77;
     Load({{100, 10}, {300, 30}, {200, -50}});
-    const int snapshots = Journal().counter;
-    CenterDrawing();
+    const int snapshots = session.journal.counter;
+    CenterDrawing(session);
     EXPECT_EQ(Points(), (std::vector<ModelPoint>{{0, 20}, {200, 40}, {100, -40}}));
-    EXPECT_EQ(View().offsetX, 10);
-    EXPECT_EQ(View().offsetY, 300);
-    EXPECT_EQ(Journal().counter, snapshots) << "centring is not journaled";
+    EXPECT_EQ(session.view.offsetX, 10);
+    EXPECT_EQ(session.view.offsetY, 300);
+    EXPECT_EQ(session.journal.counter, snapshots) << "centring is not journaled";
 
     // A drawing as tall as the coordinates allow: its middle is found without overflow.
     Load({{5, INT32_MIN + 10}, {5, INT32_MAX - 10}});
-    CenterDrawing();
+    CenterDrawing(session);
     EXPECT_EQ(Points(), (std::vector<ModelPoint>{{0, INT32_MIN + 11}, {0, INT32_MAX - 9}}));
 }
 
 TEST_F(DrawingStoreTest, ActiveDrawingSelection) {
     Load({{1, 1}});
-    Store().active = 2;
-    EXPECT_EQ(ActiveDrawing().count, 0);
-    Store().active = 7;  // any value but 1 selects Drawing #2
-    EXPECT_EQ(ActiveDrawingNumber(), 2);
-    Store().active = 1;
-    EXPECT_EQ(ActiveDrawing().count, 1);
-    ClearDrawing();
-    EXPECT_EQ(ActiveDrawing().count, 0);
+    session.store.active = 2;
+    EXPECT_EQ(ActiveDrawing(session.store).count, 0);
+    session.store.active = 7;  // any value but 1 selects Drawing #2
+    EXPECT_EQ(ActiveDrawingNumber(session.store), 2);
+    session.store.active = 1;
+    EXPECT_EQ(ActiveDrawing(session.store).count, 1);
+    ClearDrawing(session);
+    EXPECT_EQ(ActiveDrawing(session.store).count, 0);
 }
 
 // One contract for every operation that takes an index: outside the points it is refused
@@ -271,13 +274,13 @@ TEST(DrawingIndexContract, OutOfRangeIndicesAreRefusedAndNothingIsWrittenPast) {
 
 TEST_F(DrawingStoreTest, EditsOutsideTheDrawingJournalNothing) {
     Load({{1, 1}, {2, 2}, {3, 3}});
-    const int snapshots = Journal().counter;
-    DeletePoint(5);  // once a memmove of a negative size
-    SetPoint(3, 9, 9);
-    SetPoint(-1, 9, 9);
+    const int snapshots = session.journal.counter;
+    DeletePoint(session, 5);  // once a memmove of a negative size
+    SetPoint(session, 3, 9, 9);
+    SetPoint(session, -1, 9, 9);
     EXPECT_EQ(Points(), (std::vector<ModelPoint>{{1, 1}, {2, 2}, {3, 3}}));
-    EXPECT_EQ(Journal().counter, snapshots);
-    EXPECT_FALSE(IntermediatePoint(3));
+    EXPECT_EQ(session.journal.counter, snapshots);
+    EXPECT_FALSE(IntermediatePoint(session, 3));
 }
 
 }  // namespace

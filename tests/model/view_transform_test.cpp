@@ -26,82 +26,82 @@ TEST_F(ViewTransformTest, ModelFromWindow) {
         {10, 0, 0.1f, 13, 0, {119999, 0}},
     };
     for (const auto& c : cases) {
-        View().offsetX = c.offsetX;
-        View().offsetY = c.offsetY;
-        View().zoom = c.zoom;
-        EXPECT_EQ(ModelFromWindow(c.px, c.py), c.model)
+        session.view.offsetX = c.offsetX;
+        session.view.offsetY = c.offsetY;
+        session.view.zoom = c.zoom;
+        EXPECT_EQ(ModelFromWindow(session.view, c.px, c.py), c.model)
             << c.px << "," << c.py << " zoom " << c.zoom;
     }
 }
 
 TEST_F(ViewTransformTest, WindowFromModelRoundsHalvesAwayFromZero) {
-    View().offsetX = 10;
-    View().offsetY = 250;
-    EXPECT_EQ(WindowFromModel(0, 0), (WindowPoint{10, 250}));
-    EXPECT_EQ(WindowFromModel(499, 0).x, 10);
-    EXPECT_EQ(WindowFromModel(500, 0).x, 11);
-    EXPECT_EQ(WindowFromModel(1000, 1000), (WindowPoint{11, 249}));
-    View().offsetX = -1;
-    EXPECT_EQ(WindowFromModel(-500, 0).x, -2);
-    EXPECT_EQ(WindowFromModel(1000, 0).x, 0) << "zero rounds as a non-positive value";
+    session.view.offsetX = 10;
+    session.view.offsetY = 250;
+    EXPECT_EQ(WindowFromModel(session.view, 0, 0), (WindowPoint{10, 250}));
+    EXPECT_EQ(WindowFromModel(session.view, 499, 0).x, 10);
+    EXPECT_EQ(WindowFromModel(session.view, 500, 0).x, 11);
+    EXPECT_EQ(WindowFromModel(session.view, 1000, 1000), (WindowPoint{11, 249}));
+    session.view.offsetX = -1;
+    EXPECT_EQ(WindowFromModel(session.view, -500, 0).x, -2);
+    EXPECT_EQ(WindowFromModel(session.view, 1000, 0).x, 0) << "zero rounds as a non-positive value";
 }
 
 TEST_F(ViewTransformTest, OffsetsFromAHandEditedProjectStopAtTheIntRange) {
-    View().offsetX = INT32_MAX;
-    View().offsetY = INT32_MIN;
-    View().zoom = 8.0f;
-    EXPECT_EQ(ModelFromWindow(0, 0), (ModelPoint{INT32_MIN, INT32_MIN}));
-    EXPECT_EQ(WindowFromModel(0, 0), (WindowPoint{INT32_MAX, INT32_MIN}));
-    View().offsetX = INT32_MIN;
-    View().offsetY = INT32_MAX;
-    EXPECT_EQ(ModelFromWindow(0, 0), (ModelPoint{INT32_MAX, INT32_MAX}));
-    EXPECT_EQ(WindowFromModel(0, 0), (WindowPoint{INT32_MIN, INT32_MAX}));
+    session.view.offsetX = INT32_MAX;
+    session.view.offsetY = INT32_MIN;
+    session.view.zoom = 8.0f;
+    EXPECT_EQ(ModelFromWindow(session.view, 0, 0), (ModelPoint{INT32_MIN, INT32_MIN}));
+    EXPECT_EQ(WindowFromModel(session.view, 0, 0), (WindowPoint{INT32_MAX, INT32_MIN}));
+    session.view.offsetX = INT32_MIN;
+    session.view.offsetY = INT32_MAX;
+    EXPECT_EQ(ModelFromWindow(session.view, 0, 0), (ModelPoint{INT32_MAX, INT32_MAX}));
+    EXPECT_EQ(WindowFromModel(session.view, 0, 0), (WindowPoint{INT32_MIN, INT32_MAX}));
 }
 
 TEST_F(ViewTransformTest, ZoomLadder) {
     const float in[] = {1.5f, 2.0f, 4.0f, 8.0f, 8.0f};
     for (float expected : in) {
-        ZoomIn();
-        EXPECT_EQ(View().zoom, expected);
+        ZoomIn(session);
+        EXPECT_EQ(session.view.zoom, expected);
     }
-    View().zoom = 1.0f;
+    session.view.zoom = 1.0f;
     const float out[] = {0.75f, 0.5f, 0.25f, 0.1f, 0.05f, 0.01f, 0.01f};
     for (float expected : out) {
-        ZoomOut();
-        EXPECT_EQ(View().zoom, expected);
+        ZoomOut(session);
+        EXPECT_EQ(session.view.zoom, expected);
     }
-    View().zoom = 0.3f;  // off the ladder: left alone
-    ZoomIn();
-    EXPECT_EQ(View().zoom, 0.3f);
+    session.view.zoom = 0.3f;  // off the ladder: left alone
+    ZoomIn(session);
+    EXPECT_EQ(session.view.zoom, 0.3f);
 }
 
 TEST_F(ViewTransformTest, ZoomTextAndRepaint) {
     scripted::Platform().statusBarCreated = true;
-    ZoomOut();
+    ZoomOut(session);
     EXPECT_EQ(scripted::Platform().statusTexts[5], "Zoom    75%");
-    View().zoom = 0.01f;
-    ZoomOut();
+    session.view.zoom = 0.01f;
+    ZoomOut(session);
     EXPECT_EQ(scripted::Platform().statusTexts[5], "Zoom     1%");
     EXPECT_EQ(scripted::Platform().invalidations, 2);
-    EXPECT_EQ(View().offsetX, 10) << "zooming keeps the offsets";
+    EXPECT_EQ(session.view.offsetX, 10) << "zooming keeps the offsets";
 }
 
 TEST_F(ViewTransformTest, ScrollRangesFollowClientAndDrawings) {
     auto& p = scripted::Platform();
-    SetClientSize(800, 600);
-    UpdateScrollRanges();
+    SetClientSize(session, 800, 600);
+    UpdateScrollRanges(session);
     EXPECT_EQ(p.scrollRange[platform::kHorizontalBar], (std::pair{0, 800}));
     EXPECT_EQ(p.scrollPos[platform::kHorizontalBar], 400);
     EXPECT_EQ(p.scrollRange[platform::kVerticalBar], (std::pair{0, 600}));
     EXPECT_EQ(p.scrollPos[platform::kVerticalBar], 300);
 
-    DrawingNumber(2).points[0] = {-50000, 700999};
-    DrawingNumber(2).count = 1;
-    UpdateScrollRanges();
+    DrawingNumber(session.store, 2).points[0] = {-50000, 700999};
+    DrawingNumber(session.store, 2).count = 1;
+    UpdateScrollRanges(session);
     EXPECT_EQ(p.scrollRange[platform::kHorizontalBar], (std::pair{-50, 800}));
     EXPECT_EQ(p.scrollPos[platform::kHorizontalBar], 375);
     EXPECT_EQ(p.scrollRange[platform::kVerticalBar], (std::pair{0, 700}));
-    EXPECT_EQ(View().horizontalPosition, 375);
+    EXPECT_EQ(session.view.horizontalPosition, 375);
 }
 
 TEST_F(ViewTransformTest, ScrollEvents) {
@@ -119,20 +119,20 @@ TEST_F(ViewTransformTest, ScrollEvents) {
         ResetProgram();
         platform::SetScrollRange(platform::kVerticalBar, 0, 25, false);  // a page is 2
         platform::SetScrollPos(platform::kVerticalBar, 10, true);
-        View().verticalPosition = 10;
-        View().offsetY = 100;
-        OnScroll(platform::kVerticalBar, c.code, c.thumb);
-        EXPECT_EQ(View().verticalPosition, c.position) << "code " << c.code;
-        EXPECT_EQ(View().offsetY, c.offset) << "code " << c.code;
+        session.view.verticalPosition = 10;
+        session.view.offsetY = 100;
+        OnScroll(session, platform::kVerticalBar, c.code, c.thumb);
+        EXPECT_EQ(session.view.verticalPosition, c.position) << "code " << c.code;
+        EXPECT_EQ(session.view.offsetY, c.offset) << "code " << c.code;
         EXPECT_EQ(scripted::Platform().scrollPos[platform::kVerticalBar], c.position);
         EXPECT_EQ(scripted::Platform().invalidations, c.position != 10 ? 1 : 0);
     }
     ResetProgram();
-    View().offsetX = 10;
+    session.view.offsetX = 10;
     platform::SetScrollRange(platform::kHorizontalBar, 0, 800, false);
-    OnScroll(platform::kHorizontalBar, platform::kPageDown, 0);
-    EXPECT_EQ(View().offsetX, -70);
-    EXPECT_EQ(View().horizontalPosition, 80);
+    OnScroll(session, platform::kHorizontalBar, platform::kPageDown, 0);
+    EXPECT_EQ(session.view.offsetX, -70);
+    EXPECT_EQ(session.view.horizontalPosition, 80);
 }
 
 }  // namespace

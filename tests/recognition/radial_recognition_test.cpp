@@ -28,25 +28,25 @@ class RadialTest : public WindowTest {
     void SetUp() override {
         WindowTest::SetUp();
         Window(400, 300);
-        vf::SetRadialGridOrigin(200, 150);
+        vf::SetRadialGridOrigin(session, 200, 150);
     }
     // A closed 1-pixel circle around the origin.
-    static void Circle(int radius) {
+    void Circle(int radius) {
         for (int i = 0; i < 4000; ++i) {
             const double a = i * 6.283185307 / 4000;
             Paint(static_cast<int>(std::lround(200 + radius * std::cos(a))),
                   static_cast<int>(std::lround(150 + radius * std::sin(a))));
         }
     }
-    static void Trace(int rays) {
-        vf::SetRadialRayCount(rays);
-        vf::RecognizeAlongRays();
+    void Trace(int rays) {
+        vf::SetRadialRayCount(session, rays);
+        vf::RecognizeAlongRays(session);
     }
 };
 
 TEST_F(RadialTest, ThirtySixRaysCloseTheOutline) {
     Circle(80);
-    vf::ActiveDrawing().count = 5;
+    vf::ActiveDrawing(session.store).count = 5;
     Trace(36);
 
     const auto traced = Traced();
@@ -99,19 +99,19 @@ TEST_F(RadialTest, OutlineColourIsBlackOrTheActiveLineColour) {
     stored["Couleur_Trait1"] = "255";       // red
     stored["Couleur_Trait2"] = "16711680";  // blue
     for (int active : {1, 2}) {
-        vf::Resize(vf::WindowSurface(), 400, 300);
-        vf::Store().active = active;
+        vf::Resize(session.surface, 400, 300);
+        session.store.active = active;
         Paint(200, 200, vf::Rgb(255, 0, 0));
         Paint(200, 250, vf::Rgb(0, 0, 255));
         Paint(200, 270, vf::Rgb(178, 178, 178));  // the radial grid's own colour
         Trace(4);
         EXPECT_EQ(Traced(), At({{200, active == 1 ? 200 : 250}})) << active;
     }
-    EXPECT_EQ(vf::DrawingNumber(1).count, 1);
+    EXPECT_EQ(vf::DrawingNumber(session.store, 1).count, 1);
 }
 
 TEST_F(RadialTest, OriginOnTheLeftEdgeHasNoLeftRay) {
-    vf::SetRadialGridOrigin(0, vf::Prefs().radialGridY);
+    vf::SetRadialGridOrigin(session, 0, session.prefs.radialGridY);
     Paint(50, 150);
     Paint(0, 100);
     Paint(0, 200);
@@ -136,29 +136,29 @@ TEST_F(RadialTest, RayCountComesFromTheSettingWhileTheWorkingCopyIsZero) {
         SetUp();
         Circle(80);
         if (c.stored) scripted::Platform().stored["VALEURGR"] = c.stored;
-        vf::ActiveDrawing().count = 2;
+        vf::ActiveDrawing(session.store).count = 2;
         Trace(c.working);
-        EXPECT_EQ(vf::ActiveDrawing().count, c.count)
+        EXPECT_EQ(vf::ActiveDrawing(session.store).count, c.count)
             << c.working << " " << (c.stored ? c.stored : "-");
-        EXPECT_EQ(vf::Prefs().radialRayCount, c.workingAfter);
+        EXPECT_EQ(session.prefs.radialRayCount, c.workingAfter);
         EXPECT_EQ(scripted::Platform().beeps.size(), 1u);
     }
 }
 
 TEST_F(RadialTest, FullDrawingTakesNoMorePoints) {
-    vf::ActiveDrawing().count = vf::kMaxPoints;
-    EXPECT_FALSE(vf::AppendWindowPoint(10, 40));
-    EXPECT_EQ(vf::ActiveDrawing().count, vf::kMaxPoints);
+    vf::ActiveDrawing(session.store).count = vf::kMaxPoints;
+    EXPECT_FALSE(vf::AppendWindowPoint(session, 10, 40));
+    EXPECT_EQ(vf::ActiveDrawing(session.store).count, vf::kMaxPoints);
     EXPECT_EQ(scripted::LastMessageBox().title, "Nombre de points > 6000");
     EXPECT_EQ(scripted::LastMessageBox().body, "Nombre de points : 6000");
 
     // More rays than a drawing holds: one box, then the run stops.
     ResetProgram();
     SetUp();
-    vf::Fill(vf::WindowSurface(), vf::kBlack);
+    vf::Fill(session.surface, vf::kBlack);
     scripted::Platform().stored["VALEURGR"] = "100000";
     Trace(0);
-    EXPECT_EQ(vf::ActiveDrawing().count, vf::kMaxPoints);
+    EXPECT_EQ(vf::ActiveDrawing(session.store).count, vf::kMaxPoints);
     EXPECT_EQ(scripted::Platform().messageBoxes.size(), 1u);
     EXPECT_EQ(scripted::Platform().beeps.size(), 1u);
 }
@@ -183,10 +183,11 @@ TEST_F(RadialTest, OddGeometryNeitherFailsNorHangs) {
         ResetProgram();
         SetUp();
         Window(c.width, c.height);
-        vf::Fill(vf::WindowSurface(), vf::kBlack);
-        vf::SetRadialGridOrigin(c.originX, c.originY);
+        vf::Fill(session.surface, vf::kBlack);
+        vf::SetRadialGridOrigin(session, c.originX, c.originY);
         Trace(c.rays);
-        EXPECT_LE(vf::ActiveDrawing().count, c.rays + 1) << c.originX << "," << c.originY;
+        EXPECT_LE(vf::ActiveDrawing(session.store).count, c.rays + 1)
+            << c.originX << "," << c.originY;
     }
 }
 
@@ -210,27 +211,27 @@ class RadialCommandTest : public RadialTest {};
 
 TEST_F(RadialCommandTest, FirstPressClearsTheViewSecondTraces) {
     Circle(80);
-    vf::SetRadialGridShown(true);
-    vf::ActiveDrawing().count = 3;
+    vf::SetRadialGridShown(session, true);
+    vf::ActiveDrawing(session.store).count = 3;
 
-    vf::RadialRecognitionCommand();
+    vf::RadialRecognitionCommand(session);
     auto& p = scripted::Platform();
-    EXPECT_FALSE(vf::Toggles().radialGridShown);
-    EXPECT_TRUE(vf::Toggles().plainView);
+    EXPECT_FALSE(session.toggles.radialGridShown);
+    EXPECT_TRUE(session.toggles.plainView);
     EXPECT_EQ(p.invalidations, 1);
-    EXPECT_EQ(vf::ActiveDrawing().count, 3);
+    EXPECT_EQ(vf::ActiveDrawing(session.store).count, 3);
     EXPECT_TRUE(p.beeps.empty());
     EXPECT_TRUE(p.cursors.empty());
-    EXPECT_FALSE(vf::Doc().modified);
+    EXPECT_FALSE(session.doc.modified);
 
-    vf::RadialRecognitionCommand();
-    EXPECT_TRUE(vf::Toggles().radialGridShown);
-    EXPECT_FALSE(vf::Toggles().plainView);
-    EXPECT_TRUE(vf::Doc().modified);
+    vf::RadialRecognitionCommand(session);
+    EXPECT_TRUE(session.toggles.radialGridShown);
+    EXPECT_FALSE(session.toggles.plainView);
+    EXPECT_TRUE(session.doc.modified);
     EXPECT_EQ(p.invalidations, 2);
     EXPECT_EQ(p.cursors, std::vector<int>{platform::kCursorRecognition});
     EXPECT_EQ(p.beeps.size(), 1u);
-    EXPECT_EQ(vf::ActiveDrawing().count, 37);
+    EXPECT_EQ(vf::ActiveDrawing(session.store).count, 37);
 }
 
 }  // namespace

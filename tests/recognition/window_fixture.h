@@ -16,26 +16,26 @@ class WindowTest : public ProgramTest {
     void SetUp() override {
         ProgramTest::SetUp();
         // Where a shown picture pins the origin.
-        vf::View().offsetX = 1;
-        vf::View().offsetY = 33;
+        session.view.offsetX = 1;
+        session.view.offsetY = 33;
     }
     // A white client area of width x height pixels.
-    static void Window(int width, int height) {
-        vf::SetClientSize(width, height);
-        vf::Resize(vf::WindowSurface(), width, height);
+    void Window(int width, int height) {
+        vf::SetClientSize(session, width, height);
+        vf::Resize(session.surface, width, height);
     }
-    static void Paint(int x, int y, vf::Colour colour = vf::kBlack) {
-        vf::SetPixel(vf::WindowSurface(), x, y, colour);
+    void Paint(int x, int y, vf::Colour colour = vf::kBlack) {
+        vf::SetPixel(session.surface, x, y, colour);
     }
-    static vf::ModelPoint At(int x, int y) { return vf::ModelFromWindow(x, y); }
-    static std::vector<vf::ModelPoint> At(const std::vector<vf::WindowPoint>& pixels) {
+    vf::ModelPoint At(int x, int y) const { return vf::ModelFromWindow(session.view, x, y); }
+    std::vector<vf::ModelPoint> At(const std::vector<vf::WindowPoint>& pixels) const {
         std::vector<vf::ModelPoint> points;
         for (auto p : pixels) points.push_back(At(p.x, p.y));
         return points;
     }
     // The active drawing's points.
-    static std::vector<vf::ModelPoint> Traced() {
-        const vf::Drawing& d = vf::ActiveDrawing();
+    std::vector<vf::ModelPoint> Traced() const {
+        const vf::Drawing& d = vf::ActiveDrawing(session.store);
         return {d.points.begin(), d.points.begin() + d.count};
     }
 };

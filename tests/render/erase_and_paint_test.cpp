@@ -52,16 +52,16 @@ TEST_F(EraseAndPaintTest, GivesThePixelsOfTheEraseThenThePaint) {
     for (const Case& c : cases) {
         SetDrawing(1, {ModelAt(20, 72), ModelAt(60, 40), ModelAt(190, 140), ModelAt(-30, 5)});
         SetDrawing(2, {ModelAt(5, 5), ModelAt(150, 100)});
-        SetGridChoice(c.grid);
-        SetRadialGridShown(true);
-        SetReticule(true);
-        SetReticulePosition(40, 80);
-        SetFitMode(c.fit);
-        SetPlainView(c.plain);
+        SetGridChoice(session, c.grid);
+        SetRadialGridShown(session, true);
+        SetReticule(session, true);
+        SetReticulePosition(session, 40, 80);
+        SetFitMode(session, c.fit);
+        SetPlainView(session, c.plain);
         if (c.pictureWidth > 0) {
-            ShowPicture(Stripes(c.pictureWidth, c.pictureHeight));
+            ShowPicture(session, Stripes(c.pictureWidth, c.pictureHeight));
         } else {
-            ShowPicture(std::nullopt);
+            ShowPicture(session, std::nullopt);
         }
         Surface together, apart;
         Resize(together, c.surfaceWidth, c.surfaceHeight);
@@ -69,7 +69,7 @@ TEST_F(EraseAndPaintTest, GivesThePixelsOfTheEraseThenThePaint) {
             together.pixels[k] = Rgb(static_cast<int>(k % 11), 3, 4);
         }
         apart = together;
-        const PaintPlan plan = PrepareForPaint();
+        const PaintPlan plan = PrepareForPaint(session);
         EraseAndPaintPlanned(together, plan);
         Fill(apart, kWhite);
         PaintPlanned(apart, plan);

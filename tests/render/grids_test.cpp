@@ -22,9 +22,9 @@ using GridsTest = RenderTest;
 
 TEST_F(GridsTest, TwentyStepGridAtZoomOne) {
     SetClient(800, 600);
-    View().offsetX = 10;
-    View().offsetY = 300;
-    PaintSquareGrid(surface, View(), cmd::kGrid20, 800, 600);
+    session.view.offsetX = 10;
+    session.view.offsetY = 300;
+    PaintSquareGrid(surface, session.view, cmd::kGrid20, 800, 600);
     // A dotted line across the surface holds half its pixels; a crossing line adds one.
     EXPECT_EQ(Columns(kGridRed, 100), Range(30, 790, 20)) << "none at or left of the origin";
     EXPECT_EQ(Rows(kGridRed, 200), Without(Range(0, 580, 20), 300)) << "none on the origin";
@@ -47,11 +47,11 @@ TEST_F(GridsTest, StepFollowsTheZoomAndVanishesUnderTenPixels) {
     };
     for (const Case& c : cases) {
         Fill(surface, kWhite);
-        View().zoom = c.zoom;
+        session.view.zoom = c.zoom;
         // The model origin at window (10, 300) whatever the zoom.
-        View().offsetX = static_cast<int>(10 / c.zoom + 0.5f);
-        View().offsetY = static_cast<int>(300 / c.zoom + 0.5f);
-        PaintSquareGrid(surface, View(), c.choice, 800, 600);
+        session.view.offsetX = static_cast<int>(10 / c.zoom + 0.5f);
+        session.view.offsetY = static_cast<int>(300 / c.zoom + 0.5f);
+        PaintSquareGrid(surface, session.view, c.choice, 800, 600);
         if (c.step == 0) {
             EXPECT_EQ(Count(kGridRed), 0) << c.zoom << " " << c.choice;
             continue;
@@ -64,20 +64,20 @@ TEST_F(GridsTest, StepFollowsTheZoomAndVanishesUnderTenPixels) {
 
 TEST_F(GridsTest, OriginFarOutsideTheWindowKeepsTheLinePositions) {
     SetClient(800, 600);
-    View().offsetX = -1000005;
-    View().offsetY = 1000005;
-    PaintSquareGrid(surface, View(), cmd::kGrid20, 800, 600);
+    session.view.offsetX = -1000005;
+    session.view.offsetY = 1000005;
+    PaintSquareGrid(surface, session.view, cmd::kGrid20, 800, 600);
     EXPECT_EQ(Columns(kGridRed, 100), Range(15, 795, 20));
     EXPECT_EQ(Rows(kGridRed, 200), Range(5, 585, 20));
 }
 
 TEST_F(GridsTest, FourRayRadialGrid) {
     // Wider than the client so that the far ends of the rays right and down are seen.
-    SetClientSize(800, 500);
+    SetClientSize(session, 800, 500);
     Resize(surface, 1100, 1200);
     scripted::Platform().stored["VALEURGR"] = "4";
-    PaintRadialGrid(surface, PrepareRadialGrid());
-    EXPECT_EQ(Prefs().radialRayCount, 4);
+    PaintRadialGrid(surface, PrepareRadialGrid(session));
+    EXPECT_EQ(session.prefs.radialRayCount, 4);
     struct Expect {
         int x, y;
         Colour colour;
@@ -116,51 +116,51 @@ TEST_F(GridsTest, FourRayRadialGrid) {
 }
 
 TEST_F(GridsTest, RadialGridHiddenOrWithoutRays) {
-    SetRadialGridOrigin(vf::Prefs().radialGridX, 50);
-    EXPECT_FALSE(PrepareForPaint().radialGrid) << "hidden: not painted";
+    SetRadialGridOrigin(session, session.prefs.radialGridX, 50);
+    EXPECT_FALSE(PrepareForPaint(session).radialGrid) << "hidden: not painted";
     EXPECT_EQ(Count(kWhite), 200 * 150);
     for (const char* rays : {"0", "-3"}) {
         Fill(surface, kWhite);
-        SetRadialRayCount(0);
+        SetRadialRayCount(session, 0);
         scripted::Platform().stored["VALEURGR"] = rays;
-        PaintRadialGrid(surface, PrepareRadialGrid());
+        PaintRadialGrid(surface, PrepareRadialGrid(session));
         EXPECT_EQ(Count(kGrey), 39) << "the origin cross alone, with " << rays << " rays";
     }
 }
 
 TEST_F(GridsTest, HandEditedRadialSettingsStillPaint) {
     scripted::Platform().stored["VALEURGR"] = "2147483647";
-    SetRadialGridOrigin(vf::Prefs().radialGridX, 50);
-    PaintRadialGrid(surface, PrepareRadialGrid());
+    SetRadialGridOrigin(session, session.prefs.radialGridX, 50);
+    PaintRadialGrid(surface, PrepareRadialGrid(session));
     EXPECT_EQ(At(36, 50), kGrey);
     EXPECT_EQ(At(20, 66), kGrey);
-    SetRadialGridOrigin(2147483647, vf::Prefs().radialGridY);
-    SetRadialRayCount(4);
+    SetRadialGridOrigin(session, 2147483647, session.prefs.radialGridY);
+    SetRadialRayCount(session, 4);
     Fill(surface, kWhite);
-    PaintRadialGrid(surface, PrepareRadialGrid());
+    PaintRadialGrid(surface, PrepareRadialGrid(session));
     EXPECT_EQ(Count(kGrey), 0) << "the origin far to the right";
 }
 
 TEST_F(GridsTest, RadialGridPenKeepsTheColourOfItsFirstPaint) {
-    SetRadialGridOrigin(vf::Prefs().radialGridX, 50);
-    SetRadialGridColour(kGreen);
-    SetRadialRayCount(1);
-    PaintRadialGrid(surface, PrepareRadialGrid());
-    SetRadialGridColour(kBlue);  // chosen later in the parameters
+    SetRadialGridOrigin(session, session.prefs.radialGridX, 50);
+    SetRadialGridColour(session, kGreen);
+    SetRadialRayCount(session, 1);
+    PaintRadialGrid(surface, PrepareRadialGrid(session));
+    SetRadialGridColour(session, kBlue);  // chosen later in the parameters
     Fill(surface, kWhite);
-    PaintRadialGrid(surface, PrepareRadialGrid());
+    PaintRadialGrid(surface, PrepareRadialGrid(session));
     EXPECT_EQ(At(35, 50), kGreen);
     EXPECT_EQ(Count(kBlue), 0);
 }
 
 TEST_F(GridsTest, RadialGridPenIsMadeWithTheWindow) {
     StoreColour("Couleur_GR", kGreen);
-    StartUp();
-    OnCreate();
-    SetRadialGridOrigin(vf::Prefs().radialGridX, 50);
-    SetRadialRayCount(1);
-    SetRadialGridColour(kBlue);  // chosen in the parameters before the grid is first shown
-    PaintRadialGrid(surface, PrepareRadialGrid());
+    StartUp(session);
+    OnCreate(session);
+    SetRadialGridOrigin(session, session.prefs.radialGridX, 50);
+    SetRadialRayCount(session, 1);
+    SetRadialGridColour(session, kBlue);  // chosen in the parameters before the grid is first shown
+    PaintRadialGrid(surface, PrepareRadialGrid(session));
     EXPECT_EQ(At(35, 50), kGreen);
     EXPECT_EQ(Count(kBlue), 0);
 }
@@ -184,10 +184,11 @@ TEST_F(GridsTest, AxisLines) {
     };
     for (const Case& c : cases) {
         Fill(surface, kWhite);
-        View().offsetX = c.offsetX;
-        View().offsetY = c.offsetY;
-        View().zoom = c.zoom;
-        PaintAxisLines(surface, View(), Frame().clientWidth, Frame().clientHeight, c.chordEnd);
+        session.view.offsetX = c.offsetX;
+        session.view.offsetY = c.offsetY;
+        session.view.zoom = c.zoom;
+        PaintAxisLines(surface, session.view, session.frame.clientWidth, session.frame.clientHeight,
+                       c.chordEnd);
         EXPECT_EQ(Columns(kAxisBlue, 50), c.columns) << c.name;
         EXPECT_EQ(Rows(kAxisBlue, 50), c.rows) << c.name;
     }
@@ -195,10 +196,10 @@ TEST_F(GridsTest, AxisLines) {
 
 TEST_F(GridsTest, ReticuleCrossesTheWindowWithAGapAroundThePointer) {
     SetClient(800, 600);
-    SetReticulePosition(300, 200);
+    SetReticulePosition(session, 300, 200);
     SelectPen(surface, Pen{});
-    PaintReticule(surface, Gesture().reticuleX, Gesture().reticuleY, Frame().clientWidth,
-                  Frame().clientHeight);
+    PaintReticule(surface, session.gesture.reticuleX, session.gesture.reticuleY,
+                  session.frame.clientWidth, session.frame.clientHeight);
     // Segments from -500 to 295 and from 305 to 1100 at y = 200, and the same vertically.
     for (int x : {0, 294, 305, 799}) EXPECT_EQ(At(x, 200), kBlack) << x;
     for (int x = 295; x < 305; ++x) EXPECT_EQ(At(x, 200), kWhite) << x;

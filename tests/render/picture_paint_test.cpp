@@ -18,17 +18,18 @@ class PicturePaintTest : public ProgramTest {
 
     // The paint's picture step: the origin pinned, then the picture painted.
     void PaintShownPicture() {
-        if (const auto area = PreparePicture()) PaintPicture(surface, *Doc().picture, *area);
+        if (const auto area = PreparePicture(session))
+            PaintPicture(surface, *session.doc.picture, *area);
     }
 
     void Window(int width, int height) {
-        SetClientSize(width, height);
+        SetClientSize(session, width, height);
         Resize(surface, width, height);
     }
-    static void Show(int width, int height, bool black) {
-        ShowPicture(
-            MonoBitmap{width, height,
-                       std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height, black)});
+    void Show(int width, int height, bool black) {
+        ShowPicture(session, MonoBitmap{width, height,
+                                        std::vector<std::uint8_t>(
+                                            static_cast<std::size_t>(width) * height, black)});
     }
     // The smallest rectangle holding every black pixel: left, top, right, bottom (exclusive).
     std::array<int, 4> BlackBox() const {
@@ -48,20 +49,20 @@ TEST_F(PicturePaintTest, PictureSitsUnderTheToolbarAndPinsTheOrigin) {
     Window(800, 600);
     Show(200, 100, true);
     for (float zoom : {0.5f, 1.0f, 4.0f}) {  // the zoom never scales the picture
-        View().zoom = zoom;
-        View().offsetX = 250;
-        View().offsetY = -1;
+        session.view.zoom = zoom;
+        session.view.offsetX = 250;
+        session.view.offsetY = -1;
         Fill(surface, kWhite);
         PaintShownPicture();
         EXPECT_EQ(BlackBox(), (std::array{1, 33, 201, 133})) << zoom;
-        EXPECT_EQ(View().offsetX, 1);
-        EXPECT_EQ(View().offsetY, 33);
+        EXPECT_EQ(session.view.offsetX, 1);
+        EXPECT_EQ(session.view.offsetY, 33);
     }
-    SetToolbarShown(false);
+    SetToolbarShown(session, false);
     Fill(surface, kWhite);
     PaintShownPicture();
     EXPECT_EQ(BlackBox(), (std::array{1, 1, 201, 101}));
-    EXPECT_EQ(View().offsetY, 1);
+    EXPECT_EQ(session.view.offsetY, 1);
 }
 
 TEST_F(PicturePaintTest, ZoomBmpFitsThePictureKeepingItsProportion) {
@@ -81,9 +82,9 @@ TEST_F(PicturePaintTest, ZoomBmpFitsThePictureKeepingItsProportion) {
     for (const Case& c : cases) {
         ResetProgram();
         Window(c.windowWidth, c.windowHeight);
-        SetFitMode(true);
-        SetToolbarShown(c.toolbar);
-        SetStatusBarShown(c.statusBar);
+        SetFitMode(session, true);
+        SetToolbarShown(session, c.toolbar);
+        SetStatusBarShown(session, c.statusBar);
         Show(c.pictureWidth, c.pictureHeight, true);
         PaintShownPicture();
         EXPECT_EQ(BlackBox(), c.box) << c.pictureWidth << " x " << c.pictureHeight;
@@ -93,7 +94,7 @@ TEST_F(PicturePaintTest, ZoomBmpFitsThePictureKeepingItsProportion) {
 TEST_F(PicturePaintTest, PictureIsAndedOntoWhatIsThere) {
     Window(40, 60);
     Fill(surface, Rgb(255, 0, 0));
-    ShowPicture(MonoBitmap{2, 1, {1, 0}});
+    ShowPicture(session, MonoBitmap{2, 1, {1, 0}});
     PaintShownPicture();
     EXPECT_EQ(GetPixel(surface, 1, 33), kBlack);
     EXPECT_EQ(GetPixel(surface, 2, 33), Rgb(255, 0, 0)) << "white leaves the colour as it was";
@@ -102,13 +103,13 @@ TEST_F(PicturePaintTest, PictureIsAndedOntoWhatIsThere) {
 
 TEST_F(PicturePaintTest, NothingWithoutAPictureAndNoFaultInATinyWindow) {
     Window(300, 200);
-    View().offsetX = 42;
+    session.view.offsetX = 42;
     PaintShownPicture();
-    EXPECT_EQ(View().offsetX, 42);
+    EXPECT_EQ(session.view.offsetX, 42);
     EXPECT_EQ(BlackBox(), (std::array{300, 200, 0, 0}));
 
     // The free area is gone: the fit must neither divide by zero nor overflow.
-    SetFitMode(true);
+    SetFitMode(session, true);
     for (int height : {0, 40, 99}) {
         Window(300, height);
         Show(1, 60000, true);

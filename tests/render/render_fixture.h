@@ -25,12 +25,12 @@ class RenderTest : public ProgramTest {
     void SetUp() override {
         ProgramTest::SetUp();
         SetClient(200, 150);
-        View().offsetX = 10;
-        View().offsetY = 100;
+        session.view.offsetX = 10;
+        session.view.offsetY = 100;
     }
 
     void SetClient(int width, int height) {
-        SetClientSize(width, height);
+        SetClientSize(session, width, height);
         Resize(surface, width, height);
     }
 
@@ -48,14 +48,14 @@ class RenderTest : public ProgramTest {
         StoreColour("Couleur_Trait2", kTeal);
     }
 
-    static void SetDrawing(int number, const std::vector<ModelPoint>& points) {
-        Drawing& d = DrawingNumber(number);
+    void SetDrawing(int number, const std::vector<ModelPoint>& points) {
+        Drawing& d = DrawingNumber(session.store, number);
         d.count = static_cast<int>(points.size());
         for (std::size_t k = 0; k < points.size(); ++k) d.points[k] = points[k];
     }
 
-    static std::vector<ModelPoint> Points(int number) {
-        const Drawing& d = DrawingNumber(number);
+    std::vector<ModelPoint> Points(int number) const {
+        const Drawing& d = DrawingNumber(session.store, number);
         return {d.points.begin(), d.points.begin() + d.count};
     }
 

@@ -7,7 +7,7 @@
 namespace {
 
 struct ScriptedSide {
-    ScriptedSide() { ResetProgram(); }
+    ScriptedSide() { scripted::Reset(); }
 
     static bool Enabled(platform::DialogHandle dialog, int control) {
         return scripted::ScriptedDialog::Of(dialog).Control(control).enabled;

@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/program_state.h"
 #include "resources/menu.h"
 
 namespace scripted {
@@ -167,11 +166,6 @@ void ScriptedDialog::Close(int code) {
 }
 
 }  // namespace scripted
-
-void ResetProgram() {
-    scripted::Reset();
-    vf::ResetProgramState();
-}
 
 // ---- The seam ---------------------------------------------------------------------------
 

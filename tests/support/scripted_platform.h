@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/session.h"
 #include "platform/platform.h"
 #include "render/surface.h"
 #include "resources/dialog_template.h"
@@ -152,11 +153,15 @@ const MessageBoxCall& LastMessageBox();
 
 }  // namespace scripted
 
-// Resets the system's program-wide state and the scripted platform.
-void ResetProgram();
-
-// Base fixture of the logic tests.
+// Base fixture of the logic tests: a fresh scripted platform and one program session.
 class ProgramTest : public ::testing::Test {
   protected:
+    vf::Session session;
+
     void SetUp() override { ResetProgram(); }
+    // A fresh scripted platform and a fresh session in place of the test's one.
+    void ResetProgram() {
+        scripted::Reset();
+        session = vf::Session{};
+    }
 };

@@ -21,7 +21,7 @@ class BarsTest : public ::testing::Test {
     void SetUp() override {
         settings.Write("Tips", "0");
         settings.Write("Langue", "2");
-        window = ui::StartProgram();
+        window = ui::StartProgram(session);
     }
     void TearDown() override {
         if (window) {
@@ -46,6 +46,7 @@ class BarsTest : public ::testing::Test {
     }
 
     ui::IsolatedSettings settings;
+    vf::Session session;
     QPointer<platform::qt::MainWindow> window;
 };
 

@@ -16,20 +16,21 @@ constexpr vf::Colour kLine = vf::Rgb(0, 0, 160);
 
 TEST(ClicksTest, ThreeClicksGiveThreeCrossesOnTheSurface) {
     ui::IsolatedSettings settings;
+    vf::Session session;
     settings.Write("Tips", "0");
     settings.Write("Langue", "2");
     settings.Write("Couleur_Croix_Fin1", std::to_string(kEnd).c_str());
     settings.Write("Couleur_Croix_Point1", std::to_string(kPoint).c_str());
     settings.Write("Couleur_Trait1", std::to_string(kLine).c_str());
-    QPointer<platform::qt::MainWindow> window = ui::StartProgram();
+    QPointer<platform::qt::MainWindow> window = ui::StartProgram(session);
     QWidget* client = window->client;
 
     const QPoint clicks[] = {{200, 150}, {300, 190}, {400, 150}};
     for (const QPoint& at : clicks) QTest::mouseClick(client, Qt::LeftButton, Qt::NoModifier, at);
-    ASSERT_EQ(vf::ActiveDrawing().count, 3);
-    EXPECT_EQ(vf::Store().currentPoint, 2);
+    ASSERT_EQ(vf::ActiveDrawing(session.store).count, 3);
+    EXPECT_EQ(session.store.currentPoint, 2);
 
-    const vf::Surface& s = vf::WindowSurface();
+    const vf::Surface& s = session.surface;
     const auto at = [&](int x, int y) { return vf::GetPixel(s, x, y); };
     // The repaint comes from the event loop.
     ASSERT_TRUE(QTest::qWaitFor([&] { return at(400, 146) == kEnd; }, 2000));
@@ -47,7 +48,7 @@ TEST(ClicksTest, ThreeClicksGiveThreeCrossesOnTheSurface) {
     EXPECT_EQ(at(250, 170), kLine);
     EXPECT_EQ(at(350, 170), kLine);
 
-    vf::SetModified(false);
+    vf::SetModified(session, false);
     EXPECT_TRUE(ui::CloseProgram(window));
 }
 

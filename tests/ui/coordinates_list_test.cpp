@@ -19,10 +19,11 @@ constexpr vf::Colour kEnd = vf::Rgb(200, 0, 0);
 
 TEST(CoordinatesListProgramTest, APointEditedByValueMovesOnTheWindow) {
     ui::IsolatedSettings settings;
-    QPointer<platform::qt::MainWindow> window = ui::StartWithTwoPoints(settings, kEnd);
+    vf::Session session;
+    QPointer<platform::qt::MainWindow> window = ui::StartWithTwoPoints(session, settings, kEnd);
     ASSERT_TRUE(window) << "the two points never showed";
     QWidget* client = window->client;
-    const vf::Surface& s = vf::WindowSurface();
+    const vf::Surface& s = session.surface;
     const auto at = [&](int x, int y) { return vf::GetPixel(s, x, y); };
 
     int lines = 0;
@@ -53,12 +54,12 @@ TEST(CoordinatesListProgramTest, APointEditedByValueMovesOnTheWindow) {
     EXPECT_EQ(shownX, " 290.000");
     EXPECT_TRUE(secondLine.startsWith(QStringLiteral("   2   390.000")))
         << secondLine.toStdString();
-    EXPECT_EQ(vf::ActiveDrawing().points[1].x, 390000);
+    EXPECT_EQ(vf::ActiveDrawing(session.store).points[1].x, 390000);
     EXPECT_TRUE(QTest::qWaitFor([&] { return at(400, 146) == kEnd; }, 2000))
         << "the end cross is drawn where the point now lies";
     EXPECT_NE(at(300, 146), kEnd);
 
-    vf::SetModified(false);
+    vf::SetModified(session, false);
     EXPECT_TRUE(ui::CloseProgram(window));
 }
 

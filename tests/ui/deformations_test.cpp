@@ -17,10 +17,11 @@ constexpr vf::Colour kEnd = vf::Rgb(200, 0, 0);
 
 TEST(DeformationsProgramTest, AStretchStepShowsOnTheWindowWhileTheDialogIsOpen) {
     ui::IsolatedSettings settings;
-    QPointer<platform::qt::MainWindow> window = ui::StartWithTwoPoints(settings, kEnd);
+    vf::Session session;
+    QPointer<platform::qt::MainWindow> window = ui::StartWithTwoPoints(session, settings, kEnd);
     ASSERT_TRUE(window) << "the two points never showed";
     QWidget* client = window->client;
-    const vf::Surface& s = vf::WindowSurface();
+    const vf::Surface& s = session.surface;
     const auto at = [&](int x, int y) { return vf::GetPixel(s, x, y); };
 
     bool seenWhileOpen = false;
@@ -36,10 +37,10 @@ TEST(DeformationsProgramTest, AStretchStepShowsOnTheWindowWhileTheDialogIsOpen) 
     QTest::keyClick(client, Qt::Key_D, Qt::ControlModifier);
     EXPECT_EQ(title, "Stretching");
     EXPECT_TRUE(seenWhileOpen) << "the main window follows the step at once";
-    EXPECT_EQ(vf::ActiveDrawing().points[1].x, 435000);
+    EXPECT_EQ(vf::ActiveDrawing(session.store).points[1].x, 435000);
     EXPECT_NE(at(300, 146), kEnd) << "the end cross has moved";
 
-    vf::SetModified(false);
+    vf::SetModified(session, false);
     EXPECT_TRUE(ui::CloseProgram(window));
 }
 

@@ -19,14 +19,15 @@ constexpr vf::Colour kEnd = vf::Rgb(200, 0, 0);
 
 TEST(ParametersProgramTest, ALargerCrossSizeShowsOnTheWindowAtOnce) {
     ui::IsolatedSettings settings;
+    vf::Session session;
     settings.Write("Tips", "0");
     settings.Write("Langue", "2");
     settings.Write("Taille_Croix", "5");
     settings.Write("Couleur_Croix_Fin1", std::to_string(kEnd).c_str());
-    QPointer<platform::qt::MainWindow> window = ui::StartProgram();
+    QPointer<platform::qt::MainWindow> window = ui::StartProgram(session);
     QWidget* client = window->client;
     QTest::mouseClick(client, Qt::LeftButton, Qt::NoModifier, {200, 150});
-    const vf::Surface& s = vf::WindowSurface();
+    const vf::Surface& s = session.surface;
     const auto at = [&](int x, int y) { return vf::GetPixel(s, x, y); };
     ASSERT_TRUE(QTest::qWaitFor([&] { return at(200, 146) == kEnd; }, 2000));
     // The top of the cross's vertical arm.
@@ -47,12 +48,12 @@ TEST(ParametersProgramTest, ALargerCrossSizeShowsOnTheWindowAtOnce) {
         seenWhileOpen = QTest::qWaitFor([&] { return top() == before - 2; }, 2000);
         QTest::mouseClick(ui::Control<QPushButton>(dialog, res::kGraphicsEnd), Qt::LeftButton);
     });
-    vf::OnCommand(cmd::kGraphicsParameters);
+    vf::OnCommand(session, cmd::kGraphicsParameters);
     EXPECT_EQ(title, "Parameters");
     EXPECT_TRUE(seenWhileOpen) << "the crosses grow while the dialog is open";
     EXPECT_EQ(top(), before - 2) << "arms of 7 pixels in place of 5";
 
-    vf::SetModified(false);
+    vf::SetModified(session, false);
     EXPECT_TRUE(ui::CloseProgram(window));
 }
 

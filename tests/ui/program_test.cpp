@@ -33,7 +33,7 @@ class ProgramTest : public ::testing::Test {
     }
     void TearDown() override {
         if (window) {
-            vf::SetModified(false);
+            vf::SetModified(session, false);
             EXPECT_TRUE(ui::CloseProgram(window));
         }
     }
@@ -41,11 +41,12 @@ class ProgramTest : public ::testing::Test {
     platform::qt::ToolbarWidget* Toolbar() const { return window->client->toolbar; }
 
     ui::IsolatedSettings settings;
+    vf::Session session;
     QPointer<MainWindow> window;
 };
 
 TEST_F(ProgramTest, StartsWithTheProgramTitleThenShowsTheActiveLabel) {
-    window = ui::StartProgram(false);
+    window = ui::StartProgram(session, false);
     EXPECT_EQ(window->windowTitle(), "VoliForm");
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->windowTitle() == "Drawing #1"; }, 2000));
@@ -61,10 +62,10 @@ TEST_F(ProgramTest, StartsWithTheProgramTitleThenShowsTheActiveLabel) {
 }
 
 TEST_F(ProgramTest, ClientSizeReachesTheSystemAndLaysOutBars) {
-    window = ui::StartProgram();
+    window = ui::StartProgram(session);
     const QSize client = window->client->size();
-    EXPECT_EQ(vf::Frame().clientWidth, client.width());
-    EXPECT_EQ(vf::Frame().clientHeight, client.height());
+    EXPECT_EQ(session.frame.clientWidth, client.width());
+    EXPECT_EQ(session.frame.clientHeight, client.height());
     // Toolbar over the top, status bar over the bottom, scroll bars outside the client.
     EXPECT_EQ(Toolbar()->geometry(), QRect(0, 0, client.width(), 33));
     EXPECT_EQ(StatusBar()->geometry().bottom(), client.height() - 1);
@@ -79,7 +80,7 @@ TEST_F(ProgramTest, ClientSizeReachesTheSystemAndLaysOutBars) {
                                     w / 4 + 2 * (w / 5) + 2 * (w / 20) + w / 10};
     EXPECT_EQ(StatusBar()->Parts(), parts);
     // The surface is the client's size and is what the client shows.
-    const vf::Surface& surface = vf::WindowSurface();
+    const vf::Surface& surface = session.surface;
     EXPECT_EQ(surface.width, client.width());
     EXPECT_EQ(surface.height, client.height());
     const QImage shown = window->client->grab().toImage();
@@ -89,7 +90,7 @@ TEST_F(ProgramTest, ClientSizeReachesTheSystemAndLaysOutBars) {
 }
 
 TEST_F(ProgramTest, AboutBoxOpensFromItsCommandAndCloses) {
-    window = ui::StartProgram();
+    window = ui::StartProgram(session);
     QString title;
     QStringList labels;
     ui::WhenModal([&](QWidget* dialog) {
@@ -97,7 +98,7 @@ TEST_F(ProgramTest, AboutBoxOpensFromItsCommandAndCloses) {
         for (QLabel* label : dialog->findChildren<QLabel*>()) labels << label->text();
         if (auto* ok = ui::Control<QPushButton>(dialog, 1)) ok->click();
     });
-    vf::OnCommand(cmd::kAbout);
+    vf::OnCommand(session, cmd::kAbout);
     EXPECT_EQ(title, "About");
     EXPECT_TRUE(labels.contains("VOLIFORM"));
     EXPECT_TRUE(labels.contains("Version 2.22"));
@@ -111,15 +112,15 @@ TEST_F(ProgramTest, TipOfTheDayAtTheFirstActivationWhenTipsAreOn) {
         title = dialog->windowTitle();
         if (auto* ok = ui::Control<QPushButton>(dialog, 1)) ok->click();
     });
-    window = ui::StartProgram();
+    window = ui::StartProgram(session);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !title.isEmpty(); }, 3000));
     EXPECT_EQ(title, "Tip of the day");
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->windowTitle() == "Drawing #1"; }, 2000));
 }
 
 TEST_F(ProgramTest, ClosingAsksWhenModifiedAndCancelKeepsTheWindow) {
-    window = ui::StartProgram();
-    vf::SetModified(true);
+    window = ui::StartProgram(session);
+    vf::SetModified(session, true);
     QString question;
     ui::AnswerMessageBox(QMessageBox::Cancel, &question);
     window->close();
@@ -134,7 +135,7 @@ TEST_F(ProgramTest, ClosingAsksWhenModifiedAndCancelKeepsTheWindow) {
 }
 
 TEST_F(ProgramTest, BoxesOneAfterAnotherGiveTheActivationBackToTheWindow) {
-    window = ui::StartProgram();
+    window = ui::StartProgram(session);
     // As the recognition's reports, or "Cannot open" after the file dialog: the second box
     // opens before the window has been activated again after the first.
     for (int box = 0; box < 2; ++box) {
@@ -145,15 +146,15 @@ TEST_F(ProgramTest, BoxesOneAfterAnotherGiveTheActivationBackToTheWindow) {
 }
 
 TEST_F(ProgramTest, ToolbarButtonsSendCommandsAndShowOnlyTheStateTheSystemSets) {
-    window = ui::StartProgram();
+    window = ui::StartProgram(session);
     QToolButton* zoom = Toolbar()->Button(cmd::kZoom);
     ASSERT_NE(zoom, nullptr);
     EXPECT_FALSE(zoom->isChecked());
     QTest::mouseClick(zoom, Qt::LeftButton);
-    EXPECT_TRUE(vf::Toggles().zoomMode);
+    EXPECT_TRUE(session.toggles.zoomMode);
     EXPECT_TRUE(zoom->isChecked());
     QTest::mouseClick(zoom, Qt::LeftButton);
-    EXPECT_FALSE(vf::Toggles().zoomMode);
+    EXPECT_FALSE(session.toggles.zoomMode);
     EXPECT_FALSE(zoom->isChecked());
 
     // A plain button never stays pressed after a click (its file dialog cancelled).
@@ -180,7 +181,7 @@ TEST_F(ProgramTest, ToolbarButtonsSendCommandsAndShowOnlyTheStateTheSystemSets) 
 }
 
 TEST_F(ProgramTest, ToolbarTooltipComesFromTheSystemAndFillsStatusPartZero) {
-    window = ui::StartProgram();
+    window = ui::StartProgram(session);
     QToolButton* open = Toolbar()->Button(cmd::kOpenPicture);
     QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), open->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(open, &help);
@@ -191,7 +192,7 @@ TEST_F(ProgramTest, ToolbarTooltipComesFromTheSystemAndFillsStatusPartZero) {
 }
 
 TEST_F(ProgramTest, StatusTipShowsOnlyWhenThePartTextDoesNotFit) {
-    window = ui::StartProgram();
+    window = ui::StartProgram(session);
     platform::qt::StatusBarWidget* bar = StatusBar();
     const QRect part1 = bar->PartRect(1);
     const auto hover = [&](const QString& text) {
@@ -209,7 +210,7 @@ TEST_F(ProgramTest, StatusTipShowsOnlyWhenThePartTextDoesNotFit) {
 }
 
 TEST_F(ProgramTest, AcceleratorReachesItsCommandFromTheClient) {
-    window = ui::StartProgram();
+    window = ui::StartProgram(session);
     settings.Write("REP_INSTALL", qPrintable(QDir::tempPath()));
     QString title;
     QString filter;
@@ -227,64 +228,64 @@ TEST_F(ProgramTest, AcceleratorReachesItsCommandFromTheClient) {
 }
 
 TEST_F(ProgramTest, ScrollBarReportsCodesAndMovesOnlyWhenTheSystemSetsIt) {
-    window = ui::StartProgram();
+    window = ui::StartProgram(session);
     platform::qt::StepScrollBar* bar = window->scrollBars[platform::kHorizontalBar];
     const auto [minimum, maximum] = platform::GetScrollRange(platform::kHorizontalBar);
     EXPECT_EQ(minimum, 0);
     EXPECT_EQ(maximum, window->client->width());
     const int start = platform::GetScrollPos(platform::kHorizontalBar);
     EXPECT_EQ(start, maximum / 2);
-    const int offset = vf::View().offsetX;
+    const int offset = session.view.offsetX;
 
     bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);  // the right arrow
     EXPECT_EQ(platform::GetScrollPos(platform::kHorizontalBar), start + 1);
     EXPECT_EQ(bar->value(), start + 1);
-    EXPECT_EQ(vf::View().offsetX, offset - 1);
+    EXPECT_EQ(session.view.offsetX, offset - 1);
     bar->triggerAction(QAbstractSlider::SliderPageStepSub);  // the trough, left of the thumb
     EXPECT_EQ(platform::GetScrollPos(platform::kHorizontalBar), start + 1 - maximum / 10);
-    EXPECT_EQ(vf::View().offsetX, offset - 1 + maximum / 10);
+    EXPECT_EQ(session.view.offsetX, offset - 1 + maximum / 10);
 
     // The program setting the position reports nothing back.
     platform::SetScrollPos(platform::kHorizontalBar, start, true);
     EXPECT_EQ(bar->value(), start);
-    EXPECT_EQ(vf::View().offsetX, offset - 1 + maximum / 10);
+    EXPECT_EQ(session.view.offsetX, offset - 1 + maximum / 10);
     platform::SetScrollPos(platform::kHorizontalBar, maximum + 50, true);
     EXPECT_EQ(platform::GetScrollPos(platform::kHorizontalBar), maximum);
 }
 
 TEST_F(ProgramTest, ThumbDragReportsTheReleasePosition) {
-    window = ui::StartProgram();
+    window = ui::StartProgram(session);
     platform::qt::StepScrollBar* bar = window->scrollBars[platform::kHorizontalBar];
     const int start = platform::GetScrollPos(platform::kHorizontalBar);
-    const int offset = vf::View().offsetX;
+    const int offset = session.view.offsetX;
     bar->setSliderDown(true);
     bar->setSliderPosition(start + 40);  // dragging: the thumb follows, nothing else moves
-    EXPECT_EQ(vf::View().offsetX, offset);
+    EXPECT_EQ(session.view.offsetX, offset);
     bar->setSliderDown(false);
     EXPECT_EQ(platform::GetScrollPos(platform::kHorizontalBar), start + 40);
-    EXPECT_EQ(vf::View().offsetX, offset - 40);
+    EXPECT_EQ(session.view.offsetX, offset - 40);
     EXPECT_EQ(bar->value(), start + 40);
 }
 
 TEST_F(ProgramTest, PointerAndKeysReachTheSystem) {
-    window = ui::StartProgram();
+    window = ui::StartProgram(session);
     platform::qt::ClientView* client = window->client;
     const QPoint at(200, 150);
     QTest::mouseClick(client, Qt::LeftButton, Qt::NoModifier, at);
-    ASSERT_EQ(vf::ActiveDrawing().count, 1);
-    const vf::ModelPoint expected = vf::ModelFromWindow(at.x(), at.y());
-    EXPECT_EQ(vf::ActiveDrawing().points[0].x, expected.x);
-    EXPECT_EQ(vf::ActiveDrawing().points[0].y, expected.y);
+    ASSERT_EQ(vf::ActiveDrawing(session.store).count, 1);
+    const vf::ModelPoint expected = vf::ModelFromWindow(session.view, at.x(), at.y());
+    EXPECT_EQ(vf::ActiveDrawing(session.store).points[0].x, expected.x);
+    EXPECT_EQ(vf::ActiveDrawing(session.store).points[0].y, expected.y);
 
     // A click over the status bar belongs to the status bar.
     const QPoint onStatusBar = StatusBar()->geometry().center();
     QTest::mouseClick(StatusBar(), Qt::LeftButton, Qt::NoModifier,
                       StatusBar()->mapFrom(client, onStatusBar));
-    EXPECT_EQ(vf::ActiveDrawing().count, 1);
+    EXPECT_EQ(vf::ActiveDrawing(session.store).count, 1);
 
     // Insert toggles on release; the status bar follows.
     QTest::keyClick(client, Qt::Key_Insert);
-    EXPECT_TRUE(vf::Gesture().insertMode);
+    EXPECT_TRUE(session.gesture.insertMode);
     EXPECT_EQ(StatusBar()->Text(4), "INS");
 
     // Placing the pointer reports a move (the readout of part 1 follows it).
@@ -296,7 +297,7 @@ TEST_F(ProgramTest, PointerAndKeysReachTheSystem) {
 }
 
 TEST_F(ProgramTest, MenuEntriesKeepTheCheckMarksTheSystemSets) {
-    window = ui::StartProgram();
+    window = ui::StartProgram(session);
     QAction* toolbar = nullptr;
     for (QAction* a : window->menuBar()->actions()[1]->menu()->actions()) {
         if (a->text() == "Show tool bar") toolbar = a;
@@ -306,7 +307,7 @@ TEST_F(ProgramTest, MenuEntriesKeepTheCheckMarksTheSystemSets) {
     toolbar->trigger();
     EXPECT_FALSE(toolbar->isChecked());
     EXPECT_FALSE(Toolbar()->isVisible());
-    EXPECT_FALSE(vf::Frame().toolbarShown);
+    EXPECT_FALSE(session.frame.toolbarShown);
     toolbar->trigger();
     EXPECT_TRUE(toolbar->isChecked());
     EXPECT_TRUE(Toolbar()->isVisible());

@@ -31,18 +31,19 @@ vf::MonoBitmap EllipsePicture() {
 
 TEST(RecognitionProgramTest, TracesTheOutlineOfTheShownPicture) {
     ui::IsolatedSettings settings;
+    vf::Session session;
     settings.Write("Tips", "0");
     settings.Write("Langue", "2");
     settings.Write("SUPPR", "0");  // the repaint keeps every traced point
-    QPointer<platform::qt::MainWindow> window = ui::StartProgram();
-    ASSERT_GE(vf::Frame().clientHeight, 33 + 120 + 33);
+    QPointer<platform::qt::MainWindow> window = ui::StartProgram(session);
+    ASSERT_GE(session.frame.clientHeight, 33 + 120 + 33);
 
     const vf::MonoBitmap picture = EllipsePicture();
-    vf::ShowPicture(picture);
-    vf::SetPictureLoaded(true);
+    vf::ShowPicture(session, picture);
+    vf::SetPictureLoaded(session, true);
     platform::InvalidateClient();
     // The picture sits at (1, 33) and pins the model origin to its top-left pixel.
-    const vf::Surface& surface = vf::WindowSurface();
+    const vf::Surface& surface = session.surface;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return vf::GetPixel(surface, 1 + 20, 33 + 60) == vf::kBlack; }, 3000));
 
@@ -60,18 +61,18 @@ TEST(RecognitionProgramTest, TracesTheOutlineOfTheShownPicture) {
 
     QString report;
     ui::AnswerMessageBox(QMessageBox::Ok, &report);
-    vf::OnCommand(cmd::kAutomaticRecognition);
+    vf::OnCommand(session, cmd::kAutomaticRecognition);
     EXPECT_EQ(report, QString("Nombre de points : %1").arg(buffer.size()));
 
     QTest::qWait(100);  // the repaint asked for at the end
-    const vf::Drawing& drawing = vf::ActiveDrawing();
+    const vf::Drawing& drawing = vf::ActiveDrawing(session.store);
     const std::vector<vf::ModelPoint> traced(drawing.points.begin(),
                                              drawing.points.begin() + drawing.count);
     EXPECT_EQ(traced, expected);
-    EXPECT_TRUE(vf::Doc().modified);
-    EXPECT_FALSE(vf::Toggles().plainView);
+    EXPECT_TRUE(session.doc.modified);
+    EXPECT_FALSE(session.toggles.plainView);
 
-    vf::SetModified(false);
+    vf::SetModified(session, false);
     EXPECT_TRUE(ui::CloseProgram(window));
 }
 

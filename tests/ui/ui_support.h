@@ -4,10 +4,11 @@
 //
 //   ui::IsolatedSettings settings;                 // settings and data in a temporary folder
 //   settings.Write("Tips", "0");                   // no tip of the day at the first activation
-//   auto* window = ui::StartProgram();             // StartUp, window, creation, activation
+//   vf::Session session;                           // the program's state, outliving the window
+//   auto* window = ui::StartProgram(session);      // StartUp, window, creation, activation
 //   ui::WhenModal([](QWidget* w) { ... });         // before the call that opens a dialog
 //   ui::AnswerFileDialog("/tmp/naca.dat");         // or AnswerMessageBox(QMessageBox::Yes)
-//   vf::OnCommand(119);                            // blocks until the poller closes it
+//   vf::OnCommand(session, 119);                   // blocks until the poller closes it
 //   ui::CloseProgram(window);
 #pragma once
 
@@ -30,7 +31,7 @@
 
 #include "app/journal.h"
 #include "app/main_window.h"
-#include "app/program_state.h"
+#include "app/session.h"
 #include "model/drawing_store.h"
 #include "model/picture.h"
 #include "model/view_transform.h"
@@ -70,16 +71,14 @@ class IsolatedSettings {
     QTemporaryDir folder_;
 };
 
-// The system's program-wide state back to its start values, as at a fresh start.
-inline void ResetSystemState() { vf::ResetProgramState(); }
-
-// Starts the program as main() does: StartUp, the main window (which runs the creation
-// event), shown and activated; returns once the activation has reached the system. Set
+// Starts the program as main() does, on `session` made fresh: StartUp, the main window
+// (which runs the creation event), shown and activated; returns once the activation has
+// reached the system. The session must outlive the window: close the window first. Set
 // "Tips" to 0 first, or arm WhenModal for the tip of the day.
-inline platform::qt::MainWindow* StartProgram(bool waitForActivation = true) {
-    ResetSystemState();
-    vf::StartUp();
-    auto* window = new platform::qt::MainWindow();
+inline platform::qt::MainWindow* StartProgram(vf::Session& session, bool waitForActivation = true) {
+    session = vf::Session{};
+    vf::StartUp(session);
+    auto* window = new platform::qt::MainWindow(session);
     window->show();
     window->activateWindow();
     if (waitForActivation) {
@@ -92,16 +91,17 @@ inline platform::qt::MainWindow* StartProgram(bool waitForActivation = true) {
 // The program started in English, without the tip of the day, with the end cross drawn in
 // `end`; two points clicked at (200, 150) and (300, 150). Returns once the end cross shows
 // on the window surface, or a null window when it never does.
-inline QPointer<platform::qt::MainWindow> StartWithTwoPoints(IsolatedSettings& settings,
+inline QPointer<platform::qt::MainWindow> StartWithTwoPoints(vf::Session& session,
+                                                             IsolatedSettings& settings,
                                                              vf::Colour end) {
     settings.Write("Tips", "0");
     settings.Write("Langue", "2");
     settings.Write("Couleur_Croix_Fin1", std::to_string(end).c_str());
-    QPointer<platform::qt::MainWindow> window = StartProgram();
+    QPointer<platform::qt::MainWindow> window = StartProgram(session);
     QWidget* client = window->client;
     QTest::mouseClick(client, Qt::LeftButton, Qt::NoModifier, {200, 150});
     QTest::mouseClick(client, Qt::LeftButton, Qt::NoModifier, {300, 150});
-    const vf::Surface& s = vf::WindowSurface();
+    const vf::Surface& s = session.surface;
     if (!QTest::qWaitFor([&] { return vf::GetPixel(s, 300, 146) == end; }, 2000)) return {};
     return window;
 }

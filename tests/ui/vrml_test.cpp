@@ -35,12 +35,13 @@ void ClickRow(QListWidget* list, int row) {
 
 TEST(VrmlProgramTest, CouplesFollowTheMouseAndTheKeysAndOneBecomesDrawingOne) {
     ui::IsolatedSettings settings;
+    vf::Session session;
     settings.Write("Tips", "0");
     settings.Write("Langue", "2");
     QTemporaryDir folder;
     const std::string path = QDir(folder.path()).filePath("model.wrl").toStdString();
     std::ofstream(path) << kModel;
-    QPointer<platform::qt::MainWindow> window = ui::StartProgram();
+    QPointer<platform::qt::MainWindow> window = ui::StartProgram(session);
 
     QString title;
     QStringList couples;
@@ -74,18 +75,18 @@ TEST(VrmlProgramTest, CouplesFollowTheMouseAndTheKeysAndOneBecomesDrawingOne) {
         ui::WhenModal(inDialog, 8000);
         ui::ChooseFile(files, QString::fromStdString(path));
     });
-    vf::OnCommand(cmd::kOpenVrml);
+    vf::OnCommand(session, cmd::kOpenVrml);
     EXPECT_EQ(title, "Open VRML");
     EXPECT_EQ(couples, (QStringList{"  1", "  2", "  3"}));
     EXPECT_TRUE(previews[0]) << "a click previews the couple clicked";
     EXPECT_TRUE(previews[1]) << "each key press moves the preview";
     EXPECT_TRUE(previews[2]);
-    const vf::Drawing& one = vf::DrawingNumber(1);
+    const vf::Drawing& one = vf::DrawingNumber(session.store, 1);
     ASSERT_EQ(one.count, 5) << "the third couple, closed";
     EXPECT_EQ(one.points[0], one.points[4]);
     EXPECT_EQ(one.points[1].x, 0) << "centred";
 
-    vf::SetModified(false);
+    vf::SetModified(session, false);
     EXPECT_TRUE(ui::CloseProgram(window));
 }
 

@@ -21,6 +21,7 @@ bool Waits(const std::function<bool()>& condition) { return QTest::qWaitFor(cond
 
 TEST(WorkflowTest, PictureOpenedWithCtrlOIsShownAtItsPlaceAndClosedKeepingTheModifiedFlag) {
     ui::IsolatedSettings settings;
+    vf::Session session;
     settings.Write("Tips", "0");
     settings.Write("Langue", "2");
     QTemporaryDir folder;
@@ -34,31 +35,31 @@ TEST(WorkflowTest, PictureOpenedWithCtrlOIsShownAtItsPlaceAndClosedKeepingTheMod
         painter.drawRect(10, 10, 100, 60);
         ASSERT_TRUE(scan.save(path));
     }
-    QPointer<platform::qt::MainWindow> window = ui::StartProgram();
-    vf::ActiveDrawing().points[0] = {5000, -5000};
-    vf::ActiveDrawing().count = 1;
+    QPointer<platform::qt::MainWindow> window = ui::StartProgram(session);
+    vf::ActiveDrawing(session.store).points[0] = {5000, -5000};
+    vf::ActiveDrawing(session.store).count = 1;
 
     QString title;
     ui::AnswerFileDialog(path, &title);
     QTest::keyClick(window->client, Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(title, "Open a .BMP");
-    ASSERT_TRUE(vf::Doc().picture.has_value());
-    EXPECT_EQ(vf::ActiveDrawing().count, 0) << "opening a picture empties the drawing";
+    ASSERT_TRUE(session.doc.picture.has_value());
+    EXPECT_EQ(vf::ActiveDrawing(session.store).count, 0) << "opening a picture empties the drawing";
     EXPECT_EQ(window->windowTitle(), "scan.png");
 
     // The picture's top-left pixel at (1, 33): the outline black, the paper white.
-    const vf::Surface& s = vf::WindowSurface();
+    const vf::Surface& s = session.surface;
     ASSERT_TRUE(Waits([&] { return vf::GetPixel(s, 1 + 60, 33 + 10) == vf::kBlack; }));
     EXPECT_EQ(vf::GetPixel(s, 1 + 10, 33 + 40), vf::kBlack);
     EXPECT_EQ(vf::GetPixel(s, 1 + 60, 33 + 40), vf::kWhite);
-    EXPECT_EQ(vf::View().offsetX, 1);
-    EXPECT_EQ(vf::View().offsetY, 33);
+    EXPECT_EQ(session.view.offsetX, 1);
+    EXPECT_EQ(session.view.offsetY, 33);
 
-    vf::OnCommand(cmd::kClosePicture);
+    vf::OnCommand(session, cmd::kClosePicture);
     ASSERT_TRUE(Waits([&] { return vf::GetPixel(s, 1 + 60, 33 + 10) == vf::kWhite; }));
 
     // Closing the picture keeps what the user did: the way out still asks to save.
-    EXPECT_TRUE(vf::Doc().modified);
+    EXPECT_TRUE(session.doc.modified);
     QString question;
     ui::AnswerMessageBox(QMessageBox::No, &question);
     EXPECT_TRUE(ui::CloseProgram(window));
@@ -74,6 +75,7 @@ std::string Read(const QString& path) {
 
 TEST(WorkflowTest, AirfoilOpenedEditedUndoneAndSaved) {
     ui::IsolatedSettings settings;
+    vf::Session session;
     settings.Write("Tips", "0");
     settings.Write("Langue", "2");
     QTemporaryDir folder;
@@ -82,31 +84,31 @@ TEST(WorkflowTest, AirfoilOpenedEditedUndoneAndSaved) {
         std::ofstream out(source.toStdString());
         out << "WEDGE 10\n1.0 0.0\n0.5 0.05\n0.0 0.0\n0.5 -0.05\n1.0 0.0\n";
     }
-    QPointer<platform::qt::MainWindow> window = ui::StartProgram();
+    QPointer<platform::qt::MainWindow> window = ui::StartProgram(session);
     const QPoint elsewhere(window->client->width() / 2, window->client->height() - 60);
     QTest::mouseClick(window->client, Qt::LeftButton, Qt::NoModifier, elsewhere);  // snapshot 0
-    ASSERT_EQ(vf::ActiveDrawing().count, 1);
+    ASSERT_EQ(vf::ActiveDrawing(session.store).count, 1);
 
     ui::AnswerFileDialog(source);
-    vf::OnCommand(cmd::kOpenDat);
-    ASSERT_EQ(vf::ActiveDrawing().count, 5);
-    EXPECT_EQ(vf::Doc().datComment, "WEDGE 10");
+    vf::OnCommand(session, cmd::kOpenDat);
+    ASSERT_EQ(vf::ActiveDrawing(session.store).count, 5);
+    EXPECT_EQ(session.doc.datComment, "WEDGE 10");
     EXPECT_EQ(window->windowTitle(), "wedge.dat");
 
     // A new point, then Ctrl+Z: back to the last snapshot before the file, then the file's
     // points are gone too, as the journal keeps only what was journaled.
     QTest::mouseClick(window->client, Qt::LeftButton, Qt::NoModifier, elsewhere + QPoint(30, 0));
-    ASSERT_EQ(vf::ActiveDrawing().count, 6);
+    ASSERT_EQ(vf::ActiveDrawing(session.store).count, 6);
     // Shortcuts act in the active window: the closed file dialog hands the activation back.
     ASSERT_TRUE(QTest::qWaitForWindowActive(window, 3000));
     QTest::keyClick(window->client, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(vf::ActiveDrawing().count, 1) << "the state of the first snapshot";
+    EXPECT_EQ(vf::ActiveDrawing(session.store).count, 1) << "the state of the first snapshot";
 
     ui::AnswerFileDialog(source);
-    vf::OnCommand(cmd::kOpenDat);
+    vf::OnCommand(session, cmd::kOpenDat);
     ui::AnswerFileDialog(folder.filePath("saved"));
-    vf::OnCommand(cmd::kGenerateDat);
-    EXPECT_FALSE(vf::Doc().modified);
+    vf::OnCommand(session, cmd::kGenerateDat);
+    EXPECT_FALSE(session.doc.modified);
     const QString saved = folder.filePath("saved.DAT");
     const std::string text = Read(saved);
     ASSERT_FALSE(text.empty()) << saved.toStdString();
@@ -129,7 +131,7 @@ TEST(WorkflowTest, AirfoilOpenedEditedUndoneAndSaved) {
         EXPECT_TRUE(output.contains("Number of input coordinate points:")) << output.toStdString();
     }
 
-    vf::SetModified(false);
+    vf::SetModified(session, false);
     EXPECT_TRUE(ui::CloseProgram(window));
 }
 

@@ -68,7 +68,7 @@ ToolbarWidget::ToolbarWidget(QWidget* parent) : QWidget(parent) {
         connect(button, &QToolButton::clicked, this, [this, command] {
             auto it = buttons_.find(command);
             if (it != buttons_.end()) ShowState(it->second.button, it->second.state);
-            vf::OnCommand(command);
+            if (MainWindow* w = Window()) vf::OnCommand(w->session, command);
         });
         buttons_[command] = {button, entry.initialState};
         ShowState(button, entry.initialState);
@@ -102,7 +102,9 @@ bool ToolbarWidget::eventFilter(QObject* watched, QEvent* event) {
     for (const auto& [command, entry] : buttons_) {
         if (entry.button != watched) continue;
         // The system writes the text into the status bar itself when it answers.
-        const std::optional<std::string> text = vf::OnTooltip(command);
+        MainWindow* w = Window();
+        const std::optional<std::string> text =
+            w ? vf::OnTooltip(w->session, command) : std::nullopt;
         if (text && !text->empty()) {
             QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), ToQString(*text),
                                entry.button);

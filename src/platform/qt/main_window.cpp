@@ -13,6 +13,7 @@
 
 #include "app/main_window.h"
 #include "app/paint.h"
+#include "app/session.h"
 #include "platform/qt/bars.h"
 #include "platform/qt/headless.h"
 #include "platform/qt/icons.h"
@@ -80,7 +81,7 @@ int ExecModal(QDialog& dialog) {
 
 // ---- Client view ------------------------------------------------------------------------
 
-ClientView::ClientView(QWidget* parent) : QWidget(parent) {
+ClientView::ClientView(QWidget* parent, vf::Session& session) : QWidget(parent), session_(session) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -104,7 +105,7 @@ void ClientView::Present() {
 void ClientView::SetCursorId(int cursorId) { setCursor(CursorFor(cursorId)); }
 
 void ClientView::UpdateCursor() {
-    if (Window()) SetCursorId(vf::CursorForClient());
+    if (Window()) SetCursorId(vf::CursorForClient(session_));
 }
 
 void ClientView::DeliverPointerMove(QPoint position) {
@@ -116,7 +117,7 @@ void ClientView::DeliverPointerMove(QPoint position) {
         this,
         [this, position] {
             if (!Window()) return;
-            vf::OnPointerMove(position.x(), position.y());
+            vf::OnPointerMove(session_, position.x(), position.y());
             UpdateCursor();
         },
         Qt::QueuedConnection);
@@ -131,13 +132,13 @@ void ClientView::PlaceBars() {
 }
 
 void ClientView::paintEvent(QPaintEvent* event) {
-    vf::Surface& surface = vf::WindowSurface();
+    vf::Surface& surface = session_.surface;
     const bool sizeChanged = surface.width != width() || surface.height != height();
     if (!presenting_ && (paintWanted_ || sizeChanged) && Window()) {
         paintWanted_ = false;
         if (sizeChanged) vf::Resize(surface, width(), height());
         // The erase to white and the paint event, in one.
-        vf::EraseAndPaint(surface);
+        vf::EraseAndPaint(session_, surface);
     }
     QPainter painter(this);
     const QRect shown = DrawSurface(painter, surface, event->rect(), band_);
@@ -149,7 +150,7 @@ void ClientView::paintEvent(QPaintEvent* event) {
 void ClientView::resizeEvent(QResizeEvent*) {
     PlaceBars();
     paintWanted_ = true;
-    if (Window()) vf::OnSize(width(), height());
+    if (Window()) vf::OnSize(session_, width(), height());
 }
 
 void ClientView::mouseMoveEvent(QMouseEvent* event) {
@@ -157,14 +158,14 @@ void ClientView::mouseMoveEvent(QMouseEvent* event) {
     const bool alreadyReported = warped_ && p == warpedTo_;
     warped_ = false;
     if (alreadyReported || !Window()) return;
-    vf::OnPointerMove(p.x(), p.y());
+    vf::OnPointerMove(session_, p.x(), p.y());
     UpdateCursor();
 }
 
 void ClientView::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !Window()) return;
     const QPoint p = event->position().toPoint();
-    vf::OnLeftDown(p.x(), p.y(), Shift(event->modifiers()), Ctrl(event->modifiers()));
+    vf::OnLeftDown(session_, p.x(), p.y(), Shift(event->modifiers()), Ctrl(event->modifiers()));
     UpdateCursor();
 }
 
@@ -172,9 +173,9 @@ void ClientView::mouseReleaseEvent(QMouseEvent* event) {
     if (!Window()) return;
     const QPoint p = event->position().toPoint();
     if (event->button() == Qt::LeftButton) {
-        vf::OnLeftUp(p.x(), p.y(), Shift(event->modifiers()), Ctrl(event->modifiers()));
+        vf::OnLeftUp(session_, p.x(), p.y(), Shift(event->modifiers()), Ctrl(event->modifiers()));
     } else if (event->button() == Qt::RightButton) {
-        vf::OnRightUp(p.x(), p.y(), Shift(event->modifiers()), Ctrl(event->modifiers()));
+        vf::OnRightUp(session_, p.x(), p.y(), Shift(event->modifiers()), Ctrl(event->modifiers()));
     } else {
         return;
     }
@@ -183,7 +184,7 @@ void ClientView::mouseReleaseEvent(QMouseEvent* event) {
 
 void ClientView::keyPressEvent(QKeyEvent* event) {
     const auto key = FindKey(kPressedKeys, event->key());
-    if (!key || !Window() || !vf::OnKeyDown(*key)) {
+    if (!key || !Window() || !vf::OnKeyDown(session_, *key)) {
         event->ignore();
         return;
     }
@@ -197,13 +198,14 @@ void ClientView::keyReleaseEvent(QKeyEvent* event) {
         event->ignore();
         return;
     }
-    vf::OnKeyUp(*key);
+    vf::OnKeyUp(session_, *key);
     UpdateCursor();
 }
 
 // ---- Main window ------------------------------------------------------------------------
 
-MainWindow::MainWindow() {
+// The parameter is not named `session`: it would shadow the member.
+MainWindow::MainWindow(vf::Session& given) : session(given) {
     g_window = this;
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(ProgramIcon());
@@ -213,11 +215,12 @@ MainWindow::MainWindow() {
     frame_ = new QWidget(this);
     setCentralWidget(frame_);
     frame_->installEventFilter(this);
-    client = new ClientView(frame_);
+    client = new ClientView(frame_, session);
     for (ScrollBarId id : {kHorizontalBar, kVerticalBar}) {
         scrollBars[id] = new StepScrollBar(id == kHorizontalBar ? Qt::Horizontal : Qt::Vertical,
-                                           frame_, [id](int code, int position) {
-                                               if (Window()) vf::OnScrollEvent(id, code, position);
+                                           frame_, [this, id](int code, int position) {
+                                               if (Window())
+                                                   vf::OnScrollEvent(session, id, code, position);
                                            });
     }
     corner_ = new QWidget(frame_);
@@ -229,7 +232,7 @@ MainWindow::MainWindow() {
     if (layout()) layout()->activate();
     LayoutFrame();
     client->setFocus();
-    vf::OnCreate();
+    vf::OnCreate(session);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -252,8 +255,8 @@ bool MainWindow::event(QEvent* event) {
         // Outside the event handler: the activation may open the tip of the day, modally.
         QMetaObject::invokeMethod(
             this,
-            [] {
-                if (Window()) vf::OnActivate();
+            [this] {
+                if (Window()) vf::OnActivate(session);
             },
             Qt::QueuedConnection);
     }
@@ -264,7 +267,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     if (!destroyed) {
         // The system decides: it asks, and calls DestroyMainWindow to really close.
         event->ignore();
-        vf::OnClose();
+        vf::OnClose(session);
         if (!destroyed) return;
     }
     event->accept();
@@ -301,7 +304,6 @@ void DestroyMainWindow() {
     qt::MainWindow* w = Window();
     if (!w) return;
     w->destroyed = true;
-    vf::OnDestroy();
     // Inside the close event this does nothing, and the close event accepts instead.
     w->close();
 }

@@ -14,18 +14,22 @@
 class QAction;
 class QMenuBar;
 
+namespace vf {
+struct Session;
+}  // namespace vf
+
 namespace platform::qt {
 
 class StatusBarWidget;
 class StepScrollBar;
 class ToolbarWidget;
 
-// Shows the system's window surface and nothing else; turns pointer and key events into
-// calls of the system.
+// Shows the window surface of the session and nothing else; turns pointer and key events
+// into calls of the system on that session.
 class ClientView : public QWidget {
     Q_OBJECT
   public:
-    explicit ClientView(QWidget* parent);
+    ClientView(QWidget* parent, vf::Session& session);
 
     void Invalidate();  // a repaint with OnPaint, coalesced
     void Present();     // shows the surface as it is now
@@ -48,6 +52,7 @@ class ClientView : public QWidget {
     void keyReleaseEvent(QKeyEvent* event) override;
 
   private:
+    vf::Session& session_;
     bool paintWanted_ = true;
     bool presenting_ = false;
     bool warped_ = false;  // a pointer placement already reported as a move
@@ -66,9 +71,11 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
   public:
     // Builds the menu bar, the scroll bars and the client view at the size of the screen,
-    // then runs the creation event of the system.
-    MainWindow();
+    // then runs the creation event of the system. Every event of the window is given to
+    // `session`, which must outlive the window.
+    explicit MainWindow(vf::Session& session);
 
+    vf::Session& session;
     ClientView* client = nullptr;
     StepScrollBar* scrollBars[2] = {nullptr, nullptr};
     MenuModel menus;

@@ -36,7 +36,7 @@ void AddItem(MenuModel& menus, QAction* action, const res::MenuEntry& entry) {
         if (!w) return;
         // Qt has toggled a checked entry: put back the mark the system set.
         ShowCheck(w->menus, action, w->menus.checked[action]);
-        vf::OnCommand(command);
+        vf::OnCommand(w->session, command);
     });
 }
 
@@ -89,7 +89,7 @@ void BuildMenus(MainWindow& window) {
         shortcut->setContext(Qt::WindowShortcut);
         const int command = accelerator.command;
         QObject::connect(shortcut, &QShortcut::activated, &window, [command] {
-            if (Window()) vf::OnCommand(command);
+            if (MainWindow* w = Window()) vf::OnCommand(w->session, command);
         });
     }
 }

@@ -10,6 +10,8 @@
 
 #include "model/drawing_store.h"
 #include "model/view_transform.h"
+#include "recognition/tracing_parameters.h"
+#include "render/picture_paint.h"
 
 namespace vf {
 
@@ -26,10 +28,21 @@ struct GreyView {
     std::span<const std::uint8_t> grey;
 };
 
+// What to trace and how: the stages' tunables keep their defaults unless a scan is studied
+// (see tracing_parameters.h for their units and what each tunes).
 struct TraceOptions {
     // Picture pixels; the closed line nearest to it is traced, else the largest one.
     std::optional<PicturePoint> click;
     int maxPoints = 160;  // at most this many points (at least 8 are always given)
+    tracing::InkParameters ink;
+    tracing::GridParameters grid;
+    tracing::LineParameters lines;
+    tracing::CentrelineParameters centreline;
+    tracing::AlongGridParameters alongGrid;
+    tracing::LoopParameters loop;
+    tracing::StartParameters start;
+    tracing::CornerParameters corner;
+    tracing::PlacementParameters placement;
 };
 
 enum class TraceStatus { kTraced, kNoLine };
@@ -52,16 +65,8 @@ struct TracedOutline {
 // grid lines crossing it are not followed). kNoLine when the picture holds no closed line.
 TracedOutline TraceCentreline(GreyView picture, const TraceOptions& options);
 
-// Where the picture lies in the window: the window position of its top-left corner and the
-// window pixels per picture pixel across and down.
-struct PicturePlacement {
-    double left = 1;
-    double top = 0;
-    double scaleX = 1;
-    double scaleY = 1;
-};
-
-// The picture position shown at window pixel (x, y).
+// The picture position shown at window pixel (x, y), where the paint placed the picture
+// (see PlacePicture).
 PicturePoint PictureFromWindow(const PicturePlacement& placement, int x, int y);
 // Model units of picture positions through the view, rounded with nint, so that a point on
 // the centre of a picture pixel shown at zoom 1 falls on that pixel's model point.

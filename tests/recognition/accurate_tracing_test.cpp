@@ -30,6 +30,23 @@ Scan AirfoilScan(const std::string& digits, double chord, double lineWidth, doub
 
 Curve Points(const TracedOutline& t) { return {t.points.begin(), t.points.end()}; }
 
+// A gap of 3 pixels across the upper surface.
+void CutGap(outlines::Picture& p, const Curve& truth) {
+    const auto& q = truth[truth.size() / 5];
+    for (int y = static_cast<int>(q.y) - 4; y <= static_cast<int>(q.y) + 4; ++y)
+        for (int x = static_cast<int>(q.x) - 1; x <= static_cast<int>(q.x) + 1; ++x)
+            p.grey[static_cast<std::size_t>(y) * p.width + x] = 240;
+}
+
+// The spacing of an airfoil's points at its leading edge over their spacing mid-chord.
+double NoseSpacing(const TracedOutline& t) {
+    auto step = [&](std::size_t i) {
+        return std::hypot(t.points[i + 1].x - t.points[i].x, t.points[i + 1].y - t.points[i].y);
+    };
+    const auto le = static_cast<std::size_t>(t.leadingEdge);
+    return step(le) / step(le / 2);
+}
+
 TEST(AccurateTracingTest, CentrelineWithinAFractionOfAPixel) {
     struct Case {
         const char* digits;
@@ -117,14 +134,7 @@ TEST(AccurateTracingTest, GapsBridgedSpecksAndGridLinesNotFollowed) {
         void (*spoil)(outlines::Picture&, const Curve&);
         double rms, covered;  // a grid over the whole page costs some accuracy at its crossings
     } cases[] = {
-        {"a gap of 3 pixels in the upper surface",
-         [](outlines::Picture& p, const Curve& truth) {
-             const auto& q = truth[truth.size() / 5];
-             for (int y = static_cast<int>(q.y) - 4; y <= static_cast<int>(q.y) + 4; ++y)
-                 for (int x = static_cast<int>(q.x) - 1; x <= static_cast<int>(q.x) + 1; ++x)
-                     p.grey[static_cast<std::size_t>(y) * p.width + x] = 240;
-         },
-         0.15, 1.0},
+        {"a gap of 3 pixels in the upper surface", CutGap, 0.15, 1.0},
         {"specks and a letter beside the line",
          [](outlines::Picture& p, const Curve& truth) {
              const auto& q = truth[truth.size() / 3];
@@ -197,6 +207,40 @@ TEST(AccurateTracingTest, GapsBridgedSpecksAndGridLinesNotFollowed) {
         EXPECT_LT(a.largest, 1.0);
         EXPECT_GE(a.covered, c.covered);
         EXPECT_TRUE(t.airfoil);
+    }
+}
+
+// Each stage reads its own tunables: a change to one moves what that stage decides.
+TEST(AccurateTracingTest, TheStagesFollowTheirTunables) {
+    Scan s = AirfoilScan("2412", 700, 2);
+    CutGap(s.picture, s.truth);
+    const TracedOutline usual = TraceCentreline(s.picture.View(), {});
+    ASSERT_EQ(usual.status, TraceStatus::kTraced);
+    ASSERT_TRUE(usual.airfoil);
+    {
+        SCOPED_TRACE("a closing of radius 1 bridges 2 pixels, not the gap");
+        TraceOptions o;
+        o.lines.bridgeRadius = 1;
+        EXPECT_EQ(TraceCentreline(s.picture.View(), o).status, TraceStatus::kNoLine);
+    }
+    {
+        SCOPED_TRACE("a 12 % section is no airfoil under 10 %: it starts at its rightmost point");
+        TraceOptions o;
+        o.start.thickest = 0.1;
+        const TracedOutline t = TraceCentreline(s.picture.View(), o);
+        ASSERT_EQ(t.status, TraceStatus::kTraced);
+        EXPECT_FALSE(t.airfoil);
+        EXPECT_EQ(t.leadingEdge, -1);
+        for (const auto& q : t.points) EXPECT_LE(q.x, t.points[0].x);
+    }
+    {
+        SCOPED_TRACE("a high floor of density spaces the points evenly, at the nose too");
+        TraceOptions o;
+        o.placement.densityFloor = 1e6;
+        const TracedOutline t = TraceCentreline(s.picture.View(), o);
+        ASSERT_EQ(t.status, TraceStatus::kTraced);
+        EXPECT_LT(NoseSpacing(usual), 0.5);
+        EXPECT_GT(NoseSpacing(t), 0.8);
     }
 }
 

@@ -55,24 +55,13 @@ std::vector<std::string> Inputs() {
     return inputs;
 }
 
-vf::TakeShownBoxes TakeBoxes() {
-    return [] {
-        std::vector<vf::ShownBox> shown;
-        for (const auto& box : scripted::Platform().messageBoxes) {
-            shown.push_back({box.body, box.title, box.style, box.answer});
-        }
-        scripted::Platform().messageBoxes.clear();
-        return shown;
-    };
-}
-
 void ConvertBatch(benchmark::State& state) {
     std::vector<std::string> arguments = {"convert", "--to", "dxf"};
     for (const std::string& input : Inputs()) arguments.push_back(input);
     std::ostringstream out, err;
     for (auto _ : state) {
         out.str("");
-        const int status = vf::RunCommandLine(arguments, out, err, TakeBoxes());
+        const int status = vf::RunCommandLine(arguments, out, err);
         if (status != vf::kExitDone) state.SkipWithError(err.str().c_str());
     }
 }
@@ -80,13 +69,13 @@ void ConvertBatch(benchmark::State& state) {
 // The reference: the in-process writer alone, 1000 times, on the outline the batch reads.
 void WriterAlone(benchmark::State& state) {
     vf::Session session;
-    vf::cli::ReadInput(session, Inputs()[0], vf::cli::Options{}, TakeBoxes());  // the same drawing
+    vf::cli::ReadInput(session, Inputs()[0], vf::cli::Options{});  // the same drawing
     std::vector<std::string> outputs;
     for (int k = 0; k < kFiles; ++k)
         outputs.push_back(Folder() + "/w" + std::to_string(k) + ".dxf");
     for (auto _ : state) {
         for (const std::string& output : outputs)
-            benchmark::DoNotOptimize(vf::WriteDxf(session, output));
+            benchmark::DoNotOptimize(vf::WriteDxf(session, output, vf::AnswerYes));
     }
 }
 

@@ -121,7 +121,12 @@ void SnapshotsAlone(benchmark::State& state) {
         session = vf::Session{};
         GiveCouple(session);
         state.ResumeTiming();
-        for (int k = 0; k < snapshotsPerGeneration; ++k) vf::TakeSnapshot(session);
+        // Each snapshot of the generation follows a change: the journal formats the drawing
+        // again only then, so each of these follows one too.
+        for (int k = 0; k < snapshotsPerGeneration; ++k) {
+            vf::ActiveDrawing(session.store).points[0].y ^= 1;
+            vf::TakeSnapshot(session);
+        }
         state.PauseTiming();
         vf::DeleteSnapshots(session);
         state.ResumeTiming();

@@ -1,10 +1,13 @@
 // The undo journal: one snapshot of two drawings of 6000 points against writing the same
-// bytes with one write call, and 6000 journaled appends in a row (what the half couples do).
+// bytes with one write call; 6000 journaled appends in a row (what the half couples do); an
+// undo and a redo against a full repaint; a click with its repaint and its journal write
+// against the same click and repaint without the journal.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -12,11 +15,18 @@
 #include <string>
 
 #include "app/editing.h"
+#include "app/frame.h"
 #include "app/journal.h"
+#include "app/main_window.h"
+#include "app/paint.h"
 #include "app/session.h"
+#include "app/view_toggles.h"
 #include "formats/project.h"
 #include "model/drawing_store.h"
+#include "model/picture.h"
 #include "model/view_transform.h"
+#include "render/surface.h"
+#include "resources/command_ids.h"
 #include "run_times.h"
 #include "support/scripted_platform.h"
 
@@ -44,6 +54,9 @@ void Snapshot(benchmark::State& state) {
     vf::Session session;
     FillBothDrawings(session);
     for (auto _ : state) {
+        // A point of each drawing changes, so that the journal formats both of them again.
+        vf::DrawingNumber(session.store, 1).points[0].y ^= 1;
+        vf::DrawingNumber(session.store, 2).points[0].y ^= 1;
         session.journal.counter = 0;  // the same file each time, as the reference rewrites its own
         vf::TakeSnapshot(session);
     }
@@ -103,10 +116,114 @@ void JournaledAppends(benchmark::State& state) {
     }
 }
 
+// ---- A window of 1920 x 1080 over a picture, as the repaint benchmark draws it ----------
+
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
+
+// 6000 points around an ellipse, every other one a little outside it so that no three are
+// aligned and the thinning keeps them all.
+void GiveEllipse(vf::Session& session, int number, double rx, double ry, double cx, double cy) {
+    vf::Drawing& d = vf::DrawingNumber(session.store, number);
+    d.count = vf::kMaxPoints;
+    for (int k = 0; k < d.count; ++k) {
+        const double a = 6.283185307 * k / d.count;
+        const double r = 1.0 + (k % 2) * 0.003;
+        d.points[k] = {static_cast<std::int32_t>((cx + r * rx * std::cos(a)) * 1000),
+                       static_cast<std::int32_t>((cy + r * ry * std::sin(a)) * 1000)};
+    }
+}
+
+// The 20-step and radial grids, the reticule, a 1800 x 1000 picture and both drawings, once
+// displayed. Without `journal` the session has no journal folder: nothing is kept nor written.
+void SetUpWindow(vf::Session& session, bool journal = true) {
+    scripted::Reset();
+    if (!journal) {
+        // No folder can be made under a regular file: the journal is off for this session.
+        const std::string file = scripted::Platform().dataFolder + "/file";
+        std::ofstream(file) << "not a folder";
+        scripted::Platform().dataFolder = file + "/data";
+    }
+    vf::SetClientSize(session, kWidth, kHeight);
+    vf::SetGridChoice(session, cmd::kGrid20);
+    vf::SetRadialGridShown(session, true);
+    vf::SetReticule(session, true);
+    vf::SetReticulePosition(session, 900, 500);
+    vf::MonoBitmap picture;
+    picture.width = 1800;
+    picture.height = 1000;
+    picture.black.resize(static_cast<std::size_t>(picture.width) * picture.height);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            picture.black[static_cast<std::size_t>(y) * picture.width + x] =
+                (x / 7 + y / 5) % 9 == 0;
+        }
+    }
+    vf::ShowPicture(session, std::move(picture));
+    GiveEllipse(session, 1, 800, 400, 950, -520);
+    GiveEllipse(session, 2, 600, 300, 950, -520);
+    vf::Resize(session.surface, kWidth, kHeight);
+    vf::OnPaint(session, session.surface);
+}
+
+void FullRepaint(benchmark::State& state) {
+    vf::Session session;
+    SetUpWindow(session);
+    for (auto _ : state) {
+        vf::EraseAndPaint(session, session.surface);
+        benchmark::DoNotOptimize(session.surface.pixels.data());
+    }
+}
+
+// One-point edits of the full drawings journaled, then the last one undone and redone: the
+// state changes alone, without the repaint they ask for.
+void UndoThenRedo(benchmark::State& state) {
+    vf::Session session;
+    SetUpWindow(session);
+    for (int k = 1; k <= 20; ++k) {
+        const vf::ModelPoint p = vf::ActiveDrawing(session.store).points[100 * k];
+        vf::SetPoint(session, 100 * k, p.x + 1000, p.y);
+    }
+    for (auto _ : state) {
+        vf::Undo(session);
+        vf::Redo(session);
+        benchmark::DoNotOptimize(vf::ActiveDrawing(session.store).points.data());
+    }
+}
+
+// A press and a release that move point 1500 of Drawing #1 by one pixel, back and forth, and
+// the repaint they ask for.
+void ClickAndRepaint(benchmark::State& state, bool journal) {
+    vf::Session session;
+    SetUpWindow(session, journal);
+    const std::string fresh = scripted::Platform().dataFolder;
+    const vf::ModelPoint p = vf::ActiveDrawing(session.store).points[1500];
+    const vf::WindowPoint at = vf::WindowFromModel(session.view, p.x, p.y);
+    int x = at.x;
+    for (auto _ : state) {
+        const int to = x == at.x ? at.x + 1 : at.x;
+        vf::OnLeftDown(session, x, at.y, false, false);
+        vf::OnLeftUp(session, to, at.y, false, false);
+        vf::OnPaint(session, session.surface);
+        benchmark::DoNotOptimize(session.surface.pixels.data());
+        x = to;
+    }
+    if (vf::DrawingNumber(session.store, 1).count != vf::kMaxPoints) {
+        state.SkipWithError("the click added a point instead of moving one");
+    }
+    if (!journal) scripted::Platform().dataFolder = fresh;
+}
+void ClickWithJournal(benchmark::State& state) { ClickAndRepaint(state, true); }
+void ClickWithoutJournal(benchmark::State& state) { ClickAndRepaint(state, false); }
+
 BENCHMARK(Snapshot);
 BENCHMARK(OneWriteOfTheSameBytes);
 BENCHMARK(FormatOnly);
 BENCHMARK(JournaledAppends)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(FullRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(UndoThenRedo)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ClickWithJournal)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ClickWithoutJournal)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -116,6 +233,8 @@ int main(int argc, char** argv) {
     std::printf("snapshot ratio %.2f\n", get("Snapshot") / get("OneWriteOfTheSameBytes"));
     std::printf("journaled appends %d: total %.0f ms, %.1f MB written\n", vf::kMaxPoints,
                 get("JournaledAppends"), appendBytes / 1e6);
+    std::printf("undo-step ratio %.2f\n", get("UndoThenRedo") / get("FullRepaint"));
+    std::printf("edit-journal ratio %.2f\n", get("ClickWithJournal") / get("ClickWithoutJournal"));
     scripted::Reset();  // removes the last data folder's files
     return 0;
 }

@@ -120,7 +120,8 @@ std::size_t WholeImageCopies() {
         }
     }
     std::vector<std::uint8_t> black(pixels.size());
-    for (std::size_t i = 0; i < pixels.size(); ++i) black[i] = vf::IsDark(pixels[i]) ? 1 : 0;
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        black[i] = vf::GreyLevel(pixels[i]) < 128 ? 1 : 0;
     return BlackPixels(black);
 }
 

@@ -26,7 +26,8 @@ void SetUpScene(vf::Session& session) {
     scripted::Reset();
     scripted::Platform().statusBarCreated = true;
     vf::SetClientSize(session, 1920, 1080);
-    vf::SetSoundChoice(session, 0);  // the scripted platform would keep every beep
+    vf::SetPointSound(session,
+                      vf::PointSound::kSilent);  // the scripted platform would keep every beep
     session.paint.chordEnd = 1800000;
     session.paint.chordEndCopy = 1800000.0f;
     vf::Resize(session.surface, 1920, 1080);

@@ -114,7 +114,8 @@ void DrawingsOnly(benchmark::State& state) {
     session.view.offsetY = 33;
     vf::Surface& s = session.surface;
     for (auto _ : state) {
-        vf::PaintDrawings(s, vf::PrepareDrawings(session));
+        vf::SettleDrawings(session);
+        vf::PaintDrawings(s, DrawingsSceneOf(session));
         benchmark::DoNotOptimize(s.pixels.data());
     }
 }
@@ -126,8 +127,9 @@ void GridsOnly(benchmark::State& state) {
     session.view.offsetY = 33;
     vf::Surface& s = session.surface;
     for (auto _ : state) {
-        vf::PaintSquareGrid(s, session.view, cmd::kGrid20, kWidth, kHeight);
-        vf::PaintRadialGrid(s, vf::PrepareRadialGrid(session));
+        vf::PaintSquareGrid(s, session.view, 20, kWidth, kHeight);
+        vf::SettleRadialGrid(session);
+        vf::PaintRadialGrid(s, RadialGridSceneOf(session));
         vf::PaintAxisLines(s, session.view, kWidth, kHeight, session.paint.chordEnd);
         benchmark::DoNotOptimize(s.pixels.data());
     }
@@ -138,7 +140,8 @@ void EraseAndPicture(benchmark::State& state) {
     SetUpScene(session);
     vf::Surface& s = session.surface;
     for (auto _ : state) {
-        if (const auto area = vf::PreparePicture(session)) {
+        vf::SettlePicture(session);
+        if (const auto area = vf::PictureAreaOf(session)) {
             vf::EraseAndPaintPicture(s, vf::kWhite, *session.doc.picture, *area);
         }
         benchmark::DoNotOptimize(s.pixels.data());

@@ -12,6 +12,7 @@
 #include "app/interaction.h"
 #include "app/journal.h"
 #include "app/messages.h"
+#include "app/paint.h"
 #include "app/session.h"
 #include "app/view_toggles.h"
 #include "model/drawing_store.h"
@@ -22,35 +23,10 @@
 #include "settings/settings_store.h"
 
 namespace vf {
-namespace {
 
-// Where the picture is painted: at its own size with its top-left corner at (1, top
-// margin), or fitted ("Zoom BMP") in the free area keeping its proportion, with the sizes
-// truncated as the painter does.
-PicturePlacement Placement(const Session& s, const MonoBitmap& picture) {
-    PicturePlacement placement;
-    placement.left = 1;
-    placement.top = TopMargin(s);
-    if (!s.toggles.fitMode || picture.width <= 0 || picture.height <= 0) return placement;
-    const int fitHeight = s.frame.clientHeight - 2 * TopMargin(s) - BottomMargin(s);
-    const double p = static_cast<double>(picture.width) / picture.height;
-    const double q = static_cast<double>(s.frame.clientWidth) / fitHeight;
-    int width = s.frame.clientWidth, height = fitHeight;
-    if (p > q)
-        height = static_cast<int>(s.frame.clientWidth / p);
-    else
-        width = static_cast<int>(fitHeight * p);
-    if (width > 0 && height > 0) {
-        placement.scaleX = static_cast<double>(width) / picture.width;
-        placement.scaleY = static_cast<double>(height) / picture.height;
-    }
-    return placement;
-}
-
-}  // namespace
-
-bool TraceShownPictureAccurately(Session& s) {
-    if (!s.doc.picture) return false;
+Outcome TraceShownPictureAccurately(Session& s) {
+    if (!s.doc.picture) return Failed(MessageNotice(msg::kPictureNotLoaded));
+    SettleDisplay(s);  // the origin that the picture pins
     const MonoBitmap& picture = *s.doc.picture;
     // A bitmap made without a file has no grey levels: its black and white stand in.
     std::vector<std::uint8_t> fromBlack;
@@ -61,28 +37,28 @@ bool TraceShownPictureAccurately(Session& s) {
     const GreyView grey{picture.width, picture.height,
                         fromBlack.empty() ? picture.grey : fromBlack};
 
-    const PicturePlacement placement = Placement(s, picture);
+    // Where the paint puts the picture, so that the click and the points fall where they show.
+    const PicturePlacement placement = PlacePicture(picture, *PictureAreaOf(s));
     TraceOptions options;
     if (s.gesture.clicked)
         options.click = PictureFromWindow(placement, s.gesture.clickX, s.gesture.clickY);
     options.maxPoints = std::clamp(ReadSettingInt(settings::kTracePoints),
                                    settings::kTracePoints.minimum, settings::kTracePoints.maximum);
     const TracedOutline traced = TraceCentreline(grey, options);
-    if (traced.status != TraceStatus::kTraced) return false;
+    if (traced.status != TraceStatus::kTraced) return Failed(MessageNotice(msg::kNoClosedLine));
     AssignReadPoints(ActiveDrawing(s.store), ModelFromPicture(traced.points, placement, s.view));
     SetModified(s, true);
-    return true;
+    return {};
 }
 
 void AccurateTracingCommand(Session& s) {
-    if (!s.doc.picture) {
-        ShowMessage(s, msg::kPictureNotLoaded);
-        return;
-    }
-    if (!TraceShownPictureAccurately(s)) {
-        ShowMessage(s, msg::kNoClosedLine);
-        return;
-    }
+    const Outcome traced = TraceShownPictureAccurately(s);
+    ShowOutcome(s, traced);
+    if (!traced.Done()) return;
+    // The display's rules are applied to the traced outline now, so that the snapshot holds
+    // what the repaint shows and the repaint changes nothing more.
+    s.paint.settleDue = true;
+    SettleDisplay(s);
     TakeSnapshot(s);
     platform::InvalidateClient();
 }

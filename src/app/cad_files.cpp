@@ -4,11 +4,11 @@
 #include "app/editing.h"
 #include "app/file_readers.h"
 #include "app/frame.h"
-#include "app/messages.h"
 #include "app/session.h"
 #include "base/c_locale.h"
 #include "formats/dat.h"
 #include "formats/dxf.h"
+#include "formats/file_formats.h"
 #include "formats/hpgl.h"
 #include "formats/wng.h"
 #include "resources/message_ids.h"
@@ -16,71 +16,81 @@
 #include "settings/settings_store.h"
 
 namespace vf {
-void ReadDxf(Session& s, const std::string& path) {
+Outcome ReadDxf(Session& s, const std::string& path) {
     ReadContext context = CurrentReadContext(s);
     // Read at every DXF read: the graphics dialog may have changed it.
     context.arcPrecision = ReadSettingInt(settings::kArcPrecision);
     const auto read = ReadDxfFile(path, context);
-    if (!ReportOpen(s, read.status, path)) return;
+    if (auto refused = OpenOutcome(read.status, path)) return *refused;
     if (read.content.points.empty()) {
-        // The notice first, when the limit was met before any point could be kept.
-        if (!ReportReadStop(s, read.content.stop)) ShowMessage(s, msg::kNoDrawing, path);
-        return;
+        // The notice alone, when the limit was met before any point could be kept.
+        if (read.content.stop.AtPointLimit()) return Failed(PointLimitNotice());
+        return Failed(MessageNotice(FormatById(FormatId::kDxf).noPointsMessage, path));
     }
     AssignReadPoints(ActiveDrawing(s.store), read.content.points);
     CenterDrawing(s);
-    ReportReadStop(s, read.content.stop);
+    return ReadOutcome(read.content.stop);
 }
 
-bool WriteDxf(Session& s, const std::string& path) {
+Outcome WriteDxf(Session& s, const std::string& path, const Ask& ask) {
     const Drawing& drawing = ActiveDrawing(s.store);
-    if (drawing.count == 0) return true;
-    if (!ConfirmReplacing(s, path, ReplaceExtensionFromFirstDot(path, ".DXF"))) return false;
-    return ReportWrite(s, WriteDxfFile(path, drawing, ActiveDrawingNumber(s.store)));
+    if (drawing.count == 0) return {};
+    if (!ConfirmReplacing(ask, path, FileToWrite(FormatId::kDxf, path))) {
+        return {OutcomeStatus::kDeclined, {}};
+    }
+    return WriteOutcome(WriteDxfFile(path, drawing, ActiveDrawingNumber(s.store)));
 }
 
-void ReadHpgl(Session& s, const std::string& path, int clientWidth) {
+Outcome ReadHpgl(Session& s, const std::string& path, int clientWidth) {
     const auto read = ReadHpglFile(path, ReadContextFor(s, clientWidth));
-    if (!ReportOpen(s, read.status, path)) return;
+    if (auto refused = OpenOutcome(read.status, path)) return *refused;
     const HpglContent& content = read.content;
     switch (content.scaling) {
         case HpglScaling::kScaled: break;
-        case HpglScaling::kNoPoints: ShowMessage(s, msg::kNoDrawing, path); return;
-        case HpglScaling::kTooNarrow: ShowMessage(s, msg::kPlotTooNarrow, path); return;
-        case HpglScaling::kOutOfRange: ShowMessage(s, msg::kPlotOutOfRange, path); return;
+        case HpglScaling::kNoPoints:
+            return Failed(MessageNotice(FormatById(FormatId::kHpgl).noPointsMessage, path));
+        case HpglScaling::kTooNarrow: return Failed(MessageNotice(msg::kPlotTooNarrow, path));
+        case HpglScaling::kOutOfRange: return Failed(MessageNotice(msg::kPlotOutOfRange, path));
     }
     AssignReadPoints(ActiveDrawing(s.store), content.points);
-    if (ReportReadStop(s, content.stop)) return;
+    Outcome outcome = ReadOutcome(content.stop);
+    if (content.stop.AtPointLimit()) return outcome;
     // A plot written on one line reads as a few stray points: say why.
     if (content.linesWithSeveralMoves > 0) {
-        ShowMessage(s, msg::kSeveralMovesALine,
-                    FormatInCLocale("%d", content.linesWithSeveralMoves));
+        outcome.Tell(MessageNotice(msg::kSeveralMovesALine,
+                                   FormatInCLocale("%d", content.linesWithSeveralMoves)));
     }
+    return outcome;
 }
 
-bool WriteWng(Session& s, const std::string& path, int clientWidth) {
-    if (!ConfirmReplacing(s, path, WngPath(path))) return false;
-    return ReportWrite(s,
-                       WriteWngFile(path, ActiveDrawing(s.store), ReadContextFor(s, clientWidth)));
+Outcome WriteWng(Session& s, const std::string& path, int clientWidth, const Ask& ask) {
+    if (!ConfirmReplacing(ask, path, FileToWrite(FormatId::kWng, path))) {
+        return {OutcomeStatus::kDeclined, {}};
+    }
+    return WriteOutcome(WriteWngFile(path, ActiveDrawing(s.store), ReadContextFor(s, clientWidth)));
 }
 
-void ReadWng(Session& s, const std::string& path, int clientWidth) {
+Outcome ReadWng(Session& s, const std::string& path, int clientWidth) {
     const auto read = ReadWngFile(path, ReadContextFor(s, clientWidth));
-    if (!ReportOpen(s, read.status, path)) return;
+    if (auto refused = OpenOutcome(read.status, path)) return *refused;
     const WngContent& content = read.content;
     if (content.points.empty() && !content.stop.AtPointLimit()) {
-        ShowMessage(s, msg::kNoProfile, path);
-        return;
+        return Failed(MessageNotice(FormatById(FormatId::kWng).noPointsMessage, path));
     }
     AssignReadPoints(ActiveDrawing(s.store), content.points);
-    if (ReportReadStop(s, content.stop)) return;
+    Outcome outcome = ReadOutcome(content.stop);
+    if (content.stop.AtPointLimit()) return outcome;
 
-    const std::string copy = ReplaceLastChars(WngPath(path), 3, "DAT");
+    const std::string copy = ReplaceLastChars(FileToWrite(FormatId::kWng, path), 3, "DAT");
     // The user never chose this name: a link placed there must not send the copy elsewhere.
     const WriteStatus written =
         WriteWholeFile(copy, FormatDatPairs(content.pairs), WriteOptions{.followLinks = false});
-    if (!ReportWrite(s, {written, copy})) return;
+    // The drawing is read all the same; it is centred once its copy is written.
+    if (written != WriteStatus::Written) {
+        return outcome.Tell(MessageNotice(WriteFailureMessage(written), copy));
+    }
     CenterDrawing(s);
+    return outcome;
 }
 
 }  // namespace vf

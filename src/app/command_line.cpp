@@ -7,7 +7,9 @@
 #include "app/language.h"
 #include "app/preferences.h"
 #include "app/session.h"
+#include "base/ascii.h"
 #include "base/c_locale.h"
+#include "formats/file_formats.h"
 #include "model/drawing_store.h"
 #include "platform/platform.h"
 #include "version.h"
@@ -115,13 +117,6 @@ bool ParseSize(const std::string& text, int& width, int& height) {
            ParseNumber(text.substr(x + 1), 1, 32767, height);
 }
 
-std::string Lower(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
-}
-
 // Parses everything after the command; false with *error set for a usage error.
 bool ParseOptions(const Session& s, const std::vector<std::string>& arguments, Parsed& parsed,
                   std::string* error) {
@@ -176,8 +171,8 @@ bool ParseOptions(const Session& s, const std::vector<std::string>& arguments, P
             o.mode = value;
             good = cli::IsTraceMode(value);
         } else if (argument == "--to") {
-            parsed.to = Lower(value.size() > 1 && value[0] == '.' ? value.substr(1) : value);
-            const cli::Format* format = cli::FormatOf("x." + parsed.to);
+            parsed.to = LowerAscii(value.size() > 1 && value[0] == '.' ? value.substr(1) : value);
+            const FileFormat* format = cli::FormatOf("x." + parsed.to);
             good = format && format->write;
         } else if (argument == "--no-toolbar") {
             good = flag(o.window.toolbarShown, false);
@@ -224,8 +219,8 @@ void Fail(std::ostream& err, const std::string& message) {
 }
 
 int PointsOut(const Session& s, const std::string& path) {
-    const cli::Format* format = cli::FormatOf(path);
-    if (format && std::string(format->extension) == "vfm") {
+    const FileFormat* format = cli::FormatOf(path);
+    if (format && format->id == FormatId::kProject) {
         return DrawingNumber(s.store, 1).count + DrawingNumber(s.store, 2).count;
     }
     return ActiveDrawing(s.store).count;
@@ -234,21 +229,20 @@ int PointsOut(const Session& s, const std::string& path) {
 // The program of one input, in the language of the environment from the start: the
 // messages about an input that cannot be read come before its StartFresh.
 void StartInputSession(Session& s, const Options& options) {
-    SetLanguage(s, options.french ? 1 : 2);
+    SetLanguage(s, options.french ? Language::kFrench : Language::kEnglish);
 }
 
 // One input of convert or trace: read or traced, then written. True when both were done.
 bool Convert(const Parsed& parsed, const std::string& input, const std::string& output,
-             std::ostream& out, std::ostream& err, const TakeShownBoxes& takeBoxes) {
+             std::ostream& out, std::ostream& err) {
     Session s;
     StartInputSession(s, parsed.options);
-    const cli::Step read = parsed.command == "trace"
-                               ? cli::TraceInput(s, input, parsed.options, takeBoxes)
-                               : cli::ReadInput(s, input, parsed.options, takeBoxes);
+    const cli::Step read = parsed.command == "trace" ? cli::TraceInput(s, input, parsed.options)
+                                                     : cli::ReadInput(s, input, parsed.options);
     if (!read.ok) Fail(err, read.error);
     if (!read.usable) return false;
     std::string written;
-    const cli::Step write = cli::WriteOutput(s, input, output, parsed.options, takeBoxes, &written);
+    const cli::Step write = cli::WriteOutput(s, input, output, parsed.options, &written);
     if (!write.ok) {
         Fail(err, write.error);
         return false;
@@ -258,11 +252,10 @@ bool Convert(const Parsed& parsed, const std::string& input, const std::string& 
     return read.ok;
 }
 
-bool Info(const Parsed& parsed, const std::string& input, std::ostream& out, std::ostream& err,
-          const TakeShownBoxes& takeBoxes) {
+bool Info(const Parsed& parsed, const std::string& input, std::ostream& out, std::ostream& err) {
     Session s;
     StartInputSession(s, parsed.options);
-    const cli::Step read = cli::ReadInput(s, input, parsed.options, takeBoxes);
+    const cli::Step read = cli::ReadInput(s, input, parsed.options);
     if (!read.ok) Fail(err, read.error);
     if (!read.usable) return false;
     for (const std::string& line : cli::DescribeDrawings(s, input, parsed.options)) {
@@ -281,14 +274,14 @@ void Help(const Session& s, std::ostream& out) {
 
 }  // namespace
 
-int RunCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
-                   const TakeShownBoxes& takeBoxes) {
+int RunCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
+                   std::ostream& err) {
     // The language of the environment, as the window's default; its setting is not read.
     const bool french = platform::SystemLanguageName() == "French";
     // Only its language is used, by the messages about the command line itself; each input
     // has a session of its own.
     Session s;
-    SetLanguage(s, french ? 1 : 2);
+    SetLanguage(s, french ? Language::kFrench : Language::kEnglish);
     if (arguments.empty()) return kExitUsage;
     const std::string& command = arguments[0];
     if (command == "--help" || command == "-h" || command == "help") {
@@ -323,14 +316,13 @@ int RunCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
     bool allDone = true;
     if (command == "info") {
         for (const std::string& input : parsed.files) {
-            allDone = Info(parsed, input, out, err, takeBoxes) && allDone;
+            allDone = Info(parsed, input, out, err) && allDone;
         }
     } else if (parsed.to.empty()) {
-        allDone = Convert(parsed, parsed.files[0], parsed.files[1], out, err, takeBoxes);
+        allDone = Convert(parsed, parsed.files[0], parsed.files[1], out, err);
     } else {
         for (const std::string& input : parsed.files) {
-            allDone =
-                Convert(parsed, input, Beside(input, parsed.to), out, err, takeBoxes) && allDone;
+            allDone = Convert(parsed, input, Beside(input, parsed.to), out, err) && allDone;
         }
     }
     return allDone ? kExitDone : kExitSomeFailed;

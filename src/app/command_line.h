@@ -8,23 +8,11 @@
 // Messages are in the interface language of the environment (French for fr, fr_*).
 #pragma once
 
-#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
 
 namespace vf {
-
-// A message box that the platform kept instead of showing, with the answer it gave.
-struct ShownBox {
-    std::string body;
-    std::string title;
-    unsigned style = 0;
-    int answer = 0;
-};
-// The boxes shown since the last call: how the command line learns what the readers and
-// writers reported.
-using TakeShownBoxes = std::function<std::vector<ShownBox>()>;
 
 enum ExitStatus { kExitDone = 0, kExitSomeFailed = 1, kExitUsage = 2 };
 
@@ -43,7 +31,6 @@ struct CommandLineWindow {
 // `arguments` without the program name. Returns an ExitStatus: kExitDone when every input
 // was done, kExitSomeFailed when at least one failed (the others are still done),
 // kExitUsage for a command line that cannot be run (nothing is read then).
-int RunCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
-                   const TakeShownBoxes& takeBoxes);
+int RunCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 
 }  // namespace vf

@@ -1,18 +1,15 @@
 #include "app/command_line_files.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <limits>
 
 #include "app/accurate_tracing_command.h"
-#include "app/cad_files.h"
-#include "app/count_report.h"
 #include "app/document.h"
 #include "app/editing.h"
 #include "app/file_readers.h"
+#include "app/format_io.h"
 #include "app/frame.h"
 #include "app/language.h"
 #include "app/main_window.h"
@@ -23,12 +20,8 @@
 #include "app/view_toggles.h"
 #include "app/vrml_dialog.h"
 #include "base/c_locale.h"
-#include "base/numeric.h"
-#include "formats/dat.h"
 #include "formats/picture_file.h"
-#include "formats/text_file.h"
 #include "formats/vrml.h"
-#include "formats/wng.h"
 #include "model/drawing_store.h"
 #include "model/view_transform.h"
 #include "render/surface.h"
@@ -43,125 +36,70 @@ namespace fs = std::filesystem;
 
 std::string Name(const std::string& path) { return fs::path(path).filename().string(); }
 
-// ---- Readers and writers of the table ---------------------------------------------------
+// ---- Readers ------------------------------------------------------------------------------
 
 int Width(const Options& o) { return o.window.clientWidth; }
 
-std::string ReadDatOrVisuaero(Session& s, const std::string& path, const Options& o) {
-    if (o.visuaero) {
-        ReadPercentProfile(s, path, Width(o), "DAT");
-    } else {
-        ReadDat(s, path, Width(o));
-    }
-    return {};
-}
-std::string ReadKoo(Session& s, const std::string& path, const Options& o) {
-    ReadPercentProfile(s, path, Width(o), "KOO");
-    return {};
-}
-std::string ReadVfm(Session& s, const std::string& path, const Options&) {
-    ReadProject(s, path);
-    return {};
-}
-std::string ReadDxfFile(Session& s, const std::string& path, const Options&) {
-    ReadDxf(s, path);
-    return {};
-}
-std::string ReadPlt(Session& s, const std::string& path, const Options& o) {
-    ReadHpgl(s, path, Width(o));
-    return {};
-}
-std::string ReadWngFile(Session& s, const std::string& path, const Options& o) {
-    ReadWng(s, path, Width(o));
-    return {};
-}
-
-std::string ReadWrl(Session& s, const std::string& path, const Options& o) {
-    const FileRead<std::string> first = ReadVrmlFirstLine(path);
-    if (!ReportOpen(s, first.status, path)) return {};
-    if (!IsVrml2Header(first.content)) {
-        ShowMessage(s, msg::kNotVrml, path);
-        return {};
-    }
+// A couple of the model, as the import dialog's "Generate .DAT" takes it; *error receives
+// the command line's own complaint, a couple the model does not have.
+Outcome ReadWrl(Session& s, const std::string& path, const Options& o, std::string* error) {
+    const Outcome checked = CheckVrmlHeader(path);
+    if (!checked.Done()) return checked;
     const FileRead<VrmlScan> read = ScanVrmlFile(path);
-    if (!ReportOpen(s, read.status, path)) return {};
+    if (auto refused = OpenOutcome(read.status, path)) return *refused;
     const VrmlScan& scan = read.content;
     if (!scan.fuselageFound) {
-        ShowMessage(
-            s, msg::kNoFuselage,
-            FormatInCLocale(Tr(s, "%d ligne(s) de point", "%d point line(s)"), scan.otherPoints));
-        return {};
+        return Failed(MessageNotice(
+            msg::kNoFuselage,
+            FormatInCLocale(Tr(s, "%d ligne(s) de point", "%d point line(s)"), scan.otherPoints)));
     }
-    if (scan.couples.empty()) {
-        ShowMessage(s, msg::kNoCouple);
-        return {};
-    }
+    if (scan.couples.empty()) return Failed(MessageNotice(msg::kNoCouple));
     const int count = static_cast<int>(scan.couples.size());
     if (o.couple < 1 || o.couple > count) {
-        return FormatInCLocale(
+        *error = FormatInCLocale(
             Tr(s, "%s : pas de couple %d, le modèle en a %d", "%s: no couple %d, the model has %d"),
             path.c_str(), o.couple, count);
+        return Failed();
     }
     // The couple always becomes Drawing #1, as the dialog's "Generate .DAT" makes it.
-    if (!TakeCouple(s, scan.couples[static_cast<std::size_t>(o.couple - 1)].outline)) return {};
+    const Outcome taken =
+        TakeCouple(s, scan.couples[static_cast<std::size_t>(o.couple - 1)].outline);
+    if (!taken.Done()) return taken;
     SetModified(s, true);
-    ReportReadStop(s, scan.stop);
-    return {};
+    return ReadOutcome(scan.stop);
 }
 
-bool WriteDatFile(Session& s, const std::string& path, const Options&) { return WriteDat(s, path); }
-bool WriteVfm(Session& s, const std::string& path, const Options&) {
-    WriteProject(s, path);
-    return true;  // its failures are its boxes
-}
-bool WriteDxfFile(Session& s, const std::string& path, const Options&) { return WriteDxf(s, path); }
-bool WriteWngFile(Session& s, const std::string& path, const Options& o) {
-    return WriteWng(s, path, Width(o));
+// The reader of the input's format; a .dat is read as a Visuaero profile on request.
+Outcome Read(Session& s, const FileFormat& format, const std::string& path, const Options& o,
+             std::string* error) {
+    if (format.id == FormatId::kVrml) return ReadWrl(s, path, o, error);
+    const FormatId id = format.id == FormatId::kDat && o.visuaero ? FormatId::kVisuaero : format.id;
+    return ReadFormat(s, id, path, Width(o));
 }
 
-std::string DatWritten(const std::string& path) {
-    return ReplaceExtensionFromFirstDot(path, ".DAT");
-}
-std::string VfmWritten(const std::string& path) { return ReplaceLastChars(path, 3, "VFM"); }
-std::string DxfWritten(const std::string& path) {
-    return ReplaceExtensionFromFirstDot(path, ".DXF");
-}
-std::string WngWritten(const std::string& path) { return WngPath(path); }
+// ---- Outcomes -----------------------------------------------------------------------------
 
-constexpr Format kFormats[] = {
-    {"dat", ReadDatOrVisuaero, WriteDatFile, DatWritten},
-    {"koo", ReadKoo, nullptr, nullptr},
-    {"vfm", ReadVfm, WriteVfm, VfmWritten},
-    {"dxf", ReadDxfFile, WriteDxfFile, DxfWritten},
-    {"plt", ReadPlt, nullptr, nullptr},
-    {"wng", ReadWngFile, WriteWngFile, WngWritten},
-    {"wrl", ReadWrl, nullptr, nullptr},
+// What the command line prints of an outcome: the messages as the boxes word them, and
+// the two notices it words itself. The recognition's count of points found is not an error.
+struct Told {
+    std::vector<std::string> messages;
+    bool pointLimit = false;
+    int overLimit = -1;  // the recognition's count over 6000, else -1
 };
 
-// ---- Boxes --------------------------------------------------------------------------------
-
-struct Boxes {
-    bool pointLimit = false;            // the readers' point-limit notice
-    int overLimit = -1;                 // the recognition's count over 6000, else -1
-    std::vector<std::string> reported;  // every other box that is not a question
-};
-
-Boxes Sort(const std::vector<ShownBox>& shown) {
-    Boxes boxes;
-    char limit[64];
-    std::snprintf(limit, sizeof limit, "Pas plus de %d points", kMaxPoints);
-    for (const ShownBox& box : shown) {
-        const unsigned buttons = box.style & 0xF;
-        if (buttons == platform::kMbYesNo || buttons == platform::kMbYesNoCancel) continue;
-        if (box.body == limit) {
-            boxes.pointLimit = true;
-        } else if (box.title == kOverLimitTitle) {
-            std::sscanf(box.body.c_str(), "Nombre de points : %d", &boxes.overLimit);
-        } else if (box.title != kCountTitle) {
-            boxes.reported.push_back(box.body);
+Told Sort(const Session& s, const Outcome& outcome) {
+    Told told;
+    for (const Notice& notice : outcome.notices) {
+        switch (notice.kind) {
+            case Notice::Kind::kMessage:
+                told.messages.push_back(MessageText(s, notice.number, notice.detail));
+                break;
+            case Notice::Kind::kPointLimit: told.pointLimit = true; break;
+            case Notice::Kind::kPointsOverLimit: told.overLimit = notice.count; break;
+            case Notice::Kind::kPointCount: break;
         }
     }
-    return boxes;
+    return told;
 }
 
 std::string Joined(const std::vector<std::string>& texts) {
@@ -199,46 +137,39 @@ std::string PointLimitText(const Session& s, const std::string& path) {
                            path.c_str(), kMaxPoints, kMaxPoints);
 }
 
-// What the window does between the read and the next command: a repaint, whose first step
-// makes the paint's changes to the model (thinning, origin, chord end).
-void Repaint(Session& s) { (void)PrepareForPaint(s); }
-
-// The full paint of the window surface, for the recognition that reads it.
+// The window surface as the window shows it, for the recognition that reads it.
 void PaintSurface(Session& s) {
     Surface& surface = s.surface;
     if (surface.width != s.frame.clientWidth || surface.height != s.frame.clientHeight) {
         Resize(surface, s.frame.clientWidth, s.frame.clientHeight);
     }
-    Fill(surface, kWhite);
-    OnPaint(s, surface);
+    SettleDisplay(s);
+    EraseAndPaint(s, surface);
+}
+
+bool IsProject(const std::string& path) {
+    const FileFormat* format = FormatOf(path);
+    return format && format->id == FormatId::kProject;
 }
 
 bool Empty(const Session& s, const std::string& path) {
-    const Format* format = FormatOf(path);
-    const bool project = format && std::string(format->extension) == "vfm";
+    const bool project = IsProject(path);
     return project ? DrawingNumber(s.store, 1).count == 0 && DrawingNumber(s.store, 2).count == 0
                    : ActiveDrawing(s.store).count == 0;
 }
 
 }  // namespace
 
-const Format* FormatOf(const std::string& path) {
-    const std::string name = Name(path);
-    const std::size_t dot = name.rfind('.');
-    if (dot == std::string::npos) return nullptr;
-    std::string extension = name.substr(dot + 1);
-    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    for (const Format& format : kFormats) {
-        if (extension == format.extension) return &format;
-    }
-    return nullptr;
-}
+const FileFormat* FormatOf(const std::string& path) { return FormatOfPath(Name(path)); }
 
 namespace {
+// The extensions of the registry's order, each once.
 std::string Extensions(bool writable) {
     std::string list;
-    for (const Format& format : kFormats) {
-        if (writable ? !format.write : !format.read) continue;
+    for (const FileFormat& format : FileFormats()) {
+        if (writable && !format.write) continue;
+        // A second format of an extension is listed with the first.
+        if (FormatByExtension(format.extension) != &format) continue;
         if (!list.empty()) list += ", ";
         list += format.extension;
     }
@@ -253,7 +184,7 @@ bool IsTraceMode(const std::string& mode) { return mode == "chain" || mode == "a
 std::string TraceModes() { return "chain, accurate"; }
 
 void StartFresh(Session& s, const Options& o) {
-    SetLanguage(s, o.french ? 1 : 2);
+    SetLanguage(s, o.french ? Language::kFrench : Language::kEnglish);
     SetLabel(s, 1, o.french ? "Tracé #1" : "Drawing #1");
     SetLabel(s, 2, o.french ? "Tracé #2" : "Drawing #2");
     SetClientSize(s, o.window.clientWidth, o.window.clientHeight);
@@ -262,67 +193,64 @@ void StartFresh(Session& s, const Options& o) {
     SetStatusBarShown(s, o.window.statusBarShown);
     s.view = ViewTransform{};
     s.view.offsetX = o.window.originOffsetX;
-    s.store.active = o.window.drawing;
+    s.store.active = DrawingIdOf(o.window.drawing);
     WriteSettingInt(settings::kArcPrecision, o.window.arcPrecision);
-    // The window has been painted once before any command.
-    Repaint(s);
+    // As the window's first display leaves it, before any command.
+    s.paint.settleDue = true;
+    SettleDisplay(s);
 }
 
 namespace {
 
-// What every input begins with: the file must open, then the program starts afresh and the
-// message boxes of the input before are dropped. False, with the step failed, when it does
-// not open.
-bool StartInput(Session& s, Step& step, const std::string& path, const Options& o,
-                const TakeShownBoxes& takeBoxes) {
+// What every input begins with: the file must open, then the program starts afresh. False,
+// with the step failed, when it does not open.
+bool StartInput(Session& s, Step& step, const std::string& path, const Options& o) {
     step.error = CannotOpen(s, path);
     if (!step.error.empty()) {
         step.ok = false;
         return false;
     }
     StartFresh(s, o);
-    takeBoxes();
     return true;
 }
 
 }  // namespace
 
-Step ReadInput(Session& s, const std::string& path, const Options& o,
-               const TakeShownBoxes& takeBoxes) {
+Step ReadInput(Session& s, const std::string& path, const Options& o) {
     Step step;
-    const Format* format = FormatOf(path);
-    if (!format || !format->read) {
+    const FileFormat* format = FormatOf(path);
+    if (!format) {
         step.ok = false;
         step.error = FormatInCLocale(
             Tr(s, "%s : type de fichier non lu (lus : %s)", "%s: file type not read (read: %s)"),
             path.c_str(), ReadableExtensions().c_str());
         return step;
     }
-    if (!StartInput(s, step, path, o, takeBoxes)) return step;
-    step.error = format->read(s, path, o);
-    const Boxes boxes = Sort(takeBoxes());
-    if (step.error.empty() && !boxes.reported.empty()) step.error = Joined(boxes.reported);
+    if (!StartInput(s, step, path, o)) return step;
+    const Told told = Sort(s, Read(s, *format, path, o, &step.error));
+    if (step.error.empty() && !told.messages.empty()) step.error = Joined(told.messages);
     if (step.error.empty() && Empty(s, path)) {
         step.error = FormatInCLocale(Tr(s, "%s : aucune donnée de profil", "%s: no profile data"),
                                      path.c_str());
     }
     // Kept as the window keeps it: what was read up to the limit is still written, and the
     // input counts as failed.
-    if (step.error.empty() && boxes.pointLimit) {
+    if (step.error.empty() && told.pointLimit) {
         step.error = PointLimitText(s, path);
         step.usable = true;
     }
     step.ok = step.error.empty();
     if (step.ok) step.usable = true;
     SetActiveLabel(s, Name(path));
-    Repaint(s);
+    // What the window's display makes of the drawings read, before anything is written.
+    s.paint.settleDue = true;
+    SettleDisplay(s);
     return step;
 }
 
-Step TraceInput(Session& s, const std::string& path, const Options& o,
-                const TakeShownBoxes& takeBoxes) {
+Step TraceInput(Session& s, const std::string& path, const Options& o) {
     Step step;
-    if (!StartInput(s, step, path, o, takeBoxes)) return step;
+    if (!StartInput(s, step, path, o)) return step;
     // Command 103 once its dialog has given the file.
     ShowPicture(s, LoadPicture(path));
     if (!s.doc.picture) {
@@ -338,36 +266,41 @@ Step TraceInput(Session& s, const std::string& path, const Options& o,
     SetModified(s, true);
     SetPlainView(s, false);
     SetPictureLoaded(s, true);
-    PaintSurface(s);
-
+    // The chaining reads the window's pixels; the accurate tracing reads the picture.
     if (o.mode == "accurate") {
-        if (!TraceShownPictureAccurately(s))
+        SettleDisplay(s);
+    } else {
+        PaintSurface(s);
+    }
+
+    Told told;
+    if (o.mode == "accurate") {
+        if (!TraceShownPictureAccurately(s).Done())
             step.error = FormatInCLocale(
                 Tr(s, "%s : aucun contour fermé", "%s: no closed outline found"), path.c_str());
     } else {
-        AutomaticRecognitionCommand(s);
+        told = Sort(s, AutomaticRecognition(s));
     }
-    const Boxes boxes = Sort(takeBoxes());
-    if (step.error.empty() && boxes.overLimit >= 0) {
+    if (step.error.empty() && told.overLimit >= 0) {
         step.error = FormatInCLocale(Tr(s, "%s : %d points trouvés, plus de %d : rien n'est tracé",
                                         "%s: %d points found, over %d: nothing traced"),
-                                     path.c_str(), boxes.overLimit, kMaxPoints);
+                                     path.c_str(), told.overLimit, kMaxPoints);
     }
-    if (step.error.empty() && !boxes.reported.empty()) step.error = Joined(boxes.reported);
+    if (step.error.empty() && !told.messages.empty()) step.error = Joined(told.messages);
     if (step.error.empty() && ActiveDrawing(s.store).count == 0) {
         step.error = FormatInCLocale(
             Tr(s, "%s : aucun point noir trouvé", "%s: no black point found"), path.c_str());
     }
     step.ok = step.error.empty();
     step.usable = step.ok;
-    PaintSurface(s);
+    SettleDisplay(s);
     return step;
 }
 
 Step WriteOutput(Session& s, const std::string& input, const std::string& path, const Options& o,
-                 const TakeShownBoxes& takeBoxes, std::string* written) {
+                 std::string* written) {
     Step step;
-    const Format* format = FormatOf(path);
+    const FileFormat* format = FormatOf(path);
     *written = path;
     if (!format || !format->write) {
         step.ok = false;
@@ -376,7 +309,7 @@ Step WriteOutput(Session& s, const std::string& input, const std::string& path, 
                                      path.c_str(), WritableExtensions().c_str());
         return step;
     }
-    *written = format->written(path);
+    *written = FileToWrite(format->id, path);
     std::error_code error;
     if (fs::exists(*written, error) && fs::equivalent(*written, input, error)) {
         step.ok = false;
@@ -392,12 +325,12 @@ Step WriteOutput(Session& s, const std::string& input, const std::string& path, 
                                      input.c_str(), ActiveDrawingNumber(s.store));
         return step;
     }
-    takeBoxes();
-    const bool done = format->write(s, path, o);
-    const Boxes boxes = Sort(takeBoxes());
-    if (!boxes.reported.empty()) {
-        step.error = Joined(boxes.reported);
-    } else if (!done) {
+    // Headless, the questions on the way are answered as a box's default button would: Yes.
+    const Outcome outcome = WriteFormat(s, format->id, path, Width(o), AnswerYes);
+    const Told told = Sort(s, outcome);
+    if (!told.messages.empty()) {
+        step.error = Joined(told.messages);
+    } else if (!outcome.Done()) {
         step.error = FormatInCLocale(Tr(s, "%s : non écrit", "%s: not written"), written->c_str());
     }
     step.ok = step.error.empty();
@@ -406,10 +339,8 @@ Step WriteOutput(Session& s, const std::string& input, const std::string& path, 
 
 std::vector<std::string> DescribeDrawings(const Session& s, const std::string& path,
                                           const Options&) {
-    const Format* format = FormatOf(path);
-    const bool project = format && std::string(format->extension) == "vfm";
     std::vector<int> numbers;
-    if (project) {
+    if (IsProject(path)) {
         numbers = {1, 2};
     } else {
         numbers = {ActiveDrawingNumber(s.store)};

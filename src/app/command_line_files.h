@@ -1,13 +1,14 @@
 // The work of the command line on one file, in a fresh program state set up as the window
 // would be: the table of the formats it reads and writes, and the read, trace, write and
 // info steps. Each step answers with what went wrong, in the interface language, naming
-// the file; the messages the readers and writers show come from the boxes they opened.
+// the file; what the readers and writers tell is printed from their outcomes.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
+#include "formats/file_formats.h"
 
 namespace vf {
 struct Session;
@@ -23,18 +24,9 @@ struct Options {
     std::string mode = "accurate";
 };
 
-// A format by its extension. A null reader or writer: the format is not read or written.
-struct Format {
-    const char* extension;  // lower case, without the dot
-    // Reads `path` into the drawings; returns an error of its own (none: empty), the boxes
-    // shown being checked by the caller.
-    std::string (*read)(Session& s, const std::string& path, const Options& options);
-    bool (*write)(Session& s, const std::string& path, const Options& options);
-    // The file the writer writes for the chosen `path` (its name rule).
-    std::string (*written)(const std::string& path);
-};
-// The format of the file's extension (any letter case); null when none.
-const Format* FormatOf(const std::string& path);
+// The format of the file's extension (any letter case), from formats/file_formats.h; null
+// when none. Every format is read; those with a write rule are written.
+const FileFormat* FormatOf(const std::string& path);
 // The extensions that a reader or writer exists for, "dat, koo, ..." for the messages.
 std::string ReadableExtensions();
 std::string WritableExtensions();
@@ -55,16 +47,14 @@ struct Step {
 void StartFresh(Session& s, const Options& options);
 // Reads `path` with the reader of its format into the fresh program, then lets the paint
 // make its model updates, as the window's repaint after a read does.
-Step ReadInput(Session& s, const std::string& path, const Options& options,
-               const TakeShownBoxes& takeBoxes);
+Step ReadInput(Session& s, const std::string& path, const Options& options);
 // Opens the picture as command 103 does and runs the automatic recognition (command 114),
 // or the mode chosen, then the repaint that follows it.
-Step TraceInput(Session& s, const std::string& path, const Options& options,
-                const TakeShownBoxes& takeBoxes);
+Step TraceInput(Session& s, const std::string& path, const Options& options);
 // Writes the active drawing (or both, for a project) with the writer of `path`'s format;
-// *written receives the file written.
+// *written receives the file written. The writer's questions are answered Yes.
 Step WriteOutput(Session& s, const std::string& input, const std::string& path,
-                 const Options& options, const TakeShownBoxes& takeBoxes, std::string* written);
+                 const Options& options, std::string* written);
 // The info lines of what was read: per drawing for a project, else the active drawing.
 std::vector<std::string> DescribeDrawings(const Session& s, const std::string& path,
                                           const Options& options);

@@ -9,6 +9,7 @@
 #include "app/file_commands.h"
 #include "app/journal.h"
 #include "app/main_window.h"
+#include "app/paint.h"
 #include "app/parameters_dialogs.h"
 #include "app/picture_commands.h"
 #include "app/recognition_commands.h"
@@ -29,7 +30,7 @@ void Run(Session& s, int) {
 template <void (*Action)(Session&)>
 void RunThenRepaint(Session& s, int) {
     Action(s);
-    platform::InvalidateClient();
+    RequestRepaint(s);
 }
 void Exit(Session&) { platform::PostCloseRequest(); }
 void CoordinatesList(Session& s) { CoordinatesListDialog(s); }
@@ -63,6 +64,7 @@ constexpr CommandEntry kCommands[] = {
     {cmd::kOpenVrml, Run<OpenVrmlCommand>},
     {cmd::kGraphicsParameters, RunThenRepaint<GraphicsParametersDialog>},
     {cmd::kUndo, RunThenRepaint<Undo>},
+    {cmd::kRedo, RunThenRepaint<Redo>},
     {cmd::kSuppressUseless, ToggleCommand},
     {cmd::kOtherParameters, RunThenRepaint<OtherParametersDialog>},
     {cmd::kReticule, ToggleCommand},

@@ -7,6 +7,7 @@
 #include "app/document.h"
 #include "app/editing.h"
 #include "app/language.h"
+#include "app/paint.h"
 #include "app/point_dialog.h"
 #include "app/session.h"
 #include "base/numeric.h"
@@ -59,7 +60,7 @@ void Insert(Session& s, DialogHandle dialog) {
     SetModified(s, true);
     Fill(s, dialog, i);
     s.store.currentPoint = i;
-    platform::InvalidateClient();
+    RequestRepaint(s);
 }
 
 void Delete(Session& s, DialogHandle dialog) {
@@ -71,7 +72,7 @@ void Delete(Session& s, DialogHandle dialog) {
     Fill(s, dialog, selection);
     // The main window marks the line that is selected now.
     s.store.currentPoint = selection < ActiveDrawing(s.store).count ? selection : -1;
-    platform::InvalidateClient();
+    RequestRepaint(s);
 }
 
 void Edit(Session& s, DialogHandle dialog) {
@@ -81,12 +82,12 @@ void Edit(Session& s, DialogHandle dialog) {
     if (PointDialogAt(s, i, r.left + kEditOffset, r.top + kEditOffset) == 1) Fill(s, dialog, i);
     // The point dialog leaves no current point; the line stays selected and marked.
     s.store.currentPoint = i;
-    platform::InvalidateClient();
+    RequestRepaint(s);
 }
 
 void End(Session& s, DialogHandle dialog) {
     s.store.currentPoint = -1;
-    platform::InvalidateClient();
+    RequestRepaint(s);
     platform::EndDialog(dialog, 1);
 }
 
@@ -99,7 +100,7 @@ void Procedure(Session& s, DialogHandle dialog, const platform::DialogEvent& eve
             const int i = platform::ListBoxGetSelection(dialog, res::kCoordinatesLines);
             if (i < 0) break;
             s.store.currentPoint = i;
-            platform::InvalidateClient();
+            RequestRepaint(s);
             if (event.kind == Kind::DoubleClick) Edit(s, dialog);
             break;
         }

@@ -8,6 +8,7 @@
 #include "app/journal.h"
 #include "app/language.h"
 #include "app/messages.h"
+#include "app/paint.h"
 #include "app/session.h"
 #include "app/step_bars.h"
 #include "geometry/deformations.h"
@@ -41,9 +42,9 @@ struct DeformationsDialogState {
 };
 
 // A step that would take a point out of range changes nothing, and says so.
-void Apply(const Session& s, bool done) {
+void Apply(Session& s, bool done) {
     if (!done) ShowMessage(s, msg::kDeformationOutOfRange);
-    platform::InvalidateClient();
+    RequestRepaint(s);
 }
 
 void ShowMode(const Session& s, const DeformationsDialogState& state, DialogHandle dialog,
@@ -148,7 +149,7 @@ void GenerateHalfCouples(Session& s, const DeformationsDialogState& state, Dialo
     WriteHalfCoupleSettings(state);
     SetModified(s, true);
     ShowDrawingOneActive(s);
-    platform::InvalidateClient();
+    RequestRepaint(s);
     platform::EndDialog(dialog, 1);
 }
 
@@ -163,19 +164,19 @@ void Command(Session& s, DeformationsDialogState& state, DialogHandle dialog, in
             break;
         case res::kMirror:
             MirrorHorizontally(s);
-            platform::InvalidateClient();
+            RequestRepaint(s);
             break;
         case res::kRecentre: Apply(s, MoveToOrigin(d)); break;
         case res::kReverse:
             ReverseOrder(d);
-            platform::InvalidateClient();
+            RequestRepaint(s);
             break;
         case res::kRotation:
             Apply(s, RotateDrawing(d, platform::GetDlgItemInt(dialog, res::kRotationEdit)));
             break;
         case res::kMirrorDuplicate:
             MirrorDuplicate(s, platform::GetDlgItemInt(dialog, res::kDuplicateGapEdit));
-            platform::InvalidateClient();
+            RequestRepaint(s);
             break;
         case res::kNoChamfer: state.chamfer = 0; break;
         case res::kChamfer30: state.chamfer = 1; break;

@@ -36,6 +36,7 @@ void SetPictureOffset(Session& s, int x, int y) {
 
 void ShowPicture(Session& s, std::optional<MonoBitmap> picture) {
     s.doc.picture = std::move(picture);
+    s.paint.settleDue = true;  // a picture pins the origin
 }
 void SetPictureLoaded(Session& s, bool loaded) { s.doc.pictureLoaded = loaded; }
 

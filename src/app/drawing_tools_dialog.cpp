@@ -8,6 +8,7 @@
 #include "app/journal.h"
 #include "app/language.h"
 #include "app/messages.h"
+#include "app/paint.h"
 #include "app/session.h"
 #include "geometry/drawing_tools.h"
 #include "model/drawing_store.h"
@@ -73,7 +74,7 @@ void Segment(Session& s, DialogHandle dialog) {
     }
     if (!InsertPointAfter(s, c, end->x, end->y)) return;  // a full drawing says so
     s.store.currentPoint = c + 1;
-    platform::InvalidateClient();
+    RequestRepaint(s);
 }
 
 void Arc(Session& s, DialogHandle dialog) {
@@ -106,7 +107,7 @@ void Arc(Session& s, DialogHandle dialog) {
     }
     // The arc's end is the current point: the next segment or arc leaves from there.
     s.store.currentPoint = at;
-    platform::InvalidateClient();
+    RequestRepaint(s);
 }
 
 void Command(Session& s, const DrawingToolsDialogState& state, DialogHandle dialog, int control) {
@@ -127,7 +128,7 @@ void Command(Session& s, const DrawingToolsDialogState& state, DialogHandle dial
             break;
         case res::kToolsCancel:
             ActiveDrawing(s.store) = state.backup;
-            platform::InvalidateClient();
+            RequestRepaint(s);
             platform::EndDialog(dialog, 0);
             break;
         default: break;

@@ -6,26 +6,25 @@
 #include <string>
 #include <string_view>
 
+#include "formats/file_formats.h"
 #include "platform/platform.h"
 
 namespace vf {
 
 struct Session;
 
+// The window's side of a file type: its command and dialog. The format (extension, names,
+// reader and writer) is the registry's, formats/file_formats.h.
 struct FileType {
     int command;
     enum Kind { Open, Save } kind;
+    FormatId format;          // read (open) or written (save) with its reader or writer
     const char* titleFrench;  // dialog title
     const char* titleEnglish;
     const char* initialName;  // the dialog's initial file name text
     const char* filterDescription;
     const char* filterPattern;
     const char* defaultExtension;  // save dialogs only, else null
-    // The reader (open) or the writer (save), given the chosen path; a writer answers false
-    // when it could not write. Null: the format's reader or writer does not exist yet, and
-    // the command does nothing.
-    void (*read)(Session& s, const std::string& path);
-    bool (*write)(Session& s, const std::string& path);
 };
 std::span<const FileType> FileTypes();
 const FileType* FindFileType(int command);

@@ -8,6 +8,7 @@
 #include "app/messages.h"
 #include "app/session.h"
 #include "formats/dat.h"
+#include "formats/file_formats.h"
 #include "formats/project.h"
 #include "model/view_transform.h"
 #include "resources/message_ids.h"
@@ -17,28 +18,32 @@ void AssignReadPoints(Drawing& drawing, const std::vector<ModelPoint>& points) {
     AssignPoints(drawing, points.data(), points.size());
 }
 
-bool ReportOpen(Session& s, OpenStatus status, const std::string& path) {
-    if (status == OpenStatus::kTooLarge) ShowMessage(s, msg::kTooLarge, path);
-    return status == OpenStatus::kOpened;
+std::optional<Outcome> OpenOutcome(OpenStatus status, const std::string& path) {
+    if (status == OpenStatus::kOpened) return std::nullopt;
+    if (const int message = OpenFailureMessage(status)) return Failed(MessageNotice(message, path));
+    return Failed();
 }
 
-// The notice is always in French: it needs nothing of the session.
-bool ReportReadStop(Session&, const ParseStop& stop) {
-    if (!stop.AtPointLimit()) return false;
-    ShowPointLimitMessage();
-    return true;
+Outcome ReadOutcome(const ParseStop& stop) {
+    Outcome outcome;
+    if (stop.AtPointLimit()) outcome.Tell(PointLimitNotice());
+    return outcome;
+}
+
+Outcome WriteOutcome(const WriteResult& result) {
+    if (const int message = WriteFailureMessage(result.status)) {
+        return Failed(MessageNotice(message, result.path));
+    }
+    return {};
 }
 
 bool ReportWrite(Session& s, const WriteResult& result) {
-    switch (result.status) {
-        case WriteStatus::Written: return true;
-        case WriteStatus::NotCreated: ShowMessage(s, msg::kNotCreated, result.path); return false;
-        case WriteStatus::NotWritten: ShowMessage(s, msg::kNotWritten, result.path); return false;
-    }
-    return false;
+    const Outcome outcome = WriteOutcome(result);
+    ShowOutcome(s, outcome);
+    return outcome.Done();
 }
 
-bool ConfirmReplacing(Session& s, const std::string& chosen, const std::string& written) {
+bool ConfirmReplacing(const Ask& ask, const std::string& chosen, const std::string& written) {
     namespace fs = std::filesystem;
     if (written == chosen) return true;
     std::error_code error;
@@ -48,42 +53,43 @@ bool ConfirmReplacing(Session& s, const std::string& chosen, const std::string& 
     // The chosen file itself under another spelling (a file system blind to case, a link):
     // the dialog asked already.
     if (fs::equivalent(chosen, written, error)) return true;
-    return ShowMessage(s, msg::kReplaceExisting, written + " ?", platform::kMbYesNoCancel) ==
-           platform::kIdYes;
+    return ask(MessageNotice(msg::kReplaceExisting, written + " ?"));
 }
 
-bool WriteDat(Session& s, const std::string& path) {
+Outcome WriteDat(Session& s, const std::string& path, const Ask& ask) {
     Drawing& drawing = ActiveDrawing(s.store);
-    if (drawing.count == 0) return true;
+    if (drawing.count == 0) return {};
     // Asked before the outline is prepared: a refusal leaves the drawing as it was. The path
     // is the one WriteDatFile writes.
-    if (!ConfirmReplacing(s, path, ReplaceExtensionFromFirstDot(path, ".DAT"))) return false;
+    if (!ConfirmReplacing(ask, path, FileToWrite(FormatId::kDat, path))) {
+        return {OutcomeStatus::kDeclined, {}};
+    }
     const std::vector<ModelPoint> outline = PrepareDatOutline(drawing);
     // The comment belongs to the wing root: only Drawing #1 carries it.
     const std::string* comment = ActiveDrawingNumber(s.store) == 1 ? &s.doc.datComment : nullptr;
-    return ReportWrite(s, WriteDatFile(path, outline, comment));
+    return WriteOutcome(WriteDatFile(path, outline, comment));
 }
 
-void ReadDat(Session& s, const std::string& path, int clientWidth) {
+Outcome ReadDat(Session& s, const std::string& path, int clientWidth) {
     const auto read = ReadDatFile(path, ReadContextFor(s, clientWidth));
-    if (!ReportOpen(s, read.status, path)) return;
+    if (auto refused = OpenOutcome(read.status, path)) return *refused;
     AssignReadPoints(ActiveDrawing(s.store), read.content.points);
     SetDatComment(s, read.content.comment);
-    ReportReadStop(s, read.content.stop);
+    return ReadOutcome(read.content.stop);
 }
 
-void ReadPercentProfile(Session& s, const std::string& path, int clientWidth,
-                        const std::string& kind) {
+Outcome ReadPercentProfile(Session& s, const std::string& path, int clientWidth, FormatId format) {
+    const std::string_view kind = FormatById(format).read.text;
     const auto read = ReadPercentFile(path, ReadContextFor(s, clientWidth), kind);
-    if (!ReportOpen(s, read.status, path)) return;
+    if (auto refused = OpenOutcome(read.status, path)) return *refused;
     // No line of x = 100 (or nothing usable after it): an empty drawing and an empty copy
     // would only hide that this is not a percent profile.
     if (read.content.points.empty()) {
-        ShowMessage(s, msg::kNoProfile, path);
-        return;
+        return Failed(MessageNotice(FormatById(format).noPointsMessage, path));
     }
     AssignReadPoints(ActiveDrawing(s.store), read.content.points);
-    if (ReportReadStop(s, read.content.stop)) return;
+    Outcome outcome = ReadOutcome(read.content.stop);
+    if (read.content.stop.AtPointLimit()) return outcome;
 
     const std::string conversion = ConversionPath(path, kind);
     // The user never chose this name: a link placed there must not send the copy elsewhere.
@@ -91,31 +97,36 @@ void ReadPercentProfile(Session& s, const std::string& path, int clientWidth,
                            WriteOptions{.followLinks = false})) {
         case WriteStatus::Written: break;
         // Nothing of the copy exists: the drawing stays where it was read.
-        case WriteStatus::NotCreated: ShowMessage(s, msg::kNotWritten, conversion); return;
+        case WriteStatus::NotCreated:
+            return outcome.Tell(MessageNotice(msg::kNotWritten, conversion));
         // Only the copy is short: the drawing is centred all the same.
-        case WriteStatus::NotWritten: ShowMessage(s, msg::kNotWritten, conversion); break;
+        case WriteStatus::NotWritten:
+            outcome.Tell(MessageNotice(msg::kNotWritten, conversion));
+            break;
     }
     CenterDrawing(s);
+    return outcome;
 }
 
 std::optional<WriteResult> WriteCurrentProject(const Session& s, const std::string& path,
-                                               WriteOptions options) {
+                                               ProjectText& kept, WriteOptions options) {
     const Drawing& first = DrawingNumber(s.store, 1);
     const Drawing& second = DrawingNumber(s.store, 2);
     if (first.count == 0 && second.count == 0) return std::nullopt;
     const ProjectHeader header{s.view.offsetX, s.view.offsetY, s.doc.pictureOffsetX,
                                s.doc.pictureOffsetY};
-    std::string text;
-    return WriteProjectFile(path, header, first, second, text, options);
+    return WriteProjectFile(path, header, first, second, kept, options);
 }
 
-void WriteProject(Session& s, const std::string& path) {
-    if (const auto result = WriteCurrentProject(s, path)) ReportWrite(s, *result);
+Outcome WriteProject(Session& s, const std::string& path) {
+    ProjectText text;
+    const auto result = WriteCurrentProject(s, path, text);
+    return result ? WriteOutcome(*result) : Outcome{};
 }
 
-void ReadProject(Session& s, const std::string& path) {
+Outcome ReadProject(Session& s, const std::string& path) {
     const auto read = ReadProjectFile(path);
-    if (!ReportOpen(s, read.status, path)) return;
+    if (auto refused = OpenOutcome(read.status, path)) return *refused;
     const ProjectContent& content = read.content;
     AssignReadPoints(DrawingNumber(s.store, 1), content.points[0]);
     AssignReadPoints(DrawingNumber(s.store, 2), content.points[1]);
@@ -126,7 +137,7 @@ void ReadProject(Session& s, const std::string& path) {
     if (content.pictureOffset) {
         SetPictureOffset(s, content.pictureOffset->first, content.pictureOffset->second);
     }
-    ReportReadStop(s, content.stop);
+    return ReadOutcome(content.stop);
 }
 
 }  // namespace vf

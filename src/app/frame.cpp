@@ -9,10 +9,18 @@ namespace vf {
 void SetClientSize(Session& s, int width, int height) {
     s.frame.clientWidth = static_cast<std::int16_t>(width);
     s.frame.clientHeight = static_cast<std::int16_t>(height);
+    s.paint.settleDue = true;  // the origin's first place is the middle line
 }
 
-void SetToolbarShown(Session& s, bool shown) { s.frame.toolbarShown = shown; }
-void SetStatusBarShown(Session& s, bool shown) { s.frame.statusBarShown = shown; }
+// The margins move the origin that a picture pins.
+void SetToolbarShown(Session& s, bool shown) {
+    s.frame.toolbarShown = shown;
+    s.paint.settleDue = true;
+}
+void SetStatusBarShown(Session& s, bool shown) {
+    s.frame.statusBarShown = shown;
+    s.paint.settleDue = true;
+}
 
 void SetBarsCreated(Session& s, bool toolbar, bool statusBar) {
     s.frame.toolbarCreated = toolbar;

@@ -9,6 +9,7 @@
 #include "app/language.h"
 #include "app/main_window.h"
 #include "app/messages.h"
+#include "app/paint.h"
 #include "app/point_dialog.h"
 #include "app/preferences.h"
 #include "app/readout.h"
@@ -50,7 +51,7 @@ void PointMenu(Session& s, int k) {
         case kInsertIntermediate: InsertIntermediatePoint(s, k); break;
         default: return;  // dismissed
     }
-    platform::InvalidateClient();
+    RequestRepaint(s);
 }
 
 // Away from every point the right click pans a tenth of the scroll range towards the edge
@@ -79,7 +80,7 @@ void Pan(Session& s, int px, int py) {
         v.verticalPosition += dv;
         v.offsetY -= dv;
     }
-    platform::InvalidateClient();
+    RequestRepaint(s);
 }
 
 void RightRelease(Session& s, int px, int py) {
@@ -116,10 +117,10 @@ void ArrowKey(Session& s, const ArrowStep& step, platform::Point p) {
     if (ctrl && shift) {
         SetPictureOffset(s, s.doc.pictureOffsetX + step.pictureDx,
                          s.doc.pictureOffsetY + step.pictureDy);
-        platform::InvalidateClient();
+        RequestRepaint(s);
     } else if (ctrl) {
         TranslateDrawing(s, step.drawingDx, step.drawingDy);
-        platform::InvalidateClient();
+        RequestRepaint(s);
     } else {
         const int factor = shift ? 10 : 1;
         p.x += step.dx * factor;
@@ -137,7 +138,7 @@ void OnPointerMove(Session& s, int x, int y) {
     // Moving over a point with Shift chooses the point after which insert mode inserts.
     if (k != -1 && platform::IsShiftDown()) {
         s.store.currentPoint = k;
-        platform::InvalidateClient();
+        RequestRepaint(s);
     }
     if (GetPixel(s.surface, x, y) == s.prefs.radialGridColour) {
         platform::MessageBeep(platform::kMbIconExclamation);
@@ -145,7 +146,7 @@ void OnPointerMove(Session& s, int x, int y) {
     ShowReadout(s, model, k);
     if (s.toggles.reticule) {
         SetReticulePosition(s, x, y);
-        platform::InvalidateClient();
+        RequestRepaint(s);
     }
 }
 
@@ -159,14 +160,14 @@ void OnLeftDown(Session& s, int x, int y, bool, bool ctrl) {
     if (s.gesture.dragPoint <= 0) {
         AddClickedPoint(s, model.x, model.y);
         SetModified(s, true);
-        platform::InvalidateClient();
+        RequestRepaint(s);
     }
     if (ctrl) {
         const int k = FindNearestPoint(s.store, model.x, model.y);
         if (k != -1) {
             SetPointUnderPointer(s, k);
             PointDialog(s, k);
-            platform::InvalidateClient();
+            RequestRepaint(s);
         }
     }
 }
@@ -181,7 +182,7 @@ void OnLeftUp(Session& s, int x, int y, bool shift, bool) {
     if (s.gesture.insertMode) {
         // Not journaled: the next snapshot holds the inserted points.
         if (InsertPointAfter(s, store.currentPoint, model.x, model.y)) ++store.currentPoint;
-        platform::InvalidateClient();
+        RequestRepaint(s);
     }
     if (s.gesture.dragPoint != -1) {
         const int drag = s.gesture.dragPoint;
@@ -197,7 +198,7 @@ void OnLeftUp(Session& s, int x, int y, bool shift, bool) {
             SetModified(s, true);
         }
         SetDragPoint(s, -1);
-        platform::InvalidateClient();
+        RequestRepaint(s);
     }
     platform::SetCursor(platform::kCursorCrossHair);
 }
@@ -223,7 +224,7 @@ bool OnKeyDown(Session& s, Key key) {
                 const ModelPoint model = ModelFromWindow(s.view, p.x, p.y);
                 AddClickedPoint(s, model.x, model.y);
             }
-            platform::InvalidateClient();
+            RequestRepaint(s);
             return true;
         case Key::F2:
             ToggleCrossHair(s);
@@ -237,12 +238,12 @@ void OnKeyUp(Session& s, Key key) {
     if (key == Key::Insert) {
         SetInsertMode(s, !s.gesture.insertMode);
         platform::SetStatusText(4, s.gesture.insertMode ? "INS" : "RFP");
-        platform::InvalidateClient();
+        RequestRepaint(s);
     } else if (key == Key::Escape) {
         SetZoomMode(s, false);
         platform::SetToolbarState(cmd::kZoom, platform::ToolState::Enabled);
         platform::SetCursor(platform::kCursorCrossHair);
-        platform::InvalidateClient();
+        RequestRepaint(s);
     }
 }
 

@@ -208,7 +208,7 @@ void Open(const Session& s, GraphicsDialogState& state, DialogHandle dialog) {
     state.colours[kGrid] = ColourFromText(ReadSetting(kRadialGridColour)) & kColourBits;
 }
 
-void StepCrossSize(GraphicsDialogState& state, DialogHandle dialog, int code) {
+void StepCrossSize(Session& s, GraphicsDialogState& state, DialogHandle dialog, int code) {
     int& t = state.crossSize;
     switch (code) {
         case platform::kLineUp: t = std::max(t - 1, 1); break;
@@ -220,7 +220,7 @@ void StepCrossSize(GraphicsDialogState& state, DialogHandle dialog, int code) {
     // Every code, even one that changed nothing, stores the size and repaints.
     ShowCrossSize(state, dialog);
     WriteSettingInt(settings::kCrossSize, t);
-    platform::InvalidateClient();
+    RequestRepaint(s);
     PaintPreview(state, dialog);
 }
 
@@ -246,7 +246,7 @@ void StepValue(Session& s, DialogHandle dialog, const ScrolledValue& v, int code
 
 void Scroll(Session& s, GraphicsDialogState& state, DialogHandle dialog, int bar, int code) {
     if (bar == res::kCrossSizeBar) {
-        StepCrossSize(state, dialog, code);
+        StepCrossSize(s, state, dialog, code);
         return;
     }
     for (const ScrolledValue& v : kValues) {

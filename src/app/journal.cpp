@@ -15,8 +15,10 @@
 #include "app/document.h"
 #include "app/file_readers.h"
 #include "app/messages.h"
+#include "app/paint.h"
 #include "app/session.h"
 #include "platform/platform.h"
+#include "resources/command_ids.h"
 #include "resources/message_ids.h"
 #include "resources/strings.h"
 
@@ -210,6 +212,23 @@ std::string SnapshotName(int number, const char* extension) {
     return name;
 }
 
+StateOffsets OffsetsOf(const Session& s) {
+    return {s.view.offsetX, s.view.offsetY, s.doc.pictureOffsetX, s.doc.pictureOffsetY};
+}
+
+// Both drawings and the offsets of step `number`, as a snapshot file gave them; nothing when
+// the number holds no step.
+void RestoreStep(Session& s, int number) {
+    StateOffsets offsets;
+    if (!RestoreState(s.journal.history, number, DrawingNumber(s.store, 1),
+                      DrawingNumber(s.store, 2), offsets)) {
+        return;
+    }
+    s.view.offsetX = offsets.originX;
+    s.view.offsetY = offsets.originY;
+    SetPictureOffset(s, offsets.pictureX, offsets.pictureY);
+}
+
 }  // namespace
 
 // Removes the session's folder when the session ends normally, so that a folder left
@@ -252,27 +271,66 @@ void TakeSnapshot(Session& s) {
         }
         return;
     }
+    JournalState& journal = s.journal;
+    const int number = journal.counter++;
+    const Drawing& first = DrawingNumber(s.store, 1);
+    const Drawing& second = DrawingNumber(s.store, 2);
+    // An empty state has no file, and never had a step: undo to it changes nothing.
+    if (first.count == 0 && second.count == 0) {
+        DropStates(journal.history, number);
+    } else {
+        RecordState(journal.history, number, first, second, OffsetsOf(s));
+    }
+    ShowRedoState(s);
     // The project writer turns the ".Dat" of the journal's name into ".VFM".
-    const std::string path = folder + "/" + SnapshotName(s.journal.counter, "Dat");
-    ++s.journal.counter;
+    const std::string path = folder + "/" + SnapshotName(number, "Dat");
     // A snapshot need only outlive the program (for the recovery at the next start), not the
     // system: it is replaced atomically without the flushes to the disk, which would cost
     // milliseconds at every click and every point of a half couple.
-    const auto result = WriteCurrentProject(s, path, WriteOptions{.durable = false});
+    const auto result = WriteCurrentProject(s, path, journal.text, WriteOptions{.durable = false});
     if (!result) return;  // both drawings empty: no file, the counter has advanced
     // A cut snapshot, or an older one of this number from before an undo, would be
-    // restored as if it were this step.
+    // recovered as if it were this step.
     if (result->status != WriteStatus::Written) ::unlink(result->path.c_str());
     ReportWrite(s, *result);
+}
+
+void TakeSnapshotIfChanged(Session& s) {
+    const History& history = s.journal.history;
+    const int last = s.journal.counter - 1;
+    const Drawing& first = DrawingNumber(s.store, 1);
+    const Drawing& second = DrawingNumber(s.store, 2);
+    const bool unchanged = HoldsState(history, last) ? HoldsSameState(s.journal.history, last,
+                                                                      first, second, OffsetsOf(s))
+                                                     : first.count == 0 && second.count == 0;
+    if (!unchanged) TakeSnapshot(s);
 }
 
 void Undo(Session& s) {
     if (JournalFolder(s).empty()) return;
     JournalState& journal = s.journal;
     journal.counter -= 2;
-    ReadProject(s, SnapshotPath(s, journal.counter));
-    platform::InvalidateClient();
+    RestoreStep(s, journal.counter);
     journal.counter += 1;
+    RequestRepaint(s);
+    ShowRedoState(s);
+}
+
+bool CanRedo(const Session& s) { return HoldsStateFrom(s.journal.history, s.journal.counter); }
+
+void Redo(Session& s) {
+    if (!CanRedo(s)) return;
+    RestoreStep(s, s.journal.counter);
+    s.journal.counter += 1;
+    RequestRepaint(s);
+    ShowRedoState(s);
+}
+
+void ShowRedoState(const Session& s) { platform::EnableMenuItem(cmd::kRedo, CanRedo(s)); }
+
+void ForgetSteps(Session& s) {
+    ClearHistory(s.journal.history);
+    ShowRedoState(s);
 }
 
 void DeleteSnapshots(Session& s) {
@@ -297,10 +355,12 @@ void RecoverUnsavedWork(Session& s) {
             platform::MessageBox(MessageText(s, msg::kRecoverQuestion), res::kProgramTitle,
                                  platform::kMbYesNo | platform::kMbIconQuestion);
         if (answer == platform::kIdYes) {
-            ReadProject(s, last->newest);
-            // Only in memory now: closing asks to save, and the next edit journals it here.
+            ShowOutcome(s, ReadProject(s, last->newest));
+            // Only in memory now: closing asks to save. The recovered state is the first
+            // step here, so that undo comes back to it.
             SetModified(s, true);
-            platform::InvalidateClient();
+            TakeSnapshot(s);
+            RequestRepaint(s);
         }
         remove = answer == platform::kIdYes || answer == platform::kIdNo;
     }

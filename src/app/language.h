@@ -1,11 +1,11 @@
-// The interface language: French for language 1, English for every other value.
+// The interface language of the texts: French, or English for every other language value.
 #pragma once
 
 #include "app/session.h"
 
 namespace vf {
 
-inline bool IsFrench(const Session& s) { return s.prefs.language == 1; }
+inline bool IsFrench(const Session& s) { return s.prefs.language == Language::kFrench; }
 inline const char* Tr(const Session& s, const char* french, const char* english) {
     return IsFrench(s) ? french : english;
 }

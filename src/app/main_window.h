@@ -17,7 +17,8 @@ void StartUp(Session& s);
 void OnCreate(Session& s);
 void OnActivate(Session& s);
 void OnSize(Session& s, int width, int height);
-// The surface has the client size and has been erased to white.
+// The paint event: the display's rules when they are due (app/paint.h), then the surface,
+// which has the client size, erased to white and painted.
 void OnPaint(Session& s, Surface& surface);
 void OnCommand(Session& s, int command);
 void OnScrollEvent(Session& s, int bar, int code, int thumbPosition);
@@ -35,7 +36,10 @@ void OnKeyUp(Session& s, Key key);
 // Pointer shape asked: the cursor resource to show.
 int CursorForClient(const Session& s);
 
-// Tooltip of a toolbar button; none when the button has no text.
+// Tooltip of a toolbar button, or of a menu entry that shows one, also written in status bar
+// part 0; none when the command has no text.
 std::optional<std::string> OnTooltip(const Session& s, int command);
+// The same text without the status bar, for a tooltip set ahead.
+std::optional<std::string> TooltipText(const Session& s, int command);
 
 }  // namespace vf

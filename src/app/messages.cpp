@@ -30,6 +30,38 @@ int ShowPointLimitMessage() {
     return 0;
 }
 
+namespace {
+
+void ShowPointCount(const char* title, int count) {
+    char text[48];
+    std::snprintf(text, sizeof text, "Nombre de points : %d", count);
+    platform::MessageBox(text, title, platform::kMbOk | platform::kMbIconExclamation);
+}
+
+}  // namespace
+
+void ShowOutcome(const Session& s, const Outcome& outcome) {
+    for (const Notice& notice : outcome.notices) {
+        switch (notice.kind) {
+            case Notice::Kind::kMessage: ShowMessage(s, notice.number, notice.detail); break;
+            case Notice::Kind::kPointLimit: ShowPointLimitMessage(); break;
+            case Notice::Kind::kPointCount: ShowPointCount("Test", notice.count); break;
+            case Notice::Kind::kPointsOverLimit:
+                ShowPointCount("Nombre de points > 6000", notice.count);
+                break;
+        }
+    }
+}
+
+bool AskInWindow(const Session& s, const Notice& question) {
+    return ShowMessage(s, question.number, question.detail, platform::kMbYesNoCancel) ==
+           platform::kIdYes;
+}
+
+Ask WindowAsk(const Session& s) {
+    return [&s](const Notice& question) { return AskInWindow(s, question); };
+}
+
 void SetMenuText(const Session& /*s*/, const platform::MenuRef& ref, std::string_view text) {
     if (!platform::SetMenuItemText(ref, text)) {
         platform::MessageBox("VOLIFORM", "Erreur Texte Menu", platform::kMbOk);
@@ -37,10 +69,9 @@ void SetMenuText(const Session& /*s*/, const platform::MenuRef& ref, std::string
 }
 
 void RelabelMenus(const Session& s) {
-    const int language = s.prefs.language;
-    if (language != 1 && language != 2) return;
+    if (s.prefs.language == Language::kBuiltMenus) return;
     for (const res::MenuText& entry : res::MenuTexts()) {
-        const char* text = language == 1 ? entry.french : entry.english;
+        const char* text = s.prefs.language == Language::kFrench ? entry.french : entry.english;
         if (text) SetMenuText(s, entry.ref, text);
     }
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/outcome.h"
 #include "platform/platform.h"
 
 namespace vf {
@@ -22,7 +23,16 @@ int ShowMessage(const Session& s, int number, std::optional<std::string_view> de
 // "Pas plus de 6000 points", always in French, title "Erreur". Returns 0.
 int ShowPointLimitMessage();
 
-// Sets the menu texts of the interface language (1 French, 2 English, else as built).
+// Shows the notices of `outcome` one box after the other, in order: a message as
+// ShowMessage shows it, the point limit as ShowPointLimitMessage, a recognition's point
+// count as "Nombre de points : <count>" (always in French, OK only) under its title.
+void ShowOutcome(const Session& s, const Outcome& outcome);
+// A writer's question in the window: the message with Yes, No and Cancel; true for Yes.
+bool AskInWindow(const Session& s, const Notice& question);
+// The same as the hook the writers take.
+Ask WindowAsk(const Session& s);
+
+// Sets the menu texts of the interface language (none for Language::kBuiltMenus).
 void RelabelMenus(const Session& s);
 // Replaces one entry's text; on failure shows the "Erreur Texte Menu" box and goes on.
 void SetMenuText(const Session& s, const platform::MenuRef& ref, std::string_view text);

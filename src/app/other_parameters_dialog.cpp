@@ -22,27 +22,27 @@ using platform::DialogHandle;
 // would be stored and never read.
 constexpr std::size_t kLongestFolder = kSettingCapacity - 1;
 
-// The sound radios in the order of the sound choices 0 to 6.
+// The sound radios in the order of the sounds.
 constexpr int kSoundRadios[] = {res::kNoSound,          res::kSoundBeep, res::kSoundAsterisk,
                                 res::kSoundExclamation, res::kSoundHand, res::kSoundOk,
                                 res::kSoundQuestion};
 
-int RadioOfSound(int choice) {
-    return choice >= 0 && choice <= 6 ? kSoundRadios[choice] : res::kSoundBeep;
-}
+int RadioOfSound(PointSound sound) { return kSoundRadios[static_cast<int>(sound)]; }
 
-// The checked sound radio's choice; the simple beep when none is checked.
-int CheckedSound(DialogHandle dialog) {
+// The checked sound radio's sound; the simple beep when none is checked.
+PointSound CheckedSound(DialogHandle dialog) {
     for (int choice = 0; choice <= 6; ++choice) {
-        if (platform::IsDlgButtonChecked(dialog, kSoundRadios[choice])) return choice;
+        if (platform::IsDlgButtonChecked(dialog, kSoundRadios[choice])) {
+            return static_cast<PointSound>(choice);
+        }
     }
-    return 1;
+    return PointSound::kBeep;
 }
 
 void Open(const Session& s, DialogHandle dialog) {
     platform::SetDlgItemText(dialog, res::kFolderEdit, DefaultFolder());
     // The radio shows the language in use, which may differ from the stored one.
-    if (s.prefs.language != 1) {
+    if (s.prefs.language != Language::kFrench) {
         platform::SetDialogTitle(dialog, "Other parameters");
         for (const res::ControlText& text : res::OtherParametersEnglishTexts()) {
             platform::SetDlgItemText(dialog, text.control, text.english);
@@ -52,7 +52,7 @@ void Open(const Session& s, DialogHandle dialog) {
         platform::CheckRadioButton(dialog, res::kFrench, res::kEnglish, res::kFrench);
     }
     platform::CheckRadioButton(dialog, res::kNoSound, res::kSoundQuestion,
-                               RadioOfSound(s.prefs.soundChoice));
+                               RadioOfSound(s.prefs.sound));
 }
 
 void Search(DialogHandle dialog) {
@@ -73,14 +73,14 @@ void Ok(Session& s, DialogHandle dialog) {
     WriteSetting(settings::kDefaultFolder, folder);
     if (platform::IsDlgButtonChecked(dialog, res::kFrench)) {
         WriteSetting(settings::kLanguage, "1");
-        SetLanguage(s, 1);
+        SetLanguage(s, Language::kFrench);
     } else if (platform::IsDlgButtonChecked(dialog, res::kEnglish)) {
         WriteSetting(settings::kLanguage, "2");
-        SetLanguage(s, 2);
+        SetLanguage(s, Language::kEnglish);
     }
-    const int sound = CheckedSound(dialog);
-    WriteSettingInt("Son", sound);
-    SetSoundChoice(s, sound);
+    const PointSound sound = CheckedSound(dialog);
+    WriteSettingInt(settings::kSound, static_cast<int>(sound));
+    SetPointSound(s, sound);
     platform::EndDialog(dialog, 1);
 }
 
@@ -89,8 +89,8 @@ void Command(Session& s, DialogHandle dialog, int control) {
         case res::kFolderSearch: Search(dialog); break;
         case res::kSoundTest: {
             // Taken at once, without storing: CANCEL afterwards keeps it for this run.
-            const int sound = CheckedSound(dialog);
-            SetSoundChoice(s, sound);
+            const PointSound sound = CheckedSound(dialog);
+            SetPointSound(s, sound);
             PlayPointSound(sound);
             break;
         }

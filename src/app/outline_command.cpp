@@ -1,13 +1,13 @@
 // Command 114 around the pure scan and chaining: flags, cursor, marks, reports.
 #include <vector>
 
-#include "app/count_report.h"
 #include "app/document.h"
 #include "app/editing.h"
 #include "app/file_readers.h"
 #include "app/frame.h"
 #include "app/main_window.h"
 #include "app/messages.h"
+#include "app/paint.h"
 #include "app/recognition_commands.h"
 #include "app/session.h"
 #include "app/view_toggles.h"
@@ -23,20 +23,27 @@ void AutomaticRecognitionCommand(Session& s) {
         ShowMessage(s, msg::kPictureNotLoaded);
         return;
     }
+    const Outcome found = AutomaticRecognition(s);
+    // No repaint is asked for before the reports: their boxes run an event loop that would
+    // paint at once and wipe the marks that they are about. The repaint after them shows
+    // the result.
+    ShowOutcome(s, found);
+    if (found.Done()) platform::MessageBeep(platform::kMbIconExclamation);
+    RequestRepaint(s);
+}
+
+Outcome AutomaticRecognition(Session& s) {
     ClearDrawing(s);
     platform::SetCursor(platform::kCursorRecognition);
     SetPlainView(s, true);
-    // No repaint is asked for before the scan: the reports below run an event loop that
-    // would paint at once and wipe the marks that they are about. The repaint at the end
-    // shows the result.
-    RecognizeOutline(s);
+    Outcome found = RecognizeOutline(s);
     SetModified(s, true);
-    platform::InvalidateClient();
     SetPlainView(s, false);
+    return found;
 }
 
-void RecognizeOutline(Session& s) {
-    if (!s.doc.picture) return;
+Outcome RecognizeOutline(Session& s) {
+    if (!s.doc.picture) return Failed();
     Surface& surface = s.surface;
     const int width = s.frame.clientWidth;
     const int height = s.frame.clientHeight;
@@ -45,18 +52,19 @@ void RecognizeOutline(Session& s) {
     platform::PresentSurface();
 
     // Converted now, with the zoom and offsets the pixels were displayed with: a paint
-    // during the boxes below may move the origin.
+    // during the reports may move the origin.
     std::vector<ModelPoint> buffer;
     buffer.reserve(scan.kept.size());
     for (const WindowPoint& p : scan.kept) buffer.push_back(ModelFromWindow(s.view, p.x, p.y));
 
-    ShowPointCount(kCountTitle, scan.found);
+    Outcome outcome;
+    outcome.Tell(PointCountNotice(scan.found));
     if (scan.found > kMaxPoints) {
-        ShowPointCount(kOverLimitTitle, scan.found);
-        return;
+        outcome.status = OutcomeStatus::kFailed;
+        return outcome.Tell(PointsOverLimitNotice(scan.found));
     }
     AssignReadPoints(ActiveDrawing(s.store), ChainOutline(buffer));
-    platform::MessageBeep(platform::kMbIconExclamation);
+    return outcome;
 }
 
 }  // namespace vf

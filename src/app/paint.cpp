@@ -11,6 +11,7 @@
 #include "app/view_toggles.h"
 #include "model/drawing_store.h"
 #include "model/thinning.h"
+#include "platform/platform.h"
 #include "settings/settings_store.h"
 
 namespace vf {
@@ -40,57 +41,87 @@ std::array<DrawingColours, 2> ReadDrawingColours() {
     return {{{c[0], c[2], c[4]}, {c[1], c[3], c[5]}}};
 }
 
-std::optional<PictureArea> PreparePicture(Session& s) {
-    if (!s.doc.picture) return std::nullopt;
+void RequestRepaint(Session& s) {
+    s.paint.settleDue = true;
+    platform::InvalidateClient();
+}
+
+void SettlePicture(Session& s) {
+    if (!s.doc.picture) return;
     s.view.offsetX = 1;
     s.view.offsetY = TopMargin(s);
+}
+
+void SettleRadialGrid(Session& s) {
+    RadialRayCount(s);
+    if (s.paint.radialGridPenColour == kNoColour) MakeRadialGridPen(s);
+}
+
+void SettleDrawings(Session& s) {
+    Drawing& first = DrawingNumber(s.store, 1);
+    Drawing& second = DrawingNumber(s.store, 2);
+    if (first.count > 0 || second.count > 0) s.paint.chordEnd = 0;
+    s.paint.firstShownAsBefore = false;
+    // Thinning acts on both drawings, before each one is shown.
+    bool thinningMayChange = true;
+    if (first.count > 0) {
+        thinningMayChange = Thin(s);
+        ExtendChordEnd(s, first);
+    }
+    if (second.count > 0) {
+        if (thinningMayChange) {
+            if (first.count > 0) {
+                // Drawing #1 is shown as it was before this second thinning.
+                s.paint.firstAsShown = first;
+                s.paint.firstShownAsBefore = true;
+            }
+            Thin(s);
+        }
+        ExtendChordEnd(s, second);
+    }
+}
+
+void SettleDisplay(Session& s) {
+    if (!s.paint.settleDue) return;
+    s.paint.settleDue = false;
+    SettlePicture(s);
+    if (!s.toggles.plainView) {
+        s.paint.gridView = s.view;
+        if (s.toggles.radialGridShown) SettleRadialGrid(s);
+        if (s.view.offsetY == -1) s.view.offsetY = s.frame.clientHeight / 2;
+        s.paint.axisChordEnd = s.paint.chordEnd;
+    }
+    SettleDrawings(s);
+}
+
+std::optional<PictureArea> PictureAreaOf(const Session& s) {
+    if (!s.doc.picture) return std::nullopt;
     return PictureArea{s.frame.clientWidth, s.frame.clientHeight, TopMargin(s), BottomMargin(s),
                        s.toggles.fitMode};
 }
 
-RadialGridScene PrepareRadialGrid(Session& s) {
+RadialGridScene RadialGridSceneOf(const Session& s) {
     RadialGridScene grid;
-    grid.rayCount = RadialRayCount(s);
-    PaintCache& cache = s.paint;
-    if (cache.radialGridPenColour == kNoColour) MakeRadialGridPen(s);
-    grid.colour = cache.radialGridPenColour;
+    grid.rayCount = s.prefs.radialRayCount;
+    grid.colour = s.paint.radialGridPenColour;
     grid.originX = s.prefs.radialGridX;
     grid.originY = s.prefs.radialGridY;
     grid.clientHeight = s.frame.clientHeight;
     return grid;
 }
 
-DrawingsScene PrepareDrawings(Session& s) {
+DrawingsScene DrawingsSceneOf(const Session& s) {
     DrawingsScene scene;
     // A hand-edited size must not overflow the pixel arithmetic.
     scene.crossSize = std::clamp(ReadSettingInt(settings::kCrossSize), -100000, 100000);
     const auto colours = ReadDrawingColours();
     scene.colours[0] = colours[0];
     scene.colours[1] = colours[1];
-
-    Drawing& first = DrawingNumber(s.store, 1);
-    Drawing& second = DrawingNumber(s.store, 2);
-    if (first.count > 0 || second.count > 0) s.paint.chordEnd = 0;
-    // Thinning acts on both drawings, before each one is drawn.
-    bool thinningMayChange = true;
-    if (first.count > 0) {
-        thinningMayChange = Thin(s);
-        scene.drawings[0] = &first;
-        ExtendChordEnd(s, first);
-    }
-    if (second.count > 0) {
-        if (thinningMayChange) {
-            if (scene.drawings[0]) {
-                // Drawing #1 is drawn as it was before this second thinning.
-                s.paint.firstAsDrawn = first;
-                scene.drawings[0] = &s.paint.firstAsDrawn;
-            }
-            thinningMayChange = Thin(s);
-        }
-        scene.drawings[1] = &second;
-        ExtendChordEnd(s, second);
-    }
-
+    const Drawing& first = DrawingNumber(s.store, 1);
+    const Drawing& second = DrawingNumber(s.store, 2);
+    if (first.count > 0)
+        scene.drawings[0] = s.paint.firstShownAsBefore ? &s.paint.firstAsShown : &first;
+    if (second.count > 0) scene.drawings[1] = &second;
     scene.view = s.view;
     scene.currentPoint = s.store.currentPoint;
     scene.plainView = s.toggles.plainView;
@@ -102,24 +133,23 @@ DrawingsScene PrepareDrawings(Session& s) {
     return scene;
 }
 
-PaintPlan PrepareForPaint(Session& s) {
+PaintPlan PlanPaint(const Session& s) {
     PaintPlan plan;
     plan.width = s.frame.clientWidth;
     plan.height = s.frame.clientHeight;
-    if (const auto area = PreparePicture(s)) {
+    if (const auto area = PictureAreaOf(s)) {
         plan.picture = &*s.doc.picture;
         plan.pictureArea = *area;
     }
     plan.aids = !s.toggles.plainView;
     if (plan.aids) {
-        plan.gridView = s.view;
-        plan.gridChoice = s.toggles.gridChoice;
-        if (s.toggles.radialGridShown) plan.radialGrid = PrepareRadialGrid(s);
-        if (s.view.offsetY == -1) s.view.offsetY = plan.height / 2;
+        plan.gridView = s.paint.gridView;
+        plan.gridStep = GridStep(s.toggles.gridChoice);
+        if (s.toggles.radialGridShown) plan.radialGrid = RadialGridSceneOf(s);
         plan.axisView = s.view;
-        plan.axisChordEnd = s.paint.chordEnd;
+        plan.axisChordEnd = s.paint.axisChordEnd;
     }
-    plan.drawings = PrepareDrawings(s);
+    plan.drawings = DrawingsSceneOf(s);
     return plan;
 }
 
@@ -128,7 +158,7 @@ namespace {
 // Everything the plan draws over the picture.
 void PaintOverPicture(Surface& surface, const PaintPlan& plan) {
     if (plan.aids) {
-        PaintSquareGrid(surface, plan.gridView, plan.gridChoice, plan.width, plan.height);
+        PaintSquareGrid(surface, plan.gridView, plan.gridStep, plan.width, plan.height);
         if (plan.radialGrid) PaintRadialGrid(surface, *plan.radialGrid);
         PaintAxisLines(surface, plan.axisView, plan.width, plan.height, plan.axisChordEnd);
     }
@@ -151,10 +181,13 @@ void EraseAndPaintPlanned(Surface& surface, const PaintPlan& plan) {
     PaintOverPicture(surface, plan);
 }
 
-void OnPaint(Session& s, Surface& surface) { PaintPlanned(surface, PrepareForPaint(s)); }
+void EraseAndPaint(const Session& s, Surface& surface) {
+    EraseAndPaintPlanned(surface, PlanPaint(s));
+}
 
-void EraseAndPaint(Session& s, Surface& surface) {
-    EraseAndPaintPlanned(surface, PrepareForPaint(s));
+void OnPaint(Session& s, Surface& surface) {
+    SettleDisplay(s);
+    EraseAndPaint(s, surface);
 }
 
 }  // namespace vf

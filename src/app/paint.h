@@ -1,9 +1,10 @@
-// The paint event of the main window. It runs in two steps:
-//   1. PrepareForPaint makes every change that the paint's rules make to the program's
-//      state (the picture pins the origin, the first plain paint places it, the radial
-//      grid's ray count and pen, the thinning of the drawings, the chord end) and gathers
-//      what is to be drawn into a plan;
-//   2. PaintPlanned draws the plan with the painters of render/, which change nothing.
+// The paint of the main window, in two parts:
+//   1. SettleDisplay makes the changes that the display's rules make to the program's state
+//      (a picture pins the origin, the first plain display places it, the radial grid's ray
+//      count and pen, the thinning of the drawings, the chord end). It runs once after the
+//      state changed (RequestRepaint, or a setter of what the rules read, marks it due):
+//      before the window's next paint, or before the command line writes.
+//   2. The paint draws the state with the painters of render/ and changes nothing else.
 #pragma once
 
 #include <array>
@@ -21,60 +22,75 @@ namespace vf {
 
 struct Session;
 
-// What the paint remembers between paints.
+// What the display's rules keep between two settlings.
 struct PaintCache {
-    // Largest model x of both drawings at the last paint that had points, and its
+    bool settleDue = true;  // the state changed since the last settling
+    // Largest model x of both drawings at the last settling that had points, and its
     // single-precision copy that the readout divides by.
     std::int32_t chordEnd = 0;
     float chordEndCopy = 0.0f;
+    // The axis line shows the chord end of the settling before.
+    std::int32_t axisChordEnd = 0;
+    // The square grid is drawn with the view as it was before the origin was placed.
+    ViewTransform gridView;
     // The radial grid's pen takes the colour once, at window creation (at the first paint if
     // the window was never created): a colour chosen later shows on the grid only from the
     // next start, while the pointer beep follows it at once.
     Colour radialGridPenColour = kNoColour;  // kNoColour: pen not made yet
-    // Drawing #1 as it was drawn, when the thinning before Drawing #2 changed it afterwards:
-    // the scene of the last paint points at it.
-    Drawing firstAsDrawn;
+    // Drawing #1 as it is shown, when the thinning before Drawing #2 changed it afterwards.
+    bool firstShownAsBefore = false;
+    Drawing firstAsShown;
 };
 // The radial grid's pen, made with the window from the radial grid colour.
 void MakeRadialGridPen(Session& s);
+
+// Marks the display's rules due and asks the platform for a repaint.
+void RequestRepaint(Session& s);
+// The display's rules, now; nothing when they are not due.
+void SettleDisplay(Session& s);
+// The rules one by one, as SettleDisplay runs them (the tests of one painter use them).
+// With a picture displayed: pins the model origin to (1, top margin).
+void SettlePicture(Session& s);
+// The ray count (read while its working copy is 0) and the pen (made at the first paint
+// when the window never made it).
+void SettleRadialGrid(Session& s);
+// Thins the drawings before each one is shown (a thinning that removed nothing is not run
+// again) and updates the chord end.
+void SettleDrawings(Session& s);
 
 struct PaintPlan {
     int width = 0, height = 0;  // client size
     const MonoBitmap* picture = nullptr;
     PictureArea pictureArea;
-    bool aids = false;       // grids and axis lines (not in plain view)
-    ViewTransform gridView;  // the square grid is drawn before the origin is placed
-    int gridChoice = 0;
+    bool aids = false;  // grids and axis lines (not in plain view)
+    ViewTransform gridView;
+    int gridStep = 0;  // window pixels at zoom 1; 0: no square grid
     std::optional<RadialGridScene> radialGrid;
     ViewTransform axisView;
-    std::int32_t axisChordEnd = 0;  // the chord end of the paint before
+    std::int32_t axisChordEnd = 0;
     DrawingsScene drawings;
 };
 
-PaintPlan PrepareForPaint(Session& s);
+// What the paint draws, from the state alone. The plan points into the session.
+PaintPlan PlanPaint(const Session& s);
+std::optional<PictureArea> PictureAreaOf(const Session& s);
+RadialGridScene RadialGridSceneOf(const Session& s);
+// Reads "Taille_Croix" and the six colours.
+DrawingsScene DrawingsSceneOf(const Session& s);
+
 void PaintPlanned(Surface& surface, const PaintPlan& plan);
 // The platform's erase to white and the paint together: the pixels of Fill(surface, kWhite)
 // then PaintPlanned, with the erase and the picture written in one pass.
 void EraseAndPaintPlanned(Surface& surface, const PaintPlan& plan);
-// The paint event with its erase: EraseAndPaintPlanned(surface, PrepareForPaint()).
-void EraseAndPaint(Session& s, Surface& surface);
-
-// The pieces of the first step, each making its own changes.
-// With a picture displayed: pins the model origin to (1, top margin); the picture's area.
-std::optional<PictureArea> PreparePicture(Session& s);
-// The ray count (read while its working copy is 0) and the pen (made at the first paint
-// when the window never made it).
-RadialGridScene PrepareRadialGrid(Session& s);
-// Thins the drawings before each one is drawn (a thinning that removed nothing is not run
-// again) and updates the chord end; reads "Taille_Croix" and the six colours.
-DrawingsScene PrepareDrawings(Session& s);
+// EraseAndPaintPlanned(surface, PlanPaint(s)).
+void EraseAndPaint(const Session& s, Surface& surface);
 
 // The colours of Drawing #1 and Drawing #2 as the paint reads them: the six settings in the
 // paint's order, an absent one taking the colour read before it.
 std::array<DrawingColours, 2> ReadDrawingColours();
 
-// The thinning of a paint on both drawings, with the suppression of useless points as set.
-// No snapshot, no modified flag, the current point index is left as it is.
+// The thinning of a settling on both drawings, with the suppression of useless points as
+// set. No snapshot, no modified flag, the current point index is left as it is.
 void ThinDrawings(Session& s);
 
 }  // namespace vf

@@ -3,8 +3,10 @@
 #include "app/document.h"
 #include "app/editing.h"
 #include "app/file_commands.h"
+#include "app/journal.h"
 #include "app/language.h"
 #include "app/messages.h"
+#include "app/paint.h"
 #include "app/session.h"
 #include "app/view_toggles.h"
 #include "formats/picture_file.h"
@@ -30,32 +32,33 @@ void OpenPictureCommand(Session& s) {
                       {"GIF (*.GIF)", "*.gif"},
                       {"PNG (*.PNG)", "*.png"}};
     if (!platform::GetOpenFileName(dialog)) return;
-    OpenPicture(s, dialog.fileName, dialog.fileTitle);
+    ShowOutcome(s, OpenPicture(s, dialog.fileName, dialog.fileTitle));
 }
 
-void OpenPicture(Session& s, const std::string& path, const std::string& title) {
+Outcome OpenPicture(Session& s, const std::string& path, const std::string& title) {
     ShowPicture(s, LoadPicture(path));
-    platform::InvalidateClient();
-    if (!s.doc.picture) {
-        ShowMessage(s, msg::kCannotOpen, path);
-        return;
-    }
+    RequestRepaint(s);
+    if (!s.doc.picture) return Failed(MessageNotice(msg::kCannotOpen, path));
     ClearDrawing(s);
     SetActiveLabel(s, title);
     ShowActiveLabel(s);
     SetPictureOffset(s, 0, 0);
     SetModified(s, true);
-    platform::InvalidateClient();
+    RequestRepaint(s);
     platform::SetToolbarState(cmd::kClosePicture, platform::ToolState::Enabled);
     SetPlainView(s, false);
     SetPictureLoaded(s, true);
+    // The picture pins the origin at the next display: the step holds what the user sees.
+    SettleDisplay(s);
+    TakeSnapshot(s);
+    return {};
 }
 
 void ClosePictureCommand(Session& s) {
     if (s.doc.picture) {
         // The picture is only a tracing backdrop: the outlines drawn over it stay unsaved.
         ShowPicture(s, std::nullopt);
-        platform::InvalidateClient();
+        RequestRepaint(s);
     }
     platform::SetToolbarState(cmd::kClosePicture, platform::ToolState::Indeterminate);
 }

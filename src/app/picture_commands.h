@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "app/outcome.h"
+
 namespace vf {
 
 struct Session;
@@ -11,7 +13,8 @@ struct Session;
 // when it cannot be read (the former picture is no longer shown either way).
 void OpenPictureCommand(Session& s);
 // What the command does once a picture is chosen: `title` becomes the drawing's label.
-void OpenPicture(Session& s, const std::string& path, const std::string& title);
+// Failed with message 9 and the path when the picture cannot be read.
+Outcome OpenPicture(Session& s, const std::string& path, const std::string& title);
 // Hides the displayed picture; button 104 greyed in every case.
 void ClosePictureCommand(Session& s);
 

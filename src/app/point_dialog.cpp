@@ -7,6 +7,7 @@
 #include "app/document.h"
 #include "app/journal.h"
 #include "app/messages.h"
+#include "app/paint.h"
 #include "app/session.h"
 #include "app/step_bars.h"
 #include "base/numeric.h"
@@ -67,7 +68,7 @@ void Open(Session& s, PointDialogState& state, DialogHandle dialog) {
     ShowStepBars(dialog, {res::kPointVerticalSteps, res::kPointHorizontalSteps});
     FillPointFields(s, state, dialog);
     s.store.currentPoint = state.index;
-    platform::InvalidateClient();
+    RequestRepaint(s);
     platform::SetDlgItemFocus(dialog, res::kPointXEdit);
 }
 
@@ -84,7 +85,7 @@ bool TakeFields(Session& s, const PointDialogState& state, DialogHandle dialog) 
         return false;
     }
     EditedPoint(s, state) = {*x, *y};
-    platform::InvalidateClient();
+    RequestRepaint(s);
     return true;
 }
 
@@ -104,7 +105,7 @@ void Step(Session& s, const PointDialogState& state, DialogHandle dialog, int ba
     // A step stops at the ends of the coordinate range.
     p = {AddSaturating(p.x, dx), AddSaturating(p.y, dy)};
     FillPointFields(s, state, dialog);
-    platform::InvalidateClient();
+    RequestRepaint(s);
 }
 
 void Command(Session& s, const PointDialogState& state, DialogHandle dialog, int control) {
@@ -119,7 +120,7 @@ void Command(Session& s, const PointDialogState& state, DialogHandle dialog, int
         case res::kPointCancel:
             EditedPoint(s, state) = state.saved;
             s.store.currentPoint = -1;
-            platform::InvalidateClient();
+            RequestRepaint(s);
             platform::EndDialog(dialog, 0);
             break;
         default: break;

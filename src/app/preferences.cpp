@@ -5,9 +5,24 @@
 
 namespace vf {
 
-void SetLanguage(Session& s, int language) { s.prefs.language = language; }
-void SetSoundChoice(Session& s, int choice) { s.prefs.soundChoice = choice; }
-void SetSuppressUseless(Session& s, bool on) { s.prefs.suppressUseless = on; }
+Language LanguageOfSetting(int stored) {
+    switch (stored) {
+        case 1: return Language::kFrench;
+        case 2: return Language::kEnglish;
+        default: return Language::kBuiltMenus;
+    }
+}
+
+PointSound PointSoundOfSetting(int stored) {
+    return stored >= 0 && stored <= 6 ? static_cast<PointSound>(stored) : PointSound::kSilent;
+}
+
+void SetLanguage(Session& s, Language language) { s.prefs.language = language; }
+void SetPointSound(Session& s, PointSound sound) { s.prefs.sound = sound; }
+void SetSuppressUseless(Session& s, bool on) {
+    s.prefs.suppressUseless = on;
+    s.paint.settleDue = true;  // the next display thins by the new rule
+}
 void SetTipOfTheDay(Session& s, bool on) { s.prefs.tipOfTheDay = on; }
 void SetRadialGridColour(Session& s, std::uint32_t colour) { s.prefs.radialGridColour = colour; }
 

@@ -9,9 +9,18 @@ namespace vf {
 
 struct Session;
 
+// The interface language. The stored "Langue" is 1 for French and 2 for English; any other
+// stored value keeps the menus as they are built (in French) and gives English texts.
+enum class Language { kFrench, kEnglish, kBuiltMenus };
+Language LanguageOfSetting(int stored);
+
+// The sound played while the pointer is over a point ("SON", 0 to 6).
+enum class PointSound { kSilent, kBeep, kAsterisk, kExclamation, kHand, kDefault, kQuestion };
+PointSound PointSoundOfSetting(int stored);  // out of 0 ... 6: silent
+
 struct Preferences {
-    int language = 2;                           // "Langue": 1 French, any other value English
-    int soundChoice = 1;                        // "SON"
+    Language language = Language::kEnglish;     // "Langue"
+    PointSound sound = PointSound::kBeep;       // "SON"
     bool suppressUseless = true;                // "SUPPR"
     bool tipOfTheDay = false;                   // show the tip at the first activation ("Tips")
     std::uint32_t radialGridColour = 11711154;  // "Couleur_GR"
@@ -20,8 +29,8 @@ struct Preferences {
     int radialRayCount = 0;                     // "VALEURGR"; 0: read it when needed
 };
 
-void SetLanguage(Session& s, int language);
-void SetSoundChoice(Session& s, int choice);
+void SetLanguage(Session& s, Language language);
+void SetPointSound(Session& s, PointSound sound);
 void SetSuppressUseless(Session& s, bool on);
 void SetTipOfTheDay(Session& s, bool on);
 void SetRadialGridColour(Session& s, std::uint32_t colour);

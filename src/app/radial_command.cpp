@@ -1,11 +1,11 @@
 // Command 40060 around the pure ray walk: flags, cursor, settings, the active drawing.
 #include <algorithm>
 
-#include "app/count_report.h"
 #include "app/document.h"
 #include "app/editing.h"
 #include "app/frame.h"
 #include "app/main_window.h"
+#include "app/messages.h"
 #include "app/paint.h"
 #include "app/preferences.h"
 #include "app/recognition_commands.h"
@@ -22,14 +22,14 @@ void RadialRecognitionCommand(Session& s) {
     if (s.toggles.radialGridShown) {
         // First press: a plain view to trace on; the flag stays up until a recognition ends.
         SetRadialGridShown(s, false);
-        platform::InvalidateClient();
+        RequestRepaint(s);
         return;
     }
     platform::SetCursor(platform::kCursorRecognition);
     RecognizeAlongRays(s);
     SetModified(s, true);
     SetRadialGridShown(s, true);
-    platform::InvalidateClient();
+    RequestRepaint(s);
     SetPlainView(s, false);
 }
 
@@ -56,7 +56,7 @@ void RecognizeAlongRays(Session& s) {
 bool AppendWindowPoint(Session& s, int x, int y) {
     Drawing& drawing = ActiveDrawing(s.store);
     if (PushPoint(drawing, ModelFromWindow(s.view, x, y)) == EditResult::kFull) {
-        ShowPointCount(kOverLimitTitle, drawing.count);
+        ShowOutcome(s, Failed(PointsOverLimitNotice(drawing.count)));
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 #include "resources/radial_origin_dialog.h"
 
 #include "app/language.h"
+#include "app/paint.h"
 #include "app/preferences.h"
 #include "app/recognition_commands.h"
 #include "app/session.h"
@@ -50,7 +51,7 @@ void Step(Session& s, platform::DialogHandle dialog, int bar, int code) {
     SetRadialGridOrigin(s, x, y);
     platform::SetDlgItemInt(dialog, horizontal ? res::kRadialOriginXEdit : res::kRadialOriginYEdit,
                             value);
-    platform::InvalidateClient();
+    RequestRepaint(s);
 }
 
 void Procedure(Session& s, platform::DialogHandle dialog, const platform::DialogEvent& event) {
@@ -62,7 +63,7 @@ void Procedure(Session& s, platform::DialogHandle dialog, const platform::Dialog
             if (event.control == res::kRadialOriginXEdit ||
                 event.control == res::kRadialOriginYEdit) {
                 ReadFields(s, dialog);
-                platform::InvalidateClient();
+                RequestRepaint(s);
             }
             break;
         case Kind::Command:

@@ -57,14 +57,16 @@ void LengthAndAngle(const Session& s, ModelPoint pointer) {
 
 }  // namespace
 
-void PlayPointSound(int soundChoice) {
-    constexpr unsigned kSounds[] = {0xFFFFFFFF,
+void PlayPointSound(PointSound sound) {
+    // The platform's beep of each sound, in the order of PointSound.
+    constexpr unsigned kSounds[] = {0,
+                                    0xFFFFFFFF,
                                     platform::kMbIconAsterisk,
                                     platform::kMbIconExclamation,
                                     platform::kMbIconHand,
                                     platform::kMbOk,
                                     platform::kMbIconQuestion};
-    if (soundChoice >= 1 && soundChoice <= 6) platform::MessageBeep(kSounds[soundChoice - 1]);
+    if (sound != PointSound::kSilent) platform::MessageBeep(kSounds[static_cast<int>(sound)]);
 }
 
 void ShowReadout(Session& s, ModelPoint pointer, int index) {
@@ -84,7 +86,7 @@ void ShowReadout(Session& s, ModelPoint pointer, int index) {
 
     if (index >= 0) {
         platform::SetStatusText(3, FormatInCLocale("\tPt %-5i", index + 1));
-        PlayPointSound(s.prefs.soundChoice);
+        PlayPointSound(s.prefs.sound);
     } else {
         platform::SetStatusText(3, std::string(26, ' '));
     }
@@ -106,7 +108,7 @@ void ToggleCrossHair(Session& s) {
         LineTo(surface, p.x, bottom);
         platform::PresentSurface();
     } else {
-        platform::InvalidateClient();
+        RequestRepaint(s);
     }
     SetCrossHairShown(s, !s.toggles.crossHairShown);
 }

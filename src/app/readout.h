@@ -1,6 +1,7 @@
 // The coordinate readout of the status bar and the F2 cross-hair.
 #pragma once
 
+#include "app/preferences.h"
 #include "model/drawing_store.h"
 
 namespace vf {
@@ -14,9 +15,8 @@ struct Session;
 // insert mode. Plays the sound choice while over a point. Computes in single precision.
 void ShowReadout(Session& s, ModelPoint pointer, int index);
 
-// The sound of a sound choice (0 to 6) through the platform's beeps; 0 and unknown values are
-// silent.
-void PlayPointSound(int soundChoice);
+// The sound through the platform's beeps.
+void PlayPointSound(PointSound sound);
 
 // F2: draws two client-wide lines through the pointer on the window surface and shows them,
 // or, when they are on, asks for a repaint that removes them.

@@ -3,18 +3,25 @@
 // snapshot and read the window surface as it is displayed when they begin.
 #pragma once
 
+#include "app/outcome.h"
+
 namespace vf {
 
 struct Session;
 
 // Command 114: traces the outline from the pure black pixels of the window surface: the
-// picture-loaded test (message 12), then RecognizeOutline with the recognition cursor and
-// the plain view flag raised; sets the modified flag and asks for a repaint.
+// picture-loaded test (message 12), then AutomaticRecognition; shows its reports, beeps
+// once the outline is traced, and asks for a repaint.
 void AutomaticRecognitionCommand(Session& s);
-// The scan and the chaining of command 114: marks the black pixels found in cyan at once,
-// reports their number ("Test"), refuses more than 6000, and ends with a beep. Does
-// nothing when no picture is displayed.
-void RecognizeOutline(Session& s);
+// The work of command 114 between its test and its reports, shared with the command line:
+// RecognizeOutline with the recognition cursor and the plain view flag raised, then the
+// modified flag set.
+Outcome AutomaticRecognition(Session& s);
+// The scan and the chaining: marks the black pixels found in cyan at once and replaces the
+// active drawing with their chain. Done with their number to report (a point count, "Test");
+// failed with it and the count over the limit for more than 6000 (nothing traced), or
+// without a word when no picture is displayed.
+Outcome RecognizeOutline(Session& s);
 
 // Command 40060: while the radial grid is shown, hides it and asks for a plain repaint;
 // otherwise runs RecognizeAlongRays, shows the grid again and asks for a repaint.

@@ -15,15 +15,17 @@
 namespace vf {
 namespace {
 
-// Shows tip n in the interface language (nothing for a language other than 1 or 2), then
+// Shows tip n in the interface language (nothing for Language::kBuiltMenus), then
 // moves n to the next tip. A stored index outside the table shows an empty tip once.
 void ShowTip(const Session& s, platform::DialogHandle dialog, int& n) {
     const auto tips = res::Tips();
     const int count = static_cast<int>(tips.size());
     const bool inTable = n >= 0 && n < count;
-    const int language = s.prefs.language;
-    if (language == 1 || language == 2) {
-        const char* text = !inTable ? "" : language == 1 ? tips[n].french : tips[n].english;
+    const Language language = s.prefs.language;
+    if (language != Language::kBuiltMenus) {
+        const char* text = !inTable                        ? ""
+                           : language == Language::kFrench ? tips[n].french
+                                                           : tips[n].english;
         platform::SetDlgItemText(dialog, res::kTipEdit, text);
     }
     n = inTable && n + 1 < count ? n + 1 : 0;
@@ -40,7 +42,7 @@ void TipOfTheDayDialog(Session& s) {
                     platform::CheckDlgButton(d, res::kTipShowAtStartup,
                                              ReadSettingInt(settings::kTips) != 0);
                     n = ReadSettingInt(settings::kTipNumber);
-                    if (s.prefs.language == 2) {
+                    if (s.prefs.language == Language::kEnglish) {
                         platform::SetDialogTitle(d, "Tip of the day");
                         platform::SetDlgItemText(d, res::kTipHeading, "Did you know...");
                         platform::SetDlgItemText(d, res::kTipShowAtStartup, "Show tips at startup");

@@ -26,8 +26,8 @@ namespace vf {
 
 void StartUp(Session& s) {
     const std::string defaultLanguage = platform::SystemLanguageName() == "French" ? "1" : "2";
-    SetLanguage(s, ParseInt(ReadSetting(settings::kLanguage, defaultLanguage)));
-    if (s.prefs.language == 1) {
+    SetLanguage(s, LanguageOfSetting(ParseInt(ReadSetting(settings::kLanguage, defaultLanguage))));
+    if (s.prefs.language == Language::kFrench) {
         SetLabel(s, 1, "Tracé #1");
         SetLabel(s, 2, "Tracé #2");
     } else {
@@ -64,9 +64,10 @@ void OnCreate(Session& s) {
     platform::CheckMenuItem(cmd::kShowStatusBar, true);
     platform::CheckMenuItem(cmd::kDrawingTools, false);
     platform::EnableMenuItem(cmd::kRadialGridOrigin, false);
+    ShowRedoState(s);  // relabelling enables every entry
     // Relabelling clears every check mark: put back the ones the menu starts with.
     platform::CheckMenuItem(s.toggles.gridChoice, true);
-    SetSoundChoice(s, ReadSettingInt(settings::kSound));
+    SetPointSound(s, PointSoundOfSetting(ReadSettingInt(settings::kSound)));
     SetSuppressUseless(s, ReadSettingInt(settings::kSuppressUseless) != 0);
     platform::CheckMenuItem(cmd::kSuppressUseless, s.prefs.suppressUseless);
     platform::SetToolbarState(cmd::kSuppressUseless, s.prefs.suppressUseless

@@ -44,14 +44,18 @@ std::string CleanTooltipText(std::string_view text) {
     return cleaned;
 }
 
-std::optional<std::string> OnTooltip(const Session& s, int command) {
+std::optional<std::string> TooltipText(const Session& s, int command) {
     const res::Tooltip* tooltip = res::FindTooltip(command);
     if (!tooltip || !tooltip->french) return std::nullopt;
     const char* text = tooltip->french;
     if (!IsFrench(s)) text = tooltip->english ? tooltip->english : res::kNotImplemented;
-    std::string cleaned = CleanTooltipText(text);
-    platform::SetStatusText(0, cleaned, true);
-    return cleaned;
+    return CleanTooltipText(text);
+}
+
+std::optional<std::string> OnTooltip(const Session& s, int command) {
+    std::optional<std::string> text = TooltipText(s, command);
+    if (text) platform::SetStatusText(0, *text, true);
+    return text;
 }
 
 }  // namespace vf

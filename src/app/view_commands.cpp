@@ -7,6 +7,7 @@
 #include "app/frame.h"
 #include "app/journal.h"
 #include "app/language.h"
+#include "app/paint.h"
 #include "app/preferences.h"
 #include "app/session.h"
 #include "app/view_toggles.h"
@@ -78,7 +79,7 @@ void ToggleCommand(Session& s, int command) {
         platform::SetToolbarState(command, on ? ToolState::EnabledPressed : ToolState::Enabled);
     }
     if (toggle->follow) toggle->follow(on);
-    if (toggle->repaint) platform::InvalidateClient();
+    if (toggle->repaint) RequestRepaint(s);
 }
 
 void GridCommand(Session& s, int command) {
@@ -88,12 +89,12 @@ void GridCommand(Session& s, int command) {
     platform::CheckMenuItem(command, true);
     // Pressed and greyed: the chosen grid cannot be clicked again.
     platform::SetToolbarState(command, ToolState::Pressed);
-    platform::InvalidateClient();
+    RequestRepaint(s);
 }
 
 void SwitchDrawingCommand(Session& s) {
     const bool firstWasActive = ActiveDrawingNumber(s.store) == 1;
-    s.store.active = firstWasActive ? 2 : 1;
+    s.store.active = firstWasActive ? DrawingId::kSecond : DrawingId::kFirst;
     ShowActiveLabel(s);
     platform::SetToolbarState(cmd::kDrawing2,
                               firstWasActive ? ToolState::EnabledPressed : ToolState::Enabled);
@@ -109,8 +110,9 @@ void ResetCoordinatesCommand(Session& s) {
     ClearDrawing(s);
     ShowActiveLabel(s);
     SetModified(s, false);
-    platform::InvalidateClient();
+    RequestRepaint(s);
     SetDatComment(s, "");
+    ForgetSteps(s);
     DeleteSnapshots(s);
 }
 

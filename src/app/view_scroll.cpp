@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/frame.h"
+#include "app/paint.h"
 #include "app/session.h"
 #include "base/c_locale.h"
 #include "model/view_transform.h"
@@ -14,7 +15,7 @@ namespace {
 void StepZoom(Session& s, int direction) {
     s.view.zoom = SteppedZoom(s.view.zoom, direction);
     ShowZoomText(s);
-    platform::InvalidateClient();
+    RequestRepaint(s);
 }
 
 void SetBar(platform::ScrollBarId bar, int minimum, int maximum, int& remembered) {
@@ -73,7 +74,7 @@ void OnScroll(Session& s, int bar, int code, int thumbPosition) {
     }
     if (remembered != platform::GetScrollPos(id)) {
         platform::SetScrollPos(id, remembered, true);
-        platform::InvalidateClient();
+        RequestRepaint(s);
     }
 }
 

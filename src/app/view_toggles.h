@@ -25,5 +25,7 @@ void SetZoomMode(Session& s, bool on);
 void SetFitMode(Session& s, bool on);
 void SetCrossHairShown(Session& s, bool on);
 void SetGridChoice(Session& s, int choice);
+// The square grid's step of a grid choice, window pixels at zoom 1; 0 for no grid.
+int GridStep(int gridChoice);
 
 }  // namespace vf

@@ -12,11 +12,14 @@
 #include "app/file_commands.h"
 #include "app/file_readers.h"
 #include "app/frame.h"
+#include "app/journal.h"
 #include "app/language.h"
 #include "app/messages.h"
+#include "app/paint.h"
 #include "app/session.h"
 #include "base/c_locale.h"
 #include "base/numeric.h"
+#include "formats/file_formats.h"
 #include "formats/vrml.h"
 #include "model/drawing_store.h"
 #include "platform/platform.h"
@@ -91,17 +94,12 @@ bool OpenVrmlFile(Session& s, VrmlDialogState& state, DialogHandle dialog) {
     request.defaultExtension = extension;
     if (!chosen) return false;
 
-    const std::string path =
-        FindIgnoringExtensionCase(ReplaceLastChars(request.fileName, 3, "WRL"), request.fileName);
-    const FileRead<std::string> first = ReadVrmlFirstLine(path);
-    if (!ReportOpen(s, first.status, path)) return false;
-    // Anything else would list nothing or rubbish without a word: refused, and said so.
-    if (!IsVrml2Header(first.content)) {
-        ShowMessage(s, msg::kNotVrml, path);
-        return false;
-    }
+    const std::string path = FileToRead(FormatId::kVrml, request.fileName);
+    const Outcome checked = CheckVrmlHeader(path);
+    ShowOutcome(s, checked);
+    if (!checked.Done()) return false;
     DrawingNumber(s.store, 1).count = 0;
-    platform::InvalidateClient();
+    RequestRepaint(s);
     s.vrmlPath = path;
     platform::SetDlgItemText(dialog, res::kVrmlSummary, path);
     ForgetCouples(state, dialog);
@@ -111,7 +109,7 @@ bool OpenVrmlFile(Session& s, VrmlDialogState& state, DialogHandle dialog) {
 }
 
 // After a scan that lists nothing, or less than the file holds: what was found instead.
-void ReportScan(Session& s, const VrmlScan& scan) {
+Outcome ScanOutcome(const Session& s, const VrmlScan& scan) {
     if (!scan.fuselageFound) {
         std::string found =
             FormatInCLocale(Tr(s, "%d ligne(s) de point", "%d point line(s)"), scan.otherPoints);
@@ -120,20 +118,19 @@ void ReportScan(Session& s, const VrmlScan& scan) {
                 FormatInCLocale(Tr(s, ", dont %d à plusieurs points", ", %d with several points"),
                                 scan.otherSeveralPointLines);
         }
-        ShowMessage(s, msg::kNoFuselage, found);
-        return;
+        return Failed(MessageNotice(msg::kNoFuselage, found));
     }
-    if (scan.couples.empty()) {
-        ShowMessage(s, msg::kNoCouple);
-        return;
-    }
+    if (scan.couples.empty()) return Failed(MessageNotice(msg::kNoCouple));
+    Outcome outcome;
     if (scan.couplesInFile > kMaxVrmlCouples) {
-        ShowMessage(s, msg::kCoupleLimit, FormatInCLocale("%d", scan.couplesInFile));
+        outcome.Tell(MessageNotice(msg::kCoupleLimit, FormatInCLocale("%d", scan.couplesInFile)));
     }
     if (scan.severalPointLines > 0) {
-        ShowMessage(s, msg::kSeveralPoints, FormatInCLocale("%d", scan.severalPointLines));
+        outcome.Tell(
+            MessageNotice(msg::kSeveralPoints, FormatInCLocale("%d", scan.severalPointLines)));
     }
-    ReportReadStop(s, scan.stop);
+    if (scan.stop.AtPointLimit()) outcome.Tell(PointLimitNotice());
+    return outcome;
 }
 
 // Any entry of the parts list: the fuselage is the only part whose couples are read.
@@ -143,7 +140,10 @@ void ScanParts(Session& s, VrmlDialogState& state, DialogHandle dialog) {
     state.selected = -1;
     FileRead<VrmlScan> read = ScanVrmlFile(s.vrmlPath);
     // A file gone since it was chosen leaves the dialog as it was.
-    if (!ReportOpen(s, read.status, s.vrmlPath)) return;
+    if (const auto refused = OpenOutcome(read.status, s.vrmlPath)) {
+        ShowOutcome(s, *refused);
+        return;
+    }
     state.scan = std::move(read.content);
     const int count = static_cast<int>(state.scan.couples.size());
     platform::SetDlgItemText(dialog, res::kVrmlSummary,
@@ -152,7 +152,7 @@ void ScanParts(Session& s, VrmlDialogState& state, DialogHandle dialog) {
     for (int k = 1; k <= count; ++k) {
         platform::ListBoxAddString(dialog, res::kVrmlCouples, FormatInCLocale("%3d", k));
     }
-    ReportScan(s, state.scan);
+    ShowOutcome(s, ScanOutcome(s, state.scan));
 }
 
 // The couple of the couples list's selection becomes the outline; false when there is none.
@@ -224,8 +224,11 @@ void Generate(Session& s, const VrmlDialogState& state, DialogHandle dialog) {
     const std::vector<VrmlPair>& outline = SelectedOutline(state);
     // Before any couple was chosen there is nothing to take: the dialog stays.
     if (outline.empty()) return;
-    if (!TakeCouple(s, outline)) return;
-    platform::InvalidateClient();
+    const Outcome taken = TakeCouple(s, outline);
+    ShowOutcome(s, taken);
+    if (!taken.Done()) return;
+    TakeSnapshot(s);
+    RequestRepaint(s);
     SetModified(s, true);
     platform::EndDialog(dialog, 1);
 }
@@ -249,7 +252,7 @@ void Close(Session& s, const VrmlDialogState& state, DialogHandle dialog) {
     DrawingNumber(s.store, 1) = state.backup;
     // Drawing #1 is as it was: the work is no more modified than it was then.
     SetModified(s, state.modifiedAtOpening);
-    platform::InvalidateClient();
+    RequestRepaint(s);
     platform::EndDialog(dialog, 0);
 }
 
@@ -292,19 +295,27 @@ void Procedure(Session& s, VrmlDialogState& state, DialogHandle dialog,
 }  // namespace
 
 void OpenVrmlCommand(Session& s) {
-    s.store.active = 1;
+    s.store.active = DrawingId::kFirst;
     platform::SetToolbarState(cmd::kDrawing1, platform::ToolState::EnabledPressed);
     platform::SetToolbarState(cmd::kDrawing2, platform::ToolState::Enabled);
-    platform::InvalidateClient();
+    RequestRepaint(s);
     VrmlDialogState state;
     platform::RunModalDialog(res::VrmlDialog(),
                              [&s, &state](DialogHandle dialog, const platform::DialogEvent& event) {
                                  Procedure(s, state, dialog, event);
                              });
-    platform::InvalidateClient();
+    RequestRepaint(s);
 }
 
-bool TakeCouple(Session& s, const std::vector<VrmlPair>& outline) {
+Outcome CheckVrmlHeader(const std::string& path) {
+    const FileRead<std::string> first = ReadVrmlFirstLine(path);
+    if (auto refused = OpenOutcome(first.status, path)) return *refused;
+    // Anything else would list nothing or rubbish without a word: refused, and said so.
+    if (!IsVrml2Header(first.content)) return Failed(MessageNotice(msg::kNotVrml, path));
+    return {};
+}
+
+Outcome TakeCouple(Session& s, const std::vector<VrmlPair>& outline) {
     VrmlExtent extent;
     for (const VrmlPair& pair : outline) extent.Add(pair.y, pair.z);
     const WindowFrame& frame = s.frame;
@@ -313,14 +324,11 @@ bool TakeCouple(Session& s, const std::vector<VrmlPair>& outline) {
                                        (frame.statusBarShown ? 20 : 0));
     const double scale =
         FitScale(width, extent.maxY - extent.minY, height, extent.maxZ - extent.minZ);
-    if (!std::isfinite(scale)) {
-        ShowMessage(s, msg::kNoExtent);
-        return false;
-    }
-    s.store.active = 1;
+    if (!std::isfinite(scale)) return Failed(MessageNotice(msg::kNoExtent));
+    s.store.active = DrawingId::kFirst;
     AssignReadPoints(DrawingNumber(s.store, 1), ModelOutline(outline, scale, extent));
     CenterDrawing(s);
-    return true;
+    return {};
 }
 
 }  // namespace vf

@@ -8,6 +8,7 @@
 
 #include "base/c_locale.h"
 #include "base/numeric.h"
+#include "formats/file_formats.h"
 #include "formats/text_file.h"
 
 namespace vf {
@@ -228,7 +229,7 @@ std::string FormatDatPairs(const std::vector<NormalisedPair>& pairs) {
 
 FileRead<DatContent> ReadDatFile(const std::string& path, const ReadContext& context) {
     FileRead<DatContent> read;
-    InputFile in(FindIgnoringExtensionCase(ReplaceLastChars(path, 3, "DAT"), path));
+    InputFile in(FileToRead(FormatId::kDat, path));
     read.status = in.Status();
     if (!read.Opened()) return read;
     LineReader lines(in.Descriptor());
@@ -254,7 +255,7 @@ std::string ConversionPath(const std::string& path, std::string_view kind) {
 WriteResult WriteDatFile(const std::string& path, const std::vector<ModelPoint>& outline,
                          const std::string* comment) {
     WriteResult result;
-    result.path = ReplaceExtensionFromFirstDot(path, ".DAT");
+    result.path = FileToWrite(FormatId::kDat, path);
     result.status = WriteWholeFile(result.path, FormatDat(outline, comment));
     return result;
 }

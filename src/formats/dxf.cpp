@@ -9,6 +9,7 @@
 
 #include "base/c_locale.h"
 #include "base/numeric.h"
+#include "formats/file_formats.h"
 
 namespace vf {
 namespace {
@@ -377,7 +378,7 @@ std::string FormatDxf(const ModelPoint* points, int count, int drawingNumber) {
 
 FileRead<DxfContent> ReadDxfFile(const std::string& path, const ReadContext& context) {
     FileRead<DxfContent> read;
-    InputFile in(FindIgnoringExtensionCase(ReplaceLastChars(path, 3, "DXF"), path));
+    InputFile in(FileToRead(FormatId::kDxf, path));
     read.status = in.Status();
     if (!read.Opened()) return read;
     LineReader lines(in.Descriptor(), 255);
@@ -387,7 +388,7 @@ FileRead<DxfContent> ReadDxfFile(const std::string& path, const ReadContext& con
 
 WriteResult WriteDxfFile(const std::string& path, const Drawing& drawing, int drawingNumber) {
     WriteResult result;
-    result.path = ReplaceExtensionFromFirstDot(path, ".DXF");
+    result.path = FileToWrite(FormatId::kDxf, path);
     result.status =
         WriteWholeFile(result.path, FormatDxf(drawing.points.data(), drawing.count, drawingNumber));
     return result;

@@ -5,6 +5,7 @@
 
 #include "base/c_locale.h"
 #include "base/numeric.h"
+#include "formats/file_formats.h"
 
 namespace vf {
 namespace {
@@ -87,7 +88,7 @@ HpglContent ParseHpgl(LineReader& lines, const ReadContext& context) {
 
 FileRead<HpglContent> ReadHpglFile(const std::string& path, const ReadContext& context) {
     FileRead<HpglContent> read;
-    InputFile in(FindIgnoringExtensionCase(ReplaceLastChars(path, 3, "PLT"), path));
+    InputFile in(FileToRead(FormatId::kHpgl, path));
     read.status = in.Status();
     if (!read.Opened()) return read;
     LineReader lines(in.Descriptor());

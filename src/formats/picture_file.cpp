@@ -101,8 +101,6 @@ std::uint8_t GreyLevel(std::uint32_t colour) {
     return static_cast<std::uint8_t>(Luminance1000(colour) / 1000);
 }
 
-bool IsDark(std::uint32_t colour) { return Luminance1000(colour) < 128 * 1000; }
-
 std::optional<MonoBitmap> LoadPicture(const std::string& path) {
     try {
         std::optional<std::vector<unsigned char>> bytes = ReadWholeFile(path);

@@ -21,9 +21,8 @@ constexpr std::int64_t kMaxPicturePixels = std::int64_t{1} << 28;
 std::optional<MonoBitmap> LoadPicture(const std::string& path);
 
 // The luminance 0.299 R + 0.587 G + 0.114 B of the colour (0x00BBGGRR), rounded down.
+// The picture is black where this is below the middle grey 128, white elsewhere: dark ink of
+// any hue becomes black, paper white.
 std::uint8_t GreyLevel(std::uint32_t colour);
-// Black where the luminance is below the middle grey 128 (so where GreyLevel is below 128),
-// white elsewhere: dark ink of any hue becomes black, paper white.
-bool IsDark(std::uint32_t colour);
 
 }  // namespace vf

@@ -8,6 +8,7 @@
 
 #include "base/c_locale.h"
 #include "base/numeric.h"
+#include "formats/file_formats.h"
 #include "formats/text_file.h"
 
 namespace vf {
@@ -40,29 +41,53 @@ char* PutPointLines(char* out, std::string_view keyword, const Drawing& drawing)
 
 void FormatProject(const ProjectHeader& header, const Drawing& first, const Drawing& second,
                    std::string& text) {
+    ProjectText kept;
+    kept.text = std::move(text);
+    FormatProject(header, first, second, kept);
+    text = std::move(kept.text);
+}
+
+void FormatProject(const ProjectHeader& header, const Drawing& first, const Drawing& second,
+                   ProjectText& kept) {
+    const Drawing* drawings[2] = {&first, &second};
+    for (int d = 0; d < 2; ++d) {
+        const Drawing& drawing = *drawings[d];
+        ProjectText::Lines& lines = kept.drawings[d];
+        const auto points = drawing.points.begin();
+        if (std::equal(lines.points.begin(), lines.points.end(), points, points + drawing.count)) {
+            continue;
+        }
+        lines.points.assign(points, points + drawing.count);
+        lines.text.resize(kPointLineRoom * static_cast<std::size_t>(drawing.count));
+        char* end = PutPointLines(lines.text.data(), d == 0 ? "ECRAN1" : "ECRAN2", drawing);
+        lines.text.resize(static_cast<std::size_t>(end - lines.text.data()));
+        for (int k = 0; k < drawing.count; ++k) {
+            const std::int64_t x = drawing.points[k].x;
+            lines.smallestX = k == 0 ? x : std::min(lines.smallestX, x);
+            lines.largestX = k == 0 ? x : std::max(lines.largestX, x);
+        }
+    }
     // The extent is for information only; it is kept in 64 bits so that it is never wrong.
     std::int64_t smallest = 0;
     std::int64_t largest = 0;
     bool any = false;
-    for (const Drawing* drawing : {&first, &second}) {
-        for (int k = 0; k < drawing->count; ++k) {
-            const std::int64_t x = drawing->points[k].x;
-            smallest = any ? std::min(smallest, x) : x;
-            largest = any ? std::max(largest, x) : x;
-            any = true;
-        }
+    for (const ProjectText::Lines& lines : kept.drawings) {
+        if (lines.points.empty()) continue;
+        smallest = any ? std::min(smallest, lines.smallestX) : lines.smallestX;
+        largest = any ? std::max(largest, lines.largestX) : lines.largestX;
+        any = true;
     }
-    text.resize(kHeaderRoom +
-                kPointLineRoom * static_cast<std::size_t>(first.count + second.count));
+    std::string& text = kept.text;
+    text.resize(kHeaderRoom);
     char* out = PutKeywordLine(text.data(), "OffsetZero", header.offsetX, header.offsetY);
     *out++ = ' ';
     out = std::to_chars(out, out + 20, largest - smallest).ptr;
     *out++ = '\n';
     out = PutKeywordLine(out, "OffsetImage", header.pictureOffsetX, header.pictureOffsetY);
     *out++ = '\n';
-    out = PutPointLines(out, "ECRAN1", first);
-    out = PutPointLines(out, "ECRAN2", second);
     text.resize(static_cast<std::size_t>(out - text.data()));
+    text += kept.drawings[0].text;
+    text += kept.drawings[1].text;
 }
 
 ProjectContent ParseProject(LineReader& lines) {
@@ -101,7 +126,7 @@ ProjectContent ParseProject(LineReader& lines) {
 
 FileRead<ProjectContent> ReadProjectFile(const std::string& path) {
     FileRead<ProjectContent> read;
-    InputFile in(FindIgnoringExtensionCase(ReplaceLastChars(path, 3, "VFM"), path));
+    InputFile in(FileToRead(FormatId::kProject, path));
     read.status = in.Status();
     if (!read.Opened()) return read;
     LineReader lines(in.Descriptor());
@@ -110,12 +135,12 @@ FileRead<ProjectContent> ReadProjectFile(const std::string& path) {
 }
 
 WriteResult WriteProjectFile(const std::string& path, const ProjectHeader& header,
-                             const Drawing& first, const Drawing& second, std::string& buffer,
+                             const Drawing& first, const Drawing& second, ProjectText& kept,
                              WriteOptions options) {
     WriteResult result;
-    result.path = ReplaceLastChars(path, 3, "VFM");
-    FormatProject(header, first, second, buffer);
-    result.status = WriteWholeFile(result.path, buffer, options);
+    result.path = FileToWrite(FormatId::kProject, path);
+    FormatProject(header, first, second, kept);
+    result.status = WriteWholeFile(result.path, kept.text, options);
     return result;
 }
 

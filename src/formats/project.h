@@ -1,6 +1,7 @@
 // Project files (.VFM): both drawings, the origin offsets and the picture offset pair.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -23,6 +24,21 @@ struct ProjectHeader {
 void FormatProject(const ProjectHeader& header, const Drawing& first, const Drawing& second,
                    std::string& text);
 
+// The project text kept by a caller that writes often, with the lines of each drawing and
+// the points they were made from: the lines of a drawing that did not change since the last
+// text are not formatted again (after a one-point edit, one drawing of the two is).
+struct ProjectText {
+    std::string text;
+    struct Lines {
+        std::vector<ModelPoint> points;
+        std::string text;
+        std::int64_t smallestX = 0, largestX = 0;  // of the points, when there are some
+    } drawings[2];
+};
+// Replaces kept.text by the project text.
+void FormatProject(const ProjectHeader& header, const Drawing& first, const Drawing& second,
+                   ProjectText& kept);
+
 struct ProjectContent {
     std::optional<std::pair<int, int>> offsets;        // the last "OffsetZero" line
     std::optional<std::pair<int, int>> pictureOffset;  // the last "OffsetImage" line
@@ -36,10 +52,10 @@ ProjectContent ParseProject(LineReader& lines);
 
 // path with its last three characters replaced by "VFM" (any letter case on disk).
 FileRead<ProjectContent> ReadProjectFile(const std::string& path);
-// The project text as path with its last three characters replaced by "VFM". `buffer` holds
+// The project text as path with its last three characters replaced by "VFM". `kept` holds
 // the text and may be kept by the caller for the next write.
 WriteResult WriteProjectFile(const std::string& path, const ProjectHeader& header,
-                             const Drawing& first, const Drawing& second, std::string& buffer,
+                             const Drawing& first, const Drawing& second, ProjectText& kept,
                              WriteOptions options = {});
 
 }  // namespace vf

@@ -11,18 +11,10 @@
 #include <cstring>
 #include <random>
 
+#include "base/ascii.h"
+
 namespace vf {
 namespace {
-
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t k = 0; k < a.size(); ++k) {
-        if (LowerAscii(a[k]) != LowerAscii(b[k])) return false;
-    }
-    return true;
-}
 
 constexpr std::size_t kFileBlock = 64 * 1024;
 
@@ -169,8 +161,8 @@ std::string FindIgnoringExtensionCase(const std::string& path, const std::string
     // naca.dat reads naca.dat, whatever spelling the reader asks for.
     const std::size_t fixed = path.size() - std::min(extensionLength, path.size());
     if (chosen.size() == path.size() && chosen.compare(0, fixed, path, 0, fixed) == 0 &&
-        EqualIgnoringCase(std::string_view(chosen).substr(fixed),
-                          std::string_view(path).substr(fixed)) &&
+        EqualIgnoringAsciiCase(std::string_view(chosen).substr(fixed),
+                               std::string_view(path).substr(fixed)) &&
         ::stat(chosen.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
         return chosen;
     }
@@ -192,7 +184,8 @@ std::string FindIgnoringExtensionCase(const std::string& path, const std::string
         const std::string_view candidate = entry->d_name;
         if (candidate.size() != name.size()) continue;
         if (candidate.substr(0, fixedLength) != name.substr(0, fixedLength)) continue;
-        if (!EqualIgnoringCase(candidate.substr(fixedLength), name.substr(fixedLength))) continue;
+        if (!EqualIgnoringAsciiCase(candidate.substr(fixedLength), name.substr(fixedLength)))
+            continue;
         // Several spellings may exist: take the same one every time.
         if (best.empty() || candidate < best) best = candidate;
     }

@@ -5,6 +5,7 @@
 
 #include "base/c_locale.h"
 #include "base/numeric.h"
+#include "formats/file_formats.h"
 
 namespace vf {
 
@@ -202,7 +203,7 @@ double PercentScale(const ReadContext& context) { return ChordScale(context) * 0
 
 FileRead<WngContent> ReadWngFile(const std::string& path, const ReadContext& context) {
     FileRead<WngContent> read;
-    InputFile in(FindIgnoringExtensionCase(ReplaceLastChars(path, 3, "WNG"), path));
+    InputFile in(FileToRead(FormatId::kWng, path));
     read.status = in.Status();
     if (!read.Opened()) return read;
     LineReader lines(in.Descriptor());
@@ -210,12 +211,10 @@ FileRead<WngContent> ReadWngFile(const std::string& path, const ReadContext& con
     return read;
 }
 
-std::string WngPath(const std::string& path) { return ReplaceLastChars(path, 3, "WNG"); }
-
 WriteResult WriteWngFile(const std::string& path, const Drawing& drawing,
                          const ReadContext& context) {
     WriteResult result;
-    result.path = WngPath(path);
+    result.path = FileToWrite(FormatId::kWng, path);
     const std::size_t slash = result.path.rfind('/');
     const std::string_view name = slash == std::string::npos
                                       ? std::string_view(result.path)

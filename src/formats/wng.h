@@ -50,8 +50,7 @@ WngContent ParseWng(LineReader& lines, double q);
 double PercentScale(const ReadContext& context);
 // path with its last three characters replaced by "WNG" (any letter case on disk).
 FileRead<WngContent> ReadWngFile(const std::string& path, const ReadContext& context);
-// The path the writer writes: the last three characters replaced by "WNG".
-std::string WngPath(const std::string& path);
+// As path with its last three characters replaced by "WNG" (formats/file_formats.h).
 WriteResult WriteWngFile(const std::string& path, const Drawing& drawing,
                          const ReadContext& context);
 

@@ -314,7 +314,7 @@ void Generation::Close() {
 }
 
 HalfCoupleResult Generation::Run() {
-    store_.active = 1;
+    store_.active = DrawingId::kFirst;
     if (first_.count < 3) return HalfCoupleResult::kTooFewPoints;
     FindAxis();
     if (Ok()) KeepLeftHalf();
@@ -322,7 +322,7 @@ HalfCoupleResult Generation::Run() {
     if (Ok() && (c_.reinforcement == 1 || c_.reinforcement == 2)) AddReinforcement();
     if (Ok()) LayFlatAndMirror();
     if (Ok()) Close();
-    store_.active = 1;
+    store_.active = DrawingId::kFirst;
     return result_;
 }
 

@@ -22,10 +22,12 @@ Drawing& DrawingNumber(DrawingStore& store, int number) {
 const Drawing& DrawingNumber(const DrawingStore& store, int number) {
     return store.drawings[number == 1 ? 0 : 1];
 }
-int ActiveDrawingNumber(const DrawingStore& store) { return store.active == 1 ? 1 : 2; }
-Drawing& ActiveDrawing(DrawingStore& store) { return DrawingNumber(store, store.active); }
+int ActiveDrawingNumber(const DrawingStore& store) { return static_cast<int>(store.active); }
+Drawing& ActiveDrawing(DrawingStore& store) {
+    return DrawingNumber(store, ActiveDrawingNumber(store));
+}
 const Drawing& ActiveDrawing(const DrawingStore& store) {
-    return DrawingNumber(store, store.active);
+    return DrawingNumber(store, ActiveDrawingNumber(store));
 }
 
 namespace {

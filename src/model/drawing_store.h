@@ -29,9 +29,16 @@ struct Drawing {
     std::int32_t count = 0;
 };
 
+// The drawing that receives the edits. A number from outside (a command-line option) becomes
+// one through DrawingIdOf: 1 is Drawing #1, any other value Drawing #2.
+enum class DrawingId { kFirst = 1, kSecond = 2 };
+constexpr DrawingId DrawingIdOf(int number) {
+    return number == 1 ? DrawingId::kFirst : DrawingId::kSecond;
+}
+
 struct DrawingStore {
     std::array<Drawing, 2> drawings{};
-    int active = 1;         // 1 selects Drawing #1, any other value Drawing #2
+    DrawingId active = DrawingId::kFirst;
     int currentPoint = -1;  // index into the active drawing, or -1; may lie past its end
 };
 

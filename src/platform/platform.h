@@ -173,7 +173,6 @@ int GetDlgItemInt(DialogHandle dialog, int control, bool* ok = nullptr);
 void CheckDlgButton(DialogHandle dialog, int control, bool checked);
 bool IsDlgButtonChecked(DialogHandle dialog, int control);
 void CheckRadioButton(DialogHandle dialog, int first, int last, int checked);
-void EnableDlgItem(DialogHandle dialog, int control, bool enabled);
 void SetDlgItemFocus(DialogHandle dialog, int control);
 void ListBoxReset(DialogHandle dialog, int control);
 int ListBoxAddString(DialogHandle dialog, int control, std::string_view text);

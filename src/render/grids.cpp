@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "base/numeric.h"
-#include "resources/command_ids.h"
 
 namespace vf {
 namespace {
@@ -25,15 +24,8 @@ std::int64_t FirstStepFrom(std::int64_t origin, std::int64_t step, std::int64_t 
 
 }  // namespace
 
-void PaintSquareGrid(Surface& surface, const ViewTransform& view, int gridChoice, int width,
-                     int height) {
-    int base = 0;
-    switch (gridChoice) {
-        case cmd::kGrid100: base = 100; break;
-        case cmd::kGrid20: base = 20; break;
-        case cmd::kGrid50: base = 50; break;
-        default: return;
-    }
+void PaintSquareGrid(Surface& surface, const ViewTransform& view, int base, int width, int height) {
+    if (base <= 0) return;
     const int step = static_cast<int>(view.zoom * static_cast<float>(base));
     if (step < 10) return;
     SelectPen(surface, {PenStyle::Dot, 1, kGridRed});

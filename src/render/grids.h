@@ -13,11 +13,10 @@ namespace vf {
 constexpr Colour kGridRed = Rgb(255, 0, 0);
 constexpr Colour kAxisBlue = Rgb(0, 0, 255);
 
-// Lines every trunc(zoom x step) pixels right of and above and below the model origin, for the
-// grid choices 110 (step 100), 111 (20) and 112 (50); nothing for another choice or when the
-// step falls under 10 pixels. Dotted red.
-void PaintSquareGrid(Surface& surface, const ViewTransform& view, int gridChoice, int width,
-                     int height);
+// Lines every trunc(zoom x step) pixels right of and above and below the model origin, `step`
+// window pixels at zoom 1 (0 or less: no grid); nothing when the zoomed step falls under 10
+// pixels. Dotted red.
+void PaintSquareGrid(Surface& surface, const ViewTransform& view, int step, int width, int height);
 
 struct RadialGridScene {
     int originX = 0, originY = 0;  // window pixels

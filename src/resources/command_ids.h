@@ -45,5 +45,6 @@ constexpr int kDrawingTools = 40059;
 constexpr int kRadialRecognition = 40060;
 constexpr int kZoomBmp = 40067;
 constexpr int kZoom = 40069;
+constexpr int kRedo = 40070;
 
 }  // namespace cmd

@@ -31,6 +31,8 @@ constexpr MenuEntry kMenu[] = {
     {1, K::Item, cmd::kResetCoordinates, "&Remise à Zéro des coordonnées"},
     {1, K::Separator},
     {1, K::Item, cmd::kUndo, "Undo\tCtrl+Z"},
+    // Greyed until there is something to redo.
+    {1, K::Item, cmd::kRedo, "Rétablir\tCtrl+Y", false, true, true},
     {1, K::Item, cmd::kExit, "&Quitter"},
     {0, K::Popup, 0, "&Affichage"},
     {1, K::Item, cmd::kCoordinatesList, "&Liste des coordonnées\tCtrl+L"},
@@ -57,10 +59,9 @@ constexpr MenuEntry kMenu[] = {
 };
 
 constexpr Accelerator kAccelerators[] = {
-    {'D', cmd::kDeformations},
-    {'L', cmd::kCoordinatesList},
-    {'O', cmd::kOpenPicture},
-    {'Z', cmd::kUndo},
+    {'D', cmd::kDeformations}, {'L', cmd::kCoordinatesList},
+    {'O', cmd::kOpenPicture},  {'Z', cmd::kUndo},
+    {'Y', cmd::kRedo},         {'Z', cmd::kRedo, true},
 };
 
 }  // namespace

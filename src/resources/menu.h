@@ -13,12 +13,16 @@ struct MenuEntry {
     const char* text = "";  // as built (French); "\t" introduces the shortcut text
     bool checked = false;
     bool greyed = false;
+    // Shows its tooltip (res::FindTooltip) and its status text while it is hovered, for an
+    // entry that no toolbar button explains.
+    bool tooltip = false;
 };
 std::span<const MenuEntry> MainMenu();
 
 struct Accelerator {
     char key;  // with Ctrl
     int command;
+    bool shift = false;  // with Ctrl and Shift
 };
 std::span<const Accelerator> Accelerators();
 

@@ -87,6 +87,7 @@ constexpr MenuText kMenuTexts[] = {
     {Item(cmd::kAccurateTracing), "Tracé &précis", "&Accurate tracing"},
     {Item(cmd::kResetCoordinates), "Remise à zéro des coordonnées", "Reset coo&rdinates"},
     {Item(cmd::kUndo), "Défaire", nullptr},
+    {Item(cmd::kRedo), "Rétablir\tCtrl+Y", "Redo\tCtrl+Y"},
     {Item(cmd::kExit), "Quitter", "Exit"},
     {Bar(1), "&Affichage", "&View"},
     {Item(cmd::kCoordinatesList), "&Liste des coordonnées\tCtrl+L", "Coordinates &List\tCtrl+L"},

@@ -32,6 +32,7 @@ constexpr Tooltip kTooltips[] = {
      "Automatic drawing analysis with Radial Grid"},
     {cmd::kAccurateTracing, "Tracé précis", "Accurate tracing"},
     {cmd::kUndo, "Défaire", "Undo"},
+    {cmd::kRedo, "Rétablir", "Redo"},  // shown by its menu entry: it has no button
     {cmd::kSuppressUseless, "Suppression des points inutiles", "Invalidate unused point deleting"},
     {cmd::kRadialGrid, "Grille &radiale", "Radial grid"},
     {cmd::kDrawing1, "Tracé n° 1", "Drawing #1"},

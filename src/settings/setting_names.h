@@ -19,7 +19,7 @@ namespace settings {
 
 // The system locale's language decides the default (1 French, 2 English).
 inline constexpr Setting kLanguage{"Langue", "", 0, 0, true};
-// Written as "Son" by the dialog that changes it; the store matches both spellings.
+// A value stored as "Son" by earlier versions reads the same: names match in any case.
 inline constexpr Setting kSound{"SON", "1", 0, 6};
 // The user's home folder.
 inline constexpr Setting kDefaultFolder{"REP_INSTALL", "", 0, 0, true};

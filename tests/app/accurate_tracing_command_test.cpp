@@ -20,6 +20,7 @@
 #include "resources/command_ids.h"
 #include "settings/settings_store.h"
 #include "shell_fixture.h"
+#include "support/outcomes.h"
 #include "support/outline_pictures.h"
 
 namespace vf {
@@ -139,7 +140,7 @@ TEST_F(AccurateTracingCommandTest, XfoilLoadsAndPanelsTheDatOfEachTracedAirfoil)
         SCOPED_TRACE(digits);
         ShowAirfoil(digits);
         OnCommand(session, cmd::kAccurateTracing);
-        ASSERT_TRUE(WriteDat(session, folder + "/trace.dat"));
+        ASSERT_TRUE(Shown(session, WriteDat(session, folder + "/trace.dat", WindowAsk(session))));
         const std::string command =
             "cd '" + folder +
             "' && printf 'PLOP\\nG\\n\\nLOAD trace.DAT\\n\\nPANE\\n\\nQUIT\\n'"

@@ -31,7 +31,7 @@ TEST_F(CadCommandsTest, DialogsShowTheirTitlesAndFilters) {
         {cmd::kGenerateWng, true, "Save the .WNG", "*.WNG", "WNG (*.WNG)", "*.wng", "wng"},
         {cmd::kGenerateDxf, true, "Save the .DXF", "*.DXF", "DXF (*.DXF)", "*.dxf", "dxf"},
     };
-    SetLanguage(session, 2);
+    SetLanguage(session, Language::kEnglish);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
         p.fileDialogs.clear();
@@ -52,7 +52,7 @@ TEST_F(CadCommandsTest, DialogsShowTheirTitlesAndFilters) {
 
 TEST_F(CadCommandsTest, OpenedFilesFillTheActiveDrawingAndNameIt) {
     SetClientSize(session, 810, 600);
-    session.store.active = 2;
+    session.store.active = DrawingId::kSecond;
     GivePoints(1, {{1, 1}});
     const struct {
         int command;

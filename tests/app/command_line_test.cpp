@@ -19,6 +19,7 @@
 #include "resources/command_ids.h"
 #include "resources/vrml_dialog.h"
 #include "shell_fixture.h"
+#include "support/outcomes.h"
 #include "support/ppm_picture.h"
 #include "support/vrml_models.h"
 #include "version.h"
@@ -66,22 +67,11 @@ class CommandLineTest : public ShellTest {
         return folder_ + "/" + name;
     }
 
-    TakeShownBoxes Boxes() {
-        return [this] {
-            std::vector<ShownBox> shown;
-            for (const scripted::MessageBoxCall& box : p.messageBoxes) {
-                shown.push_back({box.body, box.title, box.style, box.answer});
-            }
-            p.messageBoxes.clear();
-            return shown;
-        };
-    }
-
     // The command line in the window state of the fixture (1000 x 700, bars shown).
     int Run(std::vector<std::string> arguments) {
         arguments.insert(arguments.begin() + 1, {"--client", "1000x700"});
         std::ostringstream out, err;
-        const int status = RunCommandLine(arguments, out, err, Boxes());
+        const int status = RunCommandLine(arguments, out, err);
         out_ = out.str();
         err_ = err.str();
         return status;
@@ -89,10 +79,10 @@ class CommandLineTest : public ShellTest {
 
     // The window: the first paint, the open command, the repaint it asks for.
     void OpenInWindow(int command, const std::string& path) {
-        (void)PrepareForPaint(session);
+        SettleDisplay(session);
         p.fileAnswers.push_back(path);
         OnCommand(session, command);
-        (void)PrepareForPaint(session);
+        SettleDisplay(session);
     }
 
     // The window's writer of the output's extension: its save command, or the snapshot's
@@ -100,7 +90,7 @@ class CommandLineTest : public ShellTest {
     void SaveInWindow(const std::string& path) {
         const std::string extension = path.substr(path.rfind('.') + 1);
         if (extension == "vfm") {
-            WriteProject(session, path);
+            Shown(session, WriteProject(session, path));
             return;
         }
         const int command = extension == "dat"   ? cmd::kGenerateDat
@@ -118,9 +108,10 @@ class CommandLineTest : public ShellTest {
     void MakeWindowFiles() {
         const std::string dat = Put("source.dat", kDat);
         OpenInWindow(cmd::kOpenDat, dat);
-        ASSERT_TRUE(WriteWng(session, folder_ + "/table.wng", session.frame.clientWidth));
+        ASSERT_TRUE(Shown(session, WriteWng(session, folder_ + "/table.wng",
+                                            session.frame.clientWidth, WindowAsk(session))));
         GivePoints(2, {{0, 0}, {5000, 3000}, {9000, -2000}});
-        WriteProject(session, folder_ + "/both.vfm");
+        Shown(session, WriteProject(session, folder_ + "/both.vfm"));
         Restart();
     }
 };
@@ -195,9 +186,9 @@ TEST_F(CommandLineTest, ACoupleOfAVrmlModelIsTheOneTheImportDialogGenerates) {
             d.Select(res::kVrmlCouples, couple - 1);
             d.Click(res::kVrmlGenerate);
         });
-        (void)PrepareForPaint(session);
+        SettleDisplay(session);
         OnCommand(session, cmd::kOpenVrml);
-        (void)PrepareForPaint(session);
+        SettleDisplay(session);
         SaveInWindow(folder_ + "/window.dat");
         ASSERT_EQ(Run({"convert", "--couple", std::to_string(couple), path, folder_ + "/cli.dat"}),
                   kExitDone)
@@ -235,7 +226,7 @@ TEST_F(CommandLineTest, TracesAsTheWindowsCommandsDo) {
         for (const char* to : {"dat", "vfm"}) {
             SCOPED_TRACE(std::to_string(c.command) + " " + to);
             Restart();
-            (void)PrepareForPaint(session);
+            SettleDisplay(session);
             p.fileAnswers.push_back(picture);
             OnCommand(session, cmd::kOpenPicture);
             Surface& surface = session.surface;
@@ -354,7 +345,7 @@ TEST_F(CommandLineTest, ReportsEachFailureWithItsFileAndStatus) {
         std::vector<std::string> arguments;
         for (const std::string& a : c.arguments) arguments.push_back(expand(a));
         std::ostringstream out, err;
-        EXPECT_EQ(RunCommandLine(arguments, out, err, Boxes()), c.status);
+        EXPECT_EQ(RunCommandLine(arguments, out, err), c.status);
         if (c.message) {
             EXPECT_EQ(err.str(), expand(c.message));
         }
@@ -362,18 +353,29 @@ TEST_F(CommandLineTest, ReportsEachFailureWithItsFileAndStatus) {
 
     // The cases whose text is the window's own message, named by its path.
     std::ostringstream out, err;
-    RunCommandLine({"info", folder + "/noprofile.koo"}, out, err, Boxes());
+    RunCommandLine({"info", folder + "/noprofile.koo"}, out, err);
     EXPECT_EQ(err.str(), "voliform: " + noProfile + "\n");
     err.str("");
-    RunCommandLine({"convert", folder + "/good.dat", folder + "/missing/out.dat"}, out, err,
-                   Boxes());
+    RunCommandLine({"convert", folder + "/good.dat", folder + "/missing/out.dat"}, out, err);
     std::string oneLine = notCreated;
     for (char& ch : oneLine) ch = ch == '\n' ? ' ' : ch;
     EXPECT_EQ(err.str(), "voliform: " + oneLine + "\n");
     err.str("");
-    RunCommandLine({"convert", "--to", "dat", folder + "/good.DAT"}, out, err, Boxes());
+    RunCommandLine({"convert", "--to", "dat", folder + "/good.DAT"}, out, err);
     EXPECT_EQ(err.str(), "voliform: " + folder + "/good.DAT: would replace its input " + folder +
                              "/good.DAT\n");
+    // Every line above came from what the steps returned: no box was opened for it.
+    EXPECT_TRUE(p.messageBoxes.empty()) << p.messageBoxes[0].body;
+}
+
+// The window asks before e387.v2.dat replaces e387.DAT; without a window the answer is Yes.
+TEST_F(CommandLineTest, TheWritersQuestionIsAnsweredYes) {
+    const std::string input = Put("good.dat", kDat);
+    Put("e387.DAT", "OLD\n");
+    ASSERT_EQ(Run({"convert", input, folder_ + "/e387.v2.dat"}), kExitDone) << err_;
+    EXPECT_EQ(out_, input + " -> " + folder_ + "/e387.DAT (5 points)\n");
+    EXPECT_EQ(ReadFile(folder_ + "/e387.DAT").substr(0, 10), "NACA TEST\n");
+    EXPECT_TRUE(p.messageBoxes.empty());
 }
 
 TEST_F(CommandLineTest, OverThePointLimitWritesTheFirst6000AndFails) {
@@ -393,6 +395,7 @@ TEST_F(CommandLineTest, OverThePointLimitWritesTheFirst6000AndFails) {
     EXPECT_NE(err_.find(black + ": "), std::string::npos);
     EXPECT_NE(err_.find(" points found, over 6000: nothing traced\n"), std::string::npos) << err_;
     EXPECT_FALSE(std::filesystem::exists(folder_ + "/black.DAT"));
+    EXPECT_TRUE(p.messageBoxes.empty()) << p.messageBoxes[0].body;
 }
 
 TEST_F(CommandLineTest, OneBadFileInABatchDoesNotStopTheOthers) {
@@ -416,7 +419,7 @@ TEST_F(CommandLineTest, InfoGivesBoundsClosureAndLargestX) {
                         "largest x: point 0 (1000000, 0)\n");
     GivePoints(1, {{0, 0}, {4000, 2000}});
     GivePoints(2, {{1000, 0}, {3000, 1000}, {2000, -1000}, {1000, 0}});
-    WriteProject(session, folder_ + "/two.vfm");
+    Shown(session, WriteProject(session, folder_ + "/two.vfm"));
     const std::string vfm = folder_ + "/two.VFM";
     ASSERT_EQ(Run({"info", vfm}), kExitDone) << err_;
     EXPECT_EQ(out_, vfm +
@@ -437,7 +440,7 @@ TEST_F(CommandLineTest, SpeaksTheLanguageOfTheEnvironment) {
     EXPECT_EQ(Run({"info", "--vite", missing}), kExitUsage);
     EXPECT_EQ(err_, "voliform: option inconnue --vite (voir --help)\n");
     std::ostringstream out, err;
-    EXPECT_EQ(RunCommandLine({"--help"}, out, err, Boxes()), kExitDone);
+    EXPECT_EQ(RunCommandLine({"--help"}, out, err), kExitDone);
     EXPECT_NE(out.str().find("--client LxH        zone client en pixels (défaut 1266x990)"),
               std::string::npos)
         << out.str();
@@ -445,7 +448,7 @@ TEST_F(CommandLineTest, SpeaksTheLanguageOfTheEnvironment) {
 
 TEST_F(CommandLineTest, HelpStatesTheDefaultsAndVersionTheVersion) {
     std::ostringstream out, err;
-    EXPECT_EQ(RunCommandLine({"--help"}, out, err, Boxes()), kExitDone);
+    EXPECT_EQ(RunCommandLine({"--help"}, out, err), kExitDone);
     for (const char* line :
          {"--client WxH        client area in pixels (default 1266x990)",
           "--offset-x N        origin offset X in pixels (default 10)",
@@ -455,7 +458,7 @@ TEST_F(CommandLineTest, HelpStatesTheDefaultsAndVersionTheVersion) {
         EXPECT_NE(out.str().find(line), std::string::npos) << line;
     }
     std::ostringstream version;
-    EXPECT_EQ(RunCommandLine({"--version"}, version, err, Boxes()), kExitDone);
+    EXPECT_EQ(RunCommandLine({"--version"}, version, err), kExitDone);
     EXPECT_EQ(version.str(), std::string("voliform ") + kProgramVersion + "\n");
     EXPECT_EQ(err.str(), "");
 }

@@ -46,7 +46,7 @@ TEST_F(CoordinatesListTest, OpensWithEveryLineOfBothDrawingsAndTheFirstSelected)
     Give(1, {{12500, -3250}, {0, 0}});
     Give(2, {{12000, 0}, {1, 1}, {2000, -2000}});
     for (int language : {1, 2}) {
-        SetLanguage(session, language);
+        SetLanguage(session, LanguageOfSetting(language));
         std::vector<std::string> lines;
         std::string heading, end;
         int selection = -2;

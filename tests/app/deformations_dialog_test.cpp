@@ -153,7 +153,7 @@ TEST_F(DeformationsDialogTest, HalfCoupleChoicesComeFromTheSettingsAndGoBackOnOk
 }
 
 TEST_F(DeformationsDialogTest, OpensInEnglishWithItsTexts) {
-    SetLanguage(session, 2);
+    SetLanguage(session, Language::kEnglish);
     Run([](scripted::ScriptedDialog& d) {
         EXPECT_EQ(d.Text(res::kMirror), "Horizontal mirroring");
         EXPECT_EQ(d.Text(res::kReverse), "Invert cuting");
@@ -178,7 +178,7 @@ TEST_F(DeformationsDialogTest, HalfCouplesAreGeneratedAndUndoneStepByStep) {
     scripted::Platform().toolbarCreated = true;
     for (const ModelPoint& p : kCouple) AppendPoint(session, p.x, p.y);
     const int before = session.journal.counter;
-    session.store.active = 2;
+    session.store.active = DrawingId::kSecond;
     Run([](scripted::ScriptedDialog& d) {
         d.Click(res::kChamfer45);
         d.Click(res::kGenerateHalfCouple);

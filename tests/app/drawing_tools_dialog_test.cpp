@@ -210,7 +210,7 @@ TEST_F(DrawingToolsTest, CancelRestoresTheExactDrawingAfterManyUses) {
 TEST_F(DrawingToolsTest, OkKeepsTheValuesAndReopeningShowsThemWithBothAnglesAt90) {
     for (int language : {1, 2}) {
         ResetProgram();
-        SetLanguage(session, language);
+        SetLanguage(session, LanguageOfSetting(language));
         std::string title, length;
         Run([&](ScriptedDialog& d) {
             title = d.title;

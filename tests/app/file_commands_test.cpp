@@ -44,7 +44,7 @@ const DialogCase kDialogCases[] = {
 TEST_F(FileCommandsTest, DialogsShowTheirTitlesFiltersAndTheDefaultFolder) {
     WriteSetting("REP_INSTALL", "/data/profiles");
     for (int language : {1, 2}) {
-        SetLanguage(session, language);
+        SetLanguage(session, LanguageOfSetting(language));
         for (const DialogCase& c : kDialogCases) {
             SCOPED_TRACE(c.command);
             p.fileDialogs.clear();
@@ -93,7 +93,7 @@ TEST_F(FileCommandsTest, CancelledOpenOnlyRecomputesTheScrollRanges) {
 TEST_F(FileCommandsTest, OpenedFileNamesTheActiveDrawing) {
     GivePoints(1, {{1000, 1000}});
     SetLabel(session, 1, "root.dat");
-    session.store.active = 2;
+    session.store.active = DrawingId::kSecond;
     p.scrollRange[platform::kHorizontalBar] = {7, 7};
     const std::string path =
         WriteFile("naca2412.dat", "NACA 2412\n1.0 0.0\n0.5 0.1\n0.0 0.0\n0.5 -0.1\n1.0 0.0\n");
@@ -169,7 +169,7 @@ TEST_F(FileCommandsTest, SavingOverAnotherExistingFileAsksFirst) {
         // Refused before the outline is prepared: the drawing is neither rotated nor closed.
         EXPECT_EQ(DrawingNumber(session.store, 1).count, c.saved ? 4 : 3);
     }
-    SetLanguage(session, 1);
+    SetLanguage(session, Language::kFrench);
     p.messageBoxAnswers = {platform::kIdNo};
     p.fileAnswers.push_back(p.dataFolder + "/e387.v2.dat");
     OnCommand(session, cmd::kGenerateDat);
@@ -195,6 +195,9 @@ class GivenFileTest : public FileTest {};
 TEST_F(GivenFileTest, AFileGivenAtStartOpensAsItsCommandWould) {
     Write("naca.dat", "NACA\n1.0 0.0\n0.5 0.05\n0.0 0.0\n0.5 -0.05\n1.0 0.0\n");
     Write("notes.txt", "nothing to read\n");
+    Write("WING.KOO", "100 0\n");
+    Write("scan.JPEG", "");
+    Write("plane.wrl", "#VRML V2.0 utf8\n");  // its couple is chosen in its dialog
     struct Case {
         std::string argument;
         bool opens;
@@ -202,6 +205,7 @@ TEST_F(GivenFileTest, AFileGivenAtStartOpensAsItsCommandWould) {
     const Case cases[] = {
         {Path("naca.dat"), true}, {Path("notes.txt"), false}, {Path("missing.dat"), false},
         {"convert", false},       {"--help", false},          {Path(""), false},
+        {Path("WING.KOO"), true}, {Path("scan.JPEG"), true},  {Path("plane.wrl"), false},
     };
     for (const Case& c : cases) EXPECT_EQ(IsFileToOpen(c.argument), c.opens) << c.argument;
     SetClientSize(session, 800, 600);

@@ -215,7 +215,7 @@ TEST_F(GesturesTest, PopupMenuOverAPoint) {
 }
 
 TEST_F(GesturesTest, PopupMenuSpeaksTheInterfaceLanguage) {
-    SetLanguage(session, 1);
+    SetLanguage(session, Language::kFrench);
     Give({{100, 300}});
     OnRightUp(session, 100, 300, false, false);
     ASSERT_EQ(p.popups.size(), 1u);

@@ -99,7 +99,7 @@ TEST_F(GraphicsParametersTest, OpensOnTheDefaultsInEachLanguage) {
                         {res::kArcPrecisionBar, 1, 100, 5}};
     for (const Case& c : cases) {
         ResetProgram();
-        SetLanguage(session, c.language);
+        SetLanguage(session, LanguageOfSetting(c.language));
         Run([&](scripted::ScriptedDialog& d) {
             EXPECT_EQ(d.title, c.title);
             for (const auto& [control, text] : c.texts) {
@@ -171,7 +171,7 @@ TEST_F(GraphicsParametersTest, EachStepStoresItsValueWithinTheBarsRange) {
     };
     for (const Case& c : cases) {
         ResetProgram();
-        SetLanguage(session, 1);
+        SetLanguage(session, Language::kFrench);
         if (c.before) Store(c.setting, c.before);
         Run([&](scripted::ScriptedDialog& d) {
             const int repaints = scripted::Platform().invalidations;

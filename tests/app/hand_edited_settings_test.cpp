@@ -87,9 +87,9 @@ TEST_F(HandEditedSettingsTest, EveryOwnerReadsGarbageAsADefaultOrAClampAndGoesOn
             EXPECT_TRUE(dialog.ended);
         });
         OtherParametersDialog(session);
-        EXPECT_TRUE(session.prefs.language == 1 || session.prefs.language == 2);
-        EXPECT_GE(session.prefs.soundChoice, 0);
-        EXPECT_LE(session.prefs.soundChoice, 6);
+        EXPECT_NE(session.prefs.language, Language::kBuiltMenus);
+        EXPECT_GE(static_cast<int>(session.prefs.sound), 0);
+        EXPECT_LE(static_cast<int>(session.prefs.sound), 6);
 
         scripted::Platform().dialogScripts.push_back(
             [](scripted::ScriptedDialog& dialog) { dialog.Click(119); });

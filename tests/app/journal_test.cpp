@@ -7,13 +7,18 @@
 
 #include <csignal>
 
+#include "app/document.h"
 #include "app/editing.h"
 #include "app/file_readers.h"
+#include "app/frame.h"
+#include "app/main_window.h"
 #include "app/preferences.h"
+#include "app/view_commands.h"
 #include "formats/dat.h"
 #include "formats/file_fixture.h"
 #include "model/drawing_store.h"
 #include "model/view_transform.h"
+#include "resources/command_ids.h"
 
 namespace vf {
 namespace {
@@ -32,6 +37,8 @@ class JournalTest : public FileTest {
         return count;
     }
     void Click(int k) { AddClickedPoint(session, 1000 * k, 500 * k); }
+    int Count() const { return DrawingNumber(session.store, 1).count; }
+    bool RedoGreyed() const { return scripted::Platform().menuItems[cmd::kRedo].greyed; }
 };
 
 // While it lives, writes beyond `bytes` in any file fail as on a full disk (EFBIG, the
@@ -83,6 +90,82 @@ TEST_F(JournalTest, ThreeClicksThenUndoThenClick) {
     EXPECT_EQ(session.journal.counter, 1);
 }
 
+TEST_F(JournalTest, RedoWalksForwardThroughWhatWasUndoneUntilANewEdit) {
+    Click(1);
+    const int originX = session.view.offsetX;
+    session.view.offsetX = 44;
+    SetPictureOffset(session, 3, 4);
+    for (int k = 2; k <= 4; ++k) Click(k);
+    EXPECT_TRUE(RedoGreyed());
+    for (int k = 0; k < 3; ++k) Undo(session);
+    EXPECT_EQ(Count(), 1);
+    EXPECT_EQ(session.view.offsetX, originX);
+    EXPECT_FALSE(RedoGreyed());
+
+    const int invalidations = scripted::Platform().invalidations;
+    OnCommand(session, cmd::kRedo);
+    EXPECT_GT(scripted::Platform().invalidations, invalidations);
+    Redo(session);
+    EXPECT_EQ(Count(), 3);
+    EXPECT_EQ(session.view.offsetX, 44) << "the offsets come back with the step";
+    EXPECT_EQ(session.doc.pictureOffsetY, 4);
+    EXPECT_EQ(session.journal.counter, 3);
+    Undo(session);
+    EXPECT_EQ(Count(), 2);
+    Redo(session);
+    Redo(session);
+    EXPECT_EQ(PointsOf(1).back(), (ModelPoint{4000, 2000}));
+    EXPECT_TRUE(RedoGreyed());
+    Redo(session);  // nothing more to redo
+    EXPECT_EQ(Count(), 4);
+    EXPECT_EQ(session.journal.counter, 4);
+
+    // A new edit after undos: what was undone cannot come back.
+    Undo(session);
+    Undo(session);
+    Click(9);
+    EXPECT_TRUE(RedoGreyed());
+    Redo(session);
+    EXPECT_EQ(PointsOf(1), (Points{{1000, 500}, {2000, 1000}, {9000, 4500}}));
+    Undo(session);
+    EXPECT_EQ(Count(), 2);
+}
+
+// A number without a step (both drawings were empty) is passed over by redo as by undo:
+// one move that changes nothing.
+TEST_F(JournalTest, RedoPassesNumbersWithoutAStepAsUndoDoes) {
+    Click(1);
+    DeletePoint(session, 0);
+    Click(2);
+    Undo(session);
+    EXPECT_EQ(PointsOf(1), (Points{{2000, 1000}}));
+    Undo(session);
+    EXPECT_EQ(PointsOf(1), (Points{{1000, 500}}));
+    Redo(session);
+    EXPECT_EQ(PointsOf(1), (Points{{1000, 500}}));
+    EXPECT_TRUE(CanRedo(session));
+    Redo(session);
+    EXPECT_EQ(PointsOf(1), (Points{{2000, 1000}}));
+    EXPECT_FALSE(CanRedo(session));
+}
+
+TEST_F(JournalTest, ResetCoordinatesForgetsUndoAndRedo) {
+    Click(1);
+    Click(2);
+    Click(3);
+    Undo(session);
+    ResetCoordinatesCommand(session);
+    EXPECT_TRUE(RedoGreyed());
+    EXPECT_FALSE(SnapshotExists(0));
+    Redo(session);
+    Undo(session);
+    EXPECT_EQ(Count(), 0) << "nothing from before the reset comes back";
+    Click(4);
+    Click(5);
+    Undo(session);
+    EXPECT_EQ(PointsOf(1), (Points{{4000, 2000}}));
+}
+
 TEST_F(JournalTest, UndoWithoutAnEarlierSnapshotChangesNothing) {
     Click(1);
     Undo(session);  // TEMP-001.VFM does not exist
@@ -111,20 +194,48 @@ TEST_F(JournalTest, DeletingTheOnlyPointWritesNoSnapshotButCounts) {
     EXPECT_EQ(session.journal.counter, 1);
 }
 
-TEST_F(JournalTest, UndoAlsoUndoesWhatWasNotJournaled) {
+// Opening a file is a step of its own; what is not journaled (a translation) goes with the
+// next step.
+TEST_F(JournalTest, UndoAfterAFileBringsBackTheFileAndUndoesWhatWasNotJournaled) {
+    SetClientSize(session, 800, 600);
     Click(1);
     Click(2);
     Write("foil.DAT", "1.0 0.0\n0.5 0.1\n0.0 0.0\n");
-    ReadDat(session, Path("foil.DAT"), 800);  // opening a file takes no snapshot
+    scripted::Platform().fileAnswers.push_back(Path("foil.DAT"));
+    OnCommand(session, cmd::kOpenDat);
+    const Points file = PointsOf(1);
+    ASSERT_EQ(file.size(), 3u);
+    EXPECT_EQ(session.journal.counter, 3);
     Click(3);
     Undo(session);
-    EXPECT_EQ(PointsOf(1), (Points{{1000, 500}, {2000, 1000}}))
-        << "the drawing from before the file";
+    EXPECT_EQ(PointsOf(1), file) << "the file's drawing, not the one from before it";
+    Undo(session);
+    EXPECT_EQ(PointsOf(1), (Points{{1000, 500}, {2000, 1000}})) << "then the one before it";
 
+    Redo(session);
     TranslateDrawing(session, 10, 10);
     SetPoint(session, 0, 5, 5);
     Undo(session);
-    EXPECT_EQ(PointsOf(1), (Points{{1000, 500}, {2000, 1000}})) << "the translation is undone too";
+    EXPECT_EQ(PointsOf(1), file) << "the translation is undone too";
+}
+
+// A file that could not be read changed nothing: no step, and what could be redone stays.
+TEST_F(JournalTest, AFileThatCannotBeReadTakesNoStep) {
+    Click(1);
+    Click(2);
+    Undo(session);
+    for (const char* name : {"missing.DAT", "folder.DAT"}) {
+        if (name[0] == 'f') MakeFolder(name);
+        scripted::Platform().fileAnswers.push_back(Path(name));
+        OnCommand(session, cmd::kOpenDat);
+        EXPECT_EQ(session.journal.counter, 1) << name;
+        EXPECT_TRUE(CanRedo(session)) << name;
+    }
+    // An empty window and nothing held: no step either.
+    ResetProgram();
+    scripted::Platform().fileAnswers.push_back(Path("missing.DAT"));
+    OnCommand(session, cmd::kOpenDat);
+    EXPECT_EQ(session.journal.counter, 0);
 }
 
 TEST_F(JournalTest, CleanUpStopsAtTheFirstMissingNumber) {
@@ -162,9 +273,9 @@ TEST_F(JournalTest, FailedSnapshotIsReportedAndTheDrawingStays) {
     EXPECT_EQ(PointsOf(1), (Points{{1000, 500}}));
 }
 
-// A snapshot cut short must never come back through undo, nor an older snapshot of the
-// same number that an undo had left behind.
-TEST_F(JournalTest, SnapshotThatCouldNotBeWrittenWholeIsNeverRestored) {
+// A snapshot cut short must never be recovered, nor an older snapshot of the same number
+// that an undo had left behind; the step itself is kept in memory.
+TEST_F(JournalTest, SnapshotThatCouldNotBeWrittenWholeLeavesNoFileButKeepsItsStep) {
     for (const int undos : {0, 2}) {
         ResetProgram();
         Click(1);
@@ -184,8 +295,8 @@ TEST_F(JournalTest, SnapshotThatCouldNotBeWrittenWholeIsNeverRestored) {
         EXPECT_FALSE(SnapshotExists(number)) << undos;
 
         Click(5);
-        Undo(session);  // nothing to read at `number`: the drawing stays
-        EXPECT_EQ(DrawingNumber(session.store, 1).count, 302) << undos;
+        Undo(session);
+        EXPECT_EQ(DrawingNumber(session.store, 1).count, 301) << undos;
         EXPECT_EQ(scripted::Platform().messageBoxes.size(), 1u);
     }
 }
@@ -199,7 +310,7 @@ TEST_F(JournalTest, UnwritableDataFolderIsToldOnceAndUndoIsOff) {
         ResetProgram();
         const std::string data = Path("file/" + std::to_string(language));
         scripted::Platform().dataFolder = data;
-        SetLanguage(session, language);
+        SetLanguage(session, LanguageOfSetting(language));
         DeleteSnapshots(session);  // as at start: nothing said yet
         EXPECT_TRUE(scripted::Platform().messageBoxes.empty());
         Click(1);

@@ -30,7 +30,7 @@ class OtherParametersTest : public ProgramTest {
 
 TEST_F(OtherParametersTest, OpensOnTheFolderTheLanguageInUseAndTheSoundChoice) {
     scripted::Platform().stored["Langue"] = "1";  // the radio follows the language in use
-    SetLanguage(session, 2);
+    SetLanguage(session, Language::kEnglish);
     Run([](scripted::ScriptedDialog& d) {
         EXPECT_EQ(d.title, "Other parameters");
         EXPECT_EQ(d.Text(res::kFolderEdit), platform::HomeFolder());
@@ -42,14 +42,16 @@ TEST_F(OtherParametersTest, OpensOnTheFolderTheLanguageInUseAndTheSoundChoice) {
         EXPECT_EQ(d.Text(res::kSoundHand), "Hand");
         EXPECT_EQ(d.Text(res::kOtherCancel), "CANCEL");
     });
-    const std::pair<int, int> sounds[] = {{0, res::kNoSound},          {2, res::kSoundAsterisk},
-                                          {3, res::kSoundExclamation}, {4, res::kSoundHand},
-                                          {5, res::kSoundOk},          {6, res::kSoundQuestion},
-                                          {7, res::kSoundBeep},        {-1, res::kSoundBeep}};
+    // A stored sound outside 0 ... 6 never reaches the dialog: the store holds "SON" to its
+    // range, and the sound is silent (PointSoundOfSetting).
+    const std::pair<int, int> sounds[] = {{0, res::kNoSound},       {1, res::kSoundBeep},
+                                          {2, res::kSoundAsterisk}, {3, res::kSoundExclamation},
+                                          {4, res::kSoundHand},     {5, res::kSoundOk},
+                                          {6, res::kSoundQuestion}};
     for (const auto& [choice, radio] : sounds) {
         ResetProgram();
-        SetLanguage(session, 1);
-        SetSoundChoice(session, choice);
+        SetLanguage(session, Language::kFrench);
+        SetPointSound(session, PointSoundOfSetting(choice));
         scripted::Platform().stored["REP_INSTALL"] = "/data/profils";
         Run([&](scripted::ScriptedDialog& d) {
             EXPECT_EQ(d.title, "Répertoires");
@@ -61,7 +63,7 @@ TEST_F(OtherParametersTest, OpensOnTheFolderTheLanguageInUseAndTheSoundChoice) {
 }
 
 TEST_F(OtherParametersTest, OkStoresTheThreeChoicesAndCancelNothing) {
-    SetLanguage(session, 1);
+    SetLanguage(session, Language::kFrench);
     Run([](scripted::ScriptedDialog& d) {
         scripted::Platform().folderAnswers.push_back(std::nullopt);
         d.Click(res::kFolderSearch);
@@ -74,8 +76,8 @@ TEST_F(OtherParametersTest, OkStoresTheThreeChoicesAndCancelNothing) {
         d.Click(res::kOtherCancel);
     });
     EXPECT_TRUE(scripted::Platform().stored.empty());
-    EXPECT_EQ(session.prefs.language, 1);
-    EXPECT_EQ(session.prefs.soundChoice, 1);
+    EXPECT_EQ(session.prefs.language, Language::kFrench);
+    EXPECT_EQ(session.prefs.sound, PointSound::kBeep);
 
     Run([](scripted::ScriptedDialog& d) {
         d.SetText(res::kFolderEdit, "typed, never checked");
@@ -88,8 +90,8 @@ TEST_F(OtherParametersTest, OkStoresTheThreeChoicesAndCancelNothing) {
     EXPECT_EQ(Stored("REP_INSTALL"), "typed, never checked");
     EXPECT_EQ(Stored("Langue"), "2");
     EXPECT_EQ(Stored("SON"), "6");
-    EXPECT_EQ(session.prefs.language, 2);
-    EXPECT_EQ(session.prefs.soundChoice, 6);
+    EXPECT_EQ(session.prefs.language, Language::kEnglish);
+    EXPECT_EQ(session.prefs.sound, PointSound::kQuestion);
 }
 
 TEST_F(OtherParametersTest, TestPlaysTheCheckedSoundAndKeepsItWithoutStoring) {
@@ -118,13 +120,13 @@ TEST_F(OtherParametersTest, TestPlaysTheCheckedSoundAndKeepsItWithoutStoring) {
         } else {
             EXPECT_TRUE(beeps.empty());
         }
-        EXPECT_EQ(session.prefs.soundChoice, choice++) << "kept for the run";
+        EXPECT_EQ(session.prefs.sound, PointSoundOfSetting(choice++)) << "kept for the run";
         EXPECT_TRUE(scripted::Platform().stored.empty()) << "but not stored";
     }
 }
 
 TEST_F(OtherParametersTest, ANewLanguageSpeaksInTheNextBoxWhileTheMenusWait) {
-    SetLanguage(session, 1);
+    SetLanguage(session, Language::kFrench);
     const auto menusBefore = scripted::Platform().menuItems;
     Run([](scripted::ScriptedDialog& d) {
         d.Click(res::kEnglish);

@@ -40,7 +40,7 @@ class OutlineCommandTest : public WindowTest {
 };
 
 TEST_F(OutlineCommandTest, TracesTheBlackLineMarksItAndReports) {
-    vf::SetLanguage(session, 2);  // the reports stay French
+    vf::SetLanguage(session, vf::Language::kEnglish);  // the reports stay French
     vf::DrawingNumber(session.store, 2).count = 3;
     Row(60, 100, 104);
     Black(100, 61);

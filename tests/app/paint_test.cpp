@@ -19,7 +19,8 @@ using RendererTest = RenderTest;
 TEST_F(RendererTest, OnePointIsOneEndCrossWithoutLine) {
     StoreDrawingColours();
     SetDrawing(1, {ModelAt(30, 100)});
-    PaintDrawings(surface, PrepareDrawings(session));
+    SettleDrawings(session);
+    PaintDrawings(surface, DrawingsSceneOf(session));
     for (int k = -5; k < 5; ++k) {
         EXPECT_EQ(At(30, 100 + k), kRed) << k;
         EXPECT_EQ(At(30 + k, 100), kRed) << k;
@@ -34,7 +35,8 @@ TEST_F(RendererTest, OnePointIsOneEndCrossWithoutLine) {
 TEST_F(RendererTest, TwoPointsAreOneSegmentBetweenAPointCrossAndAnEndCross) {
     StoreDrawingColours();
     SetDrawing(1, {ModelAt(30, 100), ModelAt(60, 100)});
-    PaintDrawings(surface, PrepareDrawings(session));
+    SettleDrawings(session);
+    PaintDrawings(surface, DrawingsSceneOf(session));
     // The segment is drawn after the start cross and before the end cross.
     EXPECT_EQ(At(29, 100), kGreen);
     EXPECT_EQ(At(30, 99), kGreen);
@@ -51,7 +53,8 @@ TEST_F(RendererTest, AbsentColoursTakeTheOneReadBeforeThemInThePaintsOrder) {
     // Read as end 1, end 2, point 1, point 2, line 1, line 2: all after end 2 follow it.
     StoreColour("Couleur_Croix_Fin2", kOrange);
     SetDrawing(1, {ModelAt(30, 100), ModelAt(60, 100)});
-    PaintDrawings(surface, PrepareDrawings(session));
+    SettleDrawings(session);
+    PaintDrawings(surface, DrawingsSceneOf(session));
     EXPECT_EQ(At(29, 100), kOrange) << "point cross";
     EXPECT_EQ(At(45, 100), kOrange) << "line";
     EXPECT_EQ(At(60, 95), kBlack) << "end cross, first of the order";
@@ -60,7 +63,8 @@ TEST_F(RendererTest, AbsentColoursTakeTheOneReadBeforeThemInThePaintsOrder) {
 TEST_F(RendererTest, CrossSizeComesFromTheSettings) {
     scripted::Platform().stored["Taille_Croix"] = "2";
     SetDrawing(1, {ModelAt(30, 100)});
-    PaintDrawings(surface, PrepareDrawings(session));
+    SettleDrawings(session);
+    PaintDrawings(surface, DrawingsSceneOf(session));
     EXPECT_EQ(At(30, 98), kBlack);
     EXPECT_EQ(At(30, 97), kWhite);
     EXPECT_EQ(Count(kBlack), 7);
@@ -69,7 +73,8 @@ TEST_F(RendererTest, CrossSizeComesFromTheSettings) {
 TEST_F(RendererTest, HandEditedCrossSizeSpansTheWindow) {
     scripted::Platform().stored["Taille_Croix"] = "2147483647";
     SetDrawing(1, {ModelAt(30, 100)});
-    PaintDrawings(surface, PrepareDrawings(session));
+    SettleDrawings(session);
+    PaintDrawings(surface, DrawingsSceneOf(session));
     EXPECT_EQ(CountInColumn(30, kBlack), 150);
     EXPECT_EQ(CountInRow(100, kBlack), 200);
 }
@@ -82,7 +87,8 @@ TEST_F(RendererTest, CurrentPointIndexIsMarkedThickInBothDrawings) {
     SetDrawing(2, {ModelAt(20, 120), ModelAt(40, 120), ModelAt(60, 120), ModelAt(80, 120),
                    ModelAt(100, 120)});
     session.store.currentPoint = 3;
-    PaintDrawings(surface, PrepareDrawings(session));
+    SettleDrawings(session);
+    PaintDrawings(surface, DrawingsSceneOf(session));
     // The 3-pixel pen widens each arm by one pixel on every side.
     EXPECT_EQ(At(79, 44), kRed);
     EXPECT_EQ(At(81, 55), kRed);
@@ -102,7 +108,8 @@ TEST_F(RendererTest, PlainViewDrawsOnlyThePolylines) {
     StoreDrawingColours();
     SetPlainView(session, true);
     SetDrawing(1, {ModelAt(30, 100), ModelAt(60, 100)});
-    PaintDrawings(surface, PrepareDrawings(session));
+    SettleDrawings(session);
+    PaintDrawings(surface, DrawingsSceneOf(session));
     EXPECT_EQ(Count(kBlue), 30);
     EXPECT_EQ(Count(kWhite), 200 * 150 - 30);
 }
@@ -164,12 +171,14 @@ TEST_F(RendererTest, ThinningRunsBeforeEachDrawingIsPainted) {
     SetSuppressUseless(session, false);
     const std::vector<ModelPoint> triple = {{0, 0}, {5, 5}, {5, 5}, {5, 5}, {9, 0}};
     SetDrawing(1, triple);
-    PaintDrawings(surface, PrepareDrawings(session));
+    SettleDrawings(session);
+    PaintDrawings(surface, DrawingsSceneOf(session));
     EXPECT_EQ(DrawingNumber(session.store, 1).count, 4);
 
     SetDrawing(1, triple);
     SetDrawing(2, {ModelAt(50, 50)});
-    PaintDrawings(surface, PrepareDrawings(session));
+    SettleDrawings(session);
+    PaintDrawings(surface, DrawingsSceneOf(session));
     EXPECT_EQ(DrawingNumber(session.store, 1).count, 3) << "a second pass before Drawing #2";
 }
 
@@ -198,23 +207,27 @@ TEST_F(RendererTest, SameSlope) {
 TEST_F(RendererTest, ChordEndIsTheLargestXOfTheLastPaintWithPoints) {
     SetDrawing(1, {{0, 0}, {50000, 0}, {20000, 1000}});
     SetDrawing(2, {{80000, 5000}, {10000, 0}});
-    PaintDrawings(surface, PrepareDrawings(session));
+    SettleDrawings(session);
+    PaintDrawings(surface, DrawingsSceneOf(session));
     EXPECT_EQ(session.paint.chordEnd, 80000);
     EXPECT_EQ(session.paint.chordEndCopy, 80000.0f);
 
     // A drawing that shrinks gives a shorter chord at once.
     SetDrawing(2, {{10000, 0}});
-    PaintDrawings(surface, PrepareDrawings(session));
+    SettleDrawings(session);
+    PaintDrawings(surface, DrawingsSceneOf(session));
     EXPECT_EQ(session.paint.chordEnd, 50000);
     EXPECT_EQ(session.paint.chordEndCopy, 50000.0f);
 
     SetDrawing(1, {});
     SetDrawing(2, {});
-    PaintDrawings(surface, PrepareDrawings(session));
+    SettleDrawings(session);
+    PaintDrawings(surface, DrawingsSceneOf(session));
     EXPECT_EQ(session.paint.chordEnd, 50000) << "no points: kept";
 
     SetDrawing(1, {{-3000, 0}, {0, 0}});
-    PaintDrawings(surface, PrepareDrawings(session));
+    SettleDrawings(session);
+    PaintDrawings(surface, DrawingsSceneOf(session));
     EXPECT_EQ(session.paint.chordEnd, 0);
 }
 
@@ -224,7 +237,8 @@ TEST_F(RendererTest, ReticulePenIsTheLastDrawingsPen) {
     SetReticulePosition(session, 150, 20);
     const auto reticuleColour = [&] {
         Fill(surface, kWhite);
-        PaintDrawings(surface, PrepareDrawings(session));
+        SettleDrawings(session);
+        PaintDrawings(surface, DrawingsSceneOf(session));
         return At(150 - 10, 20);
     };
     EXPECT_EQ(reticuleColour(), kBlack) << "no points: the thin black pen";

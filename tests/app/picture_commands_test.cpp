@@ -1,4 +1,6 @@
 #include "app/document.h"
+#include "app/editing.h"
+#include "app/journal.h"
 #include "app/preferences.h"
 #include "app/view_toggles.h"
 #include "model/picture.h"
@@ -23,7 +25,7 @@ class PictureCommandsTest : public ShellTest {
 
 TEST_F(PictureCommandsTest, PictureDialogStartsInTheDefaultFolder) {
     WriteSetting("REP_INSTALL", "/data/scans");
-    SetLanguage(session, 1);
+    SetLanguage(session, Language::kFrench);
     OnCommand(session, cmd::kOpenPicture);  // cancelled: nothing happens
     ASSERT_EQ(p.fileDialogs.size(), 1u);
     const platform::FileDialogRequest& r = p.fileDialogs[0].request;
@@ -47,7 +49,7 @@ TEST_F(PictureCommandsTest, PictureDialogStartsInTheDefaultFolder) {
     }
     EXPECT_FALSE(session.doc.picture);
     EXPECT_EQ(p.invalidations, 0);
-    SetLanguage(session, 2);
+    SetLanguage(session, Language::kEnglish);
     OnCommand(session, cmd::kOpenPicture);
     const platform::FileDialogRequest& english = p.fileDialogs[1].request;
     EXPECT_EQ(english.title, "Open a .BMP");
@@ -61,7 +63,7 @@ TEST_F(PictureCommandsTest, PictureDialogStartsInTheDefaultFolder) {
 TEST_F(PictureCommandsTest, OpenedPictureEmptiesTheActiveDrawingOnly) {
     GivePoints(1, {{1000, 0}});
     GivePoints(2, {{1000, 0}, {2000, 0}});
-    session.store.active = 2;
+    session.store.active = DrawingId::kSecond;
     SetPlainView(session, true);
     SetPictureOffset(session, 7, session.doc.pictureOffsetY);
     p.fileAnswers.push_back(PicturePath(30, 20));
@@ -80,6 +82,26 @@ TEST_F(PictureCommandsTest, OpenedPictureEmptiesTheActiveDrawingOnly) {
     EXPECT_EQ(p.toolStates[cmd::kClosePicture], platform::ToolState::Enabled);
     EXPECT_GE(p.invalidations, 1);
     EXPECT_TRUE(p.messageBoxes.empty());
+}
+
+// Opening a picture is a step of its own, with the origin the picture pins: an undo of the
+// first point clicked over it comes back to the picture's empty drawing.
+TEST_F(PictureCommandsTest, OpenedPictureIsAnUndoStepAtTheOriginItPins) {
+    GivePoints(1, {{1000, 0}});
+    session.store.active = DrawingId::kSecond;
+    AddClickedPoint(session, 5000, -5000);
+    p.fileAnswers.push_back(PicturePath(30, 20));
+    OnCommand(session, cmd::kOpenPicture);
+    ASSERT_EQ(DrawingNumber(session.store, 2).count, 0);
+    session.view.offsetX = 250;  // a scroll that the next display undoes
+    AddClickedPoint(session, 3000, -3000);
+    Undo(session);
+    EXPECT_EQ(DrawingNumber(session.store, 2).count, 0);
+    EXPECT_EQ(DrawingNumber(session.store, 1).count, 1);
+    EXPECT_EQ(session.view.offsetX, 1);
+    EXPECT_EQ(session.view.offsetY, 33);
+    Undo(session);
+    EXPECT_EQ(DrawingNumber(session.store, 2).count, 1) << "then the drawing from before it";
 }
 
 TEST_F(PictureCommandsTest, UnreadablePictureShowsMessage9AndKeepsTheDrawing) {

@@ -26,7 +26,7 @@ class RadialOriginDialogTest : public ProgramTest {
 
 TEST_F(RadialOriginDialogTest, OpensOnTheOriginInEitherLanguage) {
     for (int language : {1, 2}) {
-        vf::SetLanguage(session, language);
+        vf::SetLanguage(session, vf::LanguageOfSetting(language));
         Run([&](scripted::ScriptedDialog& d) {
             EXPECT_EQ(d.Text(res::kRadialOriginXEdit), "20");
             EXPECT_EQ(d.Text(res::kRadialOriginYEdit), "150");

@@ -113,7 +113,7 @@ TEST_F(ReadoutTest, SoundChoicePlaysOverAPointOnly) {
         {5, {0}}, {6, {0x20}},       {7, {}},     {-1, {}},
     };
     for (const auto& [choice, sounds] : cases) {
-        SetSoundChoice(session, choice);
+        SetPointSound(session, PointSoundOfSetting(choice));
         scripted::Platform().beeps.clear();
         ShowReadout(session, {0, 0}, -1);
         EXPECT_TRUE(scripted::Platform().beeps.empty()) << "away from points, choice " << choice;

@@ -15,6 +15,7 @@
 #include "app/session.h"
 #include "formats/file_fixture.h"
 #include "model/view_transform.h"
+#include "resources/command_ids.h"
 #include "settings/settings_store.h"
 
 namespace vf {
@@ -82,12 +83,14 @@ TEST_F(RecoveryTest, YesRecoversTheSnapshotWrittenLastAsModifiedWork) {
         EXPECT_TRUE(session.doc.modified);
         EXPECT_FALSE(fs::exists(ended));
     }
-    // The next edit journals again, in this instance's own folder.
+    // The recovered state is the first step of this run, in this instance's own folder: an
+    // undo of the next edit comes back to it.
+    EXPECT_TRUE(p.menuItems[cmd::kRedo].greyed);
     AddClickedPoint(session, 1000, 500);
-    AddClickedPoint(session, 2000, 1000);
     EXPECT_EQ(JournalFolder(session), Root() + "/" + std::to_string(::getpid()));
     Undo(session);
-    EXPECT_EQ(DrawingNumber(session.store, 1).count, 4);
+    EXPECT_EQ(DrawingNumber(session.store, 1).count, 3);
+    EXPECT_FALSE(p.menuItems[cmd::kRedo].greyed);
 }
 
 TEST_F(RecoveryTest, NoDeletesTheWorkAsBefore) {

@@ -34,7 +34,7 @@ class TipDialogTest : public ProgramTest {
 };
 
 TEST_F(TipDialogTest, FirstStartShowsTipZeroAndStoresTheNext) {
-    SetLanguage(session, 2);
+    SetLanguage(session, Language::kEnglish);
     const auto shown = Run(0);
     EXPECT_EQ(shown, std::vector<std::string>{res::Tips()[0].english});
     EXPECT_EQ(ReadSetting("NumTip", ""), "1");
@@ -43,7 +43,7 @@ TEST_F(TipDialogTest, FirstStartShowsTipZeroAndStoresTheNext) {
 }
 
 TEST_F(TipDialogTest, TipsCycleAfterTheLast) {
-    SetLanguage(session, 1);
+    SetLanguage(session, Language::kFrench);
     WriteSetting("NumTip", "17");
     const auto shown = Run(1);
     EXPECT_EQ(shown, (std::vector<std::string>{res::Tips()[17].french, res::Tips()[0].french}));
@@ -52,16 +52,16 @@ TEST_F(TipDialogTest, TipsCycleAfterTheLast) {
 }
 
 TEST_F(TipDialogTest, UntickingStoresTipsOff) {
-    SetLanguage(session, 2);
+    SetLanguage(session, Language::kEnglish);
     Run(0, true);
     EXPECT_EQ(ReadSetting("Tips", ""), "0");
 }
 
 TEST_F(TipDialogTest, StoredIndexOutOfRangeShowsAnEmptyTipOnce) {
-    SetLanguage(session, 2);
+    SetLanguage(session, Language::kEnglish);
     for (const char* stored : {"18", "-5", "99999", "rubbish"}) {
         ResetProgram();
-        SetLanguage(session, 2);
+        SetLanguage(session, Language::kEnglish);
         WriteSetting("NumTip", stored);
         const auto shown = Run(1);
         // "rubbish" reads as 0, a valid index.
@@ -72,7 +72,7 @@ TEST_F(TipDialogTest, StoredIndexOutOfRangeShowsAnEmptyTipOnce) {
 }
 
 TEST_F(TipDialogTest, OtherLanguageKeepsFrenchTextsAndAnEmptyTip) {
-    SetLanguage(session, 0);
+    SetLanguage(session, LanguageOfSetting(0));
     const auto shown = Run(1);
     EXPECT_EQ(shown, (std::vector<std::string>{"", ""}));
     EXPECT_EQ(ReadSetting("NumTip", ""), "2") << "the index still advances";
@@ -81,7 +81,7 @@ TEST_F(TipDialogTest, OtherLanguageKeepsFrenchTextsAndAnEmptyTip) {
 
 TEST_F(ProgramTest, AboutBoxTitleFollowsTheLanguage) {
     for (int language : {1, 2, 0}) {
-        SetLanguage(session, language);
+        SetLanguage(session, LanguageOfSetting(language));
         scripted::Platform().dialogScripts.push_back([](ScriptedDialog& d) {
             d.Close(platform::kEscapeKey);
             EXPECT_FALSE(d.ended) << "Escape does nothing";
@@ -94,7 +94,7 @@ TEST_F(ProgramTest, AboutBoxTitleFollowsTheLanguage) {
 }
 
 TEST_F(ProgramTest, DatCommentsKeepLineBreaksAndTheirCapacity) {
-    SetLanguage(session, 2);
+    SetLanguage(session, Language::kEnglish);
     SetDatComment(session, "old");
     scripted::Platform().dialogScripts.push_back([](ScriptedDialog& d) {
         EXPECT_EQ(d.Text(res::kCommentEdit), "old");

@@ -38,7 +38,7 @@ TEST_F(StartUpTest, LanguageFromLocaleAndSetting) {
         p.systemLanguage = c.systemLanguage;
         if (c.stored) WriteSetting("Langue", c.stored);
         StartUp(session);
-        EXPECT_EQ(session.prefs.language, c.language)
+        EXPECT_EQ(session.prefs.language, LanguageOfSetting(c.language))
             << c.systemLanguage << " " << (c.stored ? c.stored : "-");
         EXPECT_EQ(session.doc.labels[0], c.label1);
     }
@@ -84,7 +84,7 @@ TEST_F(StartUpTest, CreationStateFromAnEmptyStore) {
     EXPECT_TRUE(session.prefs.suppressUseless);
     EXPECT_EQ(p.toolStates[cmd::kSuppressUseless], platform::ToolState::EnabledPressed);
     EXPECT_EQ(p.statusTexts[5], "Zoom   100%");
-    EXPECT_EQ(session.prefs.soundChoice, 1);
+    EXPECT_EQ(session.prefs.sound, PointSound::kBeep);
     EXPECT_EQ(session.prefs.radialGridColour, 11711154u);
     EXPECT_EQ(session.prefs.radialGridX, 20);
     EXPECT_EQ(session.prefs.radialGridY, 150);
@@ -98,6 +98,8 @@ TEST_F(StartUpTest, CreationStateFromAnEmptyStore) {
     EXPECT_TRUE(p.menuItems[cmd::kSuppressUseless].checked);
     EXPECT_FALSE(p.menuItems[cmd::kDrawingTools].checked);
     EXPECT_TRUE(p.menuItems[cmd::kRadialGridOrigin].greyed);
+    EXPECT_TRUE(p.menuItems[cmd::kRedo].greyed) << "nothing to redo, though relabelled";
+    EXPECT_EQ(p.menuItems[cmd::kRedo].text, "Redo\tCtrl+Y");
     EXPECT_TRUE(p.menuItems[cmd::kNoGrid].checked);
 }
 
@@ -110,7 +112,7 @@ TEST_F(StartUpTest, StoredSettingsTakeEffectAtCreation) {
     EXPECT_FALSE(session.prefs.suppressUseless);
     EXPECT_FALSE(p.menuItems[cmd::kSuppressUseless].checked);
     EXPECT_EQ(p.toolStates[cmd::kSuppressUseless], platform::ToolState::Enabled);
-    EXPECT_EQ(session.prefs.soundChoice, 6);
+    EXPECT_EQ(session.prefs.sound, PointSound::kQuestion);
     EXPECT_EQ(session.prefs.radialGridColour, 255u);
     EXPECT_EQ(session.prefs.radialGridX, -40);
 }

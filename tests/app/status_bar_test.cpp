@@ -33,7 +33,7 @@ TEST_F(StatusBarTest, SizeChangeSetsThePartsAndTheirTips) {
     EXPECT_EQ(p.statusTips[5], "Name of the file being treated");
     EXPECT_EQ(p.statusTips.count(0) + p.statusTips.count(2) + p.statusTips.count(4), 0u);
 
-    SetLanguage(session, 1);
+    SetLanguage(session, Language::kFrench);
     OnSize(session, 640, 480);
     EXPECT_EQ(p.statusParts, (std::vector{160, 288, 416, 448, 480, 544}));
     EXPECT_EQ(p.statusTips[1], "Coordonnées de la souris sur l'écran");
@@ -55,10 +55,11 @@ TEST_F(StatusBarTest, TooltipsInBothLanguagesAlsoFillPartZero) {
         {cmd::kDrawingTools, "Outils de tracé", "Drawing tools"},
         {cmd::kSuppressUseless, "Suppression des points inutiles",
          "Invalidate unused point deleting"},
+        {cmd::kRedo, "Rétablir", "Redo"},  // a menu entry's
     };
     for (const Case& c : cases) {
         for (int language : {1, 2}) {
-            SetLanguage(session, language);
+            SetLanguage(session, LanguageOfSetting(language));
             p.statusTexts[0] = session.doc.labels[0];
             const char* expected = language == 1 ? c.french : c.english;
             EXPECT_EQ(OnTooltip(session, c.command), expected) << c.command;
@@ -69,7 +70,7 @@ TEST_F(StatusBarTest, TooltipsInBothLanguagesAlsoFillPartZero) {
 
 TEST_F(StatusBarTest, CommandWithoutAStringHasNoTooltip) {
     for (int language : {1, 2}) {
-        SetLanguage(session, language);
+        SetLanguage(session, LanguageOfSetting(language));
         EXPECT_EQ(OnTooltip(session, 40068), std::nullopt);
         EXPECT_EQ(OnTooltip(session, 9999), std::nullopt);
         EXPECT_EQ(p.statusTexts[0], "Drawing #1") << "part 0 keeps the label";

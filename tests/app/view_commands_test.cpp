@@ -146,7 +146,7 @@ TEST_F(ViewCommandsTest, ResetEmptiesOnlyTheActiveDrawing) {
         SetLabel(session, 2, "tip.dat");
         SetModified(session, true);
         SetDatComment(session, "NACA 2412");
-        session.store.active = 2;
+        session.store.active = DrawingId::kSecond;
         OnCommand(session, cmd::kResetCoordinates);
         EXPECT_EQ(session.doc.labels[1], c.label);
         EXPECT_EQ(session.doc.labels[0], "root.dat");

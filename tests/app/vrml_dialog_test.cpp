@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "app/document.h"
+#include "app/editing.h"
 #include "app/frame.h"
+#include "app/journal.h"
 #include "app/main_window.h"
 #include "app/preferences.h"
 #include "formats/file_fixture.h"
@@ -54,7 +56,9 @@ class VrmlDialogTest : public FileTest {
         Write(name, text);
         return Path(name);
     }
-    void SetEnglish(bool english) { SetLanguage(session, english ? 2 : 1); }
+    void SetEnglish(bool english) {
+        SetLanguage(session, english ? Language::kEnglish : Language::kFrench);
+    }
     Points DrawingOne() { return PointsOf(1); }
     Points before_;
 };
@@ -141,7 +145,7 @@ TEST_F(VrmlDialogTest, ThePreviewShowsTheSelectedCoupleAtTheFuselageScale) {
 TEST_F(VrmlDialogTest, GenerateFitsTheCoupleToTheWindowAndCentresIt) {
     const std::string path = Model(kSquares);
     SetModified(session, false);
-    session.store.active = 2;
+    session.store.active = DrawingId::kSecond;
     scripted::Platform().toolbarCreated = true;
     int result = -1;
     Run(path, [&](ScriptedDialog& d) {
@@ -175,6 +179,20 @@ TEST_F(VrmlDialogTest, GenerateFitsTheCoupleToTheWindowAndCentresIt) {
               (Points{{598000, 299000}, {0, 299000}, {0, -299000}, {598000, 0}, {598000, 299000}}));
 }
 
+// The couple taken is a step of its own: undoing the first edit after it brings it back.
+TEST_F(VrmlDialogTest, GeneratedCoupleIsAnUndoStep) {
+    Run(Model(kSquares), [&](ScriptedDialog& d) {
+        d.Select(res::kVrmlParts, 1);
+        d.Select(res::kVrmlCouples, 0);
+        d.Click(res::kVrmlGenerate);
+    });
+    const Points couple = DrawingOne();
+    ASSERT_EQ(couple.size(), 5u);
+    DeletePoint(session, 2);
+    Undo(session);
+    EXPECT_EQ(DrawingOne(), couple);
+}
+
 TEST_F(VrmlDialogTest, FortyPointsBecomeFortyOneAndTheLimitsHold) {
     vrml_models::Fuselage forty;
     const std::string path = Model(vrml_models::Text(forty));
@@ -202,7 +220,7 @@ TEST_F(VrmlDialogTest, ClosingRestoresDrawingOneAsItWas) {
     for (int code : {platform::kCloseBox, platform::kEscapeKey}) {
         for (bool modified : {false, true}) {
             SetModified(session, modified);
-            session.store.active = 2;
+            session.store.active = DrawingId::kSecond;
             Run(path, [&](ScriptedDialog& d) {
                 EXPECT_EQ(ActiveDrawingNumber(session.store), 1);
                 EXPECT_EQ(DrawingNumber(session.store, 1).count, 0)

@@ -14,6 +14,7 @@
 #include "formats/file_fixture.h"
 #include "formats/text_file.h"
 #include "model/view_transform.h"
+#include "support/outcomes.h"
 
 namespace vf {
 namespace {
@@ -40,10 +41,10 @@ TEST_F(DatWriteTest, CommentLineOnlyForDrawingOne) {
     };
     for (const Case& c : cases) {
         ResetProgram();
-        session.store.active = c.drawing;
+        session.store.active = DrawingIdOf(c.drawing);
         SetDatComment(session, c.comment);
         Load(c.drawing, {{1000, 0}, {0, 0}});
-        WriteDat(session, Path("wing.dat"));
+        Shown(session, WriteDat(session, Path("wing.dat"), WindowAsk(session)));
         const std::string text = Read("wing.DAT");
         EXPECT_EQ(text.substr(0, c.firstLines.size()), c.firstLines) << c.comment;
     }
@@ -84,9 +85,9 @@ TEST_F(DatWriteTest, RotatesClosesAndNormalises) {
     };
     for (const Case& c : cases) {
         ResetProgram();
-        session.store.active = 2;
+        session.store.active = DrawingId::kSecond;
         Load(2, c.drawing);
-        WriteDat(session, Path("p.dat"));
+        Shown(session, WriteDat(session, Path("p.dat"), WindowAsk(session)));
         EXPECT_EQ(PointsOf(2), c.stored) << c.what;
         EXPECT_EQ(Read("p.DAT"), c.lines) << c.what;
     }
@@ -119,9 +120,9 @@ TEST_F(DatWriteTest, ClosingIsLeftOutOnlyWhenItAloneMakesASharpCorner) {
     };
     for (const Case& c : cases) {
         ResetProgram();
-        session.store.active = 2;  // no comment line
+        session.store.active = DrawingId::kSecond;  // no comment line
         Load(2, c.drawing);
-        WriteDat(session, Path("c.dat"));
+        Shown(session, WriteDat(session, Path("c.dat"), WindowAsk(session)));
         const std::size_t n = c.drawing.size();
         EXPECT_EQ(PointsOf(2).size(), c.closed ? n + 1 : n) << c.what;
         std::vector<std::string> lines;
@@ -143,7 +144,7 @@ TEST_F(DatWriteTest, NamesTheFileByTheFirstDot) {
     };
     Load(1, {{0, 0}, {100, 0}});
     for (const Case& c : cases) {
-        WriteDat(session, Path(c.chosen));
+        Shown(session, WriteDat(session, Path(c.chosen), WindowAsk(session)));
         EXPECT_TRUE(Exists(c.written)) << c.chosen;
     }
     EXPECT_FALSE(Exists("profiles.old/naca.dat"));
@@ -151,21 +152,21 @@ TEST_F(DatWriteTest, NamesTheFileByTheFirstDot) {
 }
 
 TEST_F(DatWriteTest, DegenerateDrawings) {
-    WriteDat(session, Path("empty.dat"));
+    Shown(session, WriteDat(session, Path("empty.dat"), WindowAsk(session)));
     EXPECT_FALSE(Exists("empty.DAT")) << "an empty drawing writes nothing";
     EXPECT_TRUE(scripted::Platform().messageBoxes.empty());
 
     // Every x equal: no chord to normalise by, so no point lines (and no division by 0).
     SetDatComment(session, "vertical");
     Load(1, {{500, 0}, {500, 900}});
-    WriteDat(session, Path("flat.dat"));
+    Shown(session, WriteDat(session, Path("flat.dat"), WindowAsk(session)));
     EXPECT_EQ(Read("flat.DAT"), "vertical\n");
 
     // A full open drawing has no room for the closing point: the file is closed all the same.
     Points full;
     for (int k = 0; k < kMaxPoints; ++k) full.push_back({k, 1 + k / 1000});
     Load(1, full);
-    WriteDat(session, Path("full.dat"));
+    Shown(session, WriteDat(session, Path("full.dat"), WindowAsk(session)));
     EXPECT_EQ(DrawingNumber(session.store, 1).count, kMaxPoints);
     std::string text = Read("full.DAT");
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1 + kMaxPoints + 1);
@@ -174,7 +175,7 @@ TEST_F(DatWriteTest, DegenerateDrawings) {
     // A zigzag has sharp corners everywhere: it is closed as it always was.
     for (int k = 0; k < kMaxPoints; ++k) full[k] = {k, k % 7 + 1};
     Load(1, full);
-    WriteDat(session, Path("zigzag.dat"));
+    Shown(session, WriteDat(session, Path("zigzag.dat"), WindowAsk(session)));
     EXPECT_EQ(DrawingNumber(session.store, 1).count, kMaxPoints);
     text = Read("zigzag.DAT");
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1 + kMaxPoints + 1);
@@ -184,14 +185,14 @@ TEST_F(DatWriteTest, DegenerateDrawings) {
 TEST_F(DatWriteTest, FailuresAreReportedAndTheDrawingStays) {
     Load(1, {{0, 0}, {100, 0}});
     MakeFolder("taken.DAT");
-    WriteDat(session, Path("taken.dat"));
+    Shown(session, WriteDat(session, Path("taken.dat"), WindowAsk(session)));
     EXPECT_EQ(scripted::LastMessageBox().body, "Creation failed : " + Path("taken.DAT"));
     EXPECT_EQ(scripted::LastMessageBox().style & platform::kMbIconExclamation,
               platform::kMbIconExclamation);
 
-    SetLanguage(session, 1);
+    SetLanguage(session, Language::kFrench);
     FillDisk();
-    WriteDat(session, Path("full.dat"));
+    Shown(session, WriteDat(session, Path("full.dat"), WindowAsk(session)));
     EXPECT_EQ(scripted::LastMessageBox().body, "Impossible d'écrire : " + Path("full.DAT"));
     EXPECT_EQ(PointsOf(1), (Points{{100, 0}, {0, 0}, {100, 0}})) << "rotated and closed, not lost";
 }
@@ -251,11 +252,11 @@ TEST(DatParseTest, StopsAtThePointLimit) {
 TEST_F(DatReadTest, ReadsTheActiveDrawingAndTheComment) {
     SetClientSize(session, 800, session.frame.clientHeight);
     SetDatComment(session, "old comment");
-    session.store.active = 2;
+    session.store.active = DrawingId::kSecond;
     Load(1, {{7, 7}});
     Load(2, {{1, 1}, {2, 2}});
     Write("naca.dat", "1.0 0.05\n0.0 0.0\n");
-    ReadDat(session, Path("naca.dat"), 800);
+    Shown(session, ReadDat(session, Path("naca.dat"), 800));
     EXPECT_EQ(PointsOf(2), (Points{{791000, 39550}, {0, 0}})) << "naca.DAT asked, naca.dat found";
     EXPECT_EQ(PointsOf(1), (Points{{7, 7}}));
     EXPECT_EQ(session.doc.datComment, "") << "emptied when reading starts";
@@ -265,7 +266,8 @@ TEST_F(DatReadTest, ReadsTheActiveDrawingAndTheComment) {
 TEST_F(DatReadTest, MissingFileChangesNothing) {
     Load(1, {{1, 2}});
     SetDatComment(session, "kept");
-    ReadDat(session, Path("vanished.dat"), 800);  // deleted between the dialog and the read
+    // Deleted between the dialog and the read.
+    Shown(session, ReadDat(session, Path("vanished.dat"), 800));
     EXPECT_EQ(PointsOf(1), (Points{{1, 2}}));
     EXPECT_EQ(session.doc.datComment, "kept");
     EXPECT_TRUE(scripted::Platform().messageBoxes.empty());
@@ -275,8 +277,8 @@ TEST_F(DatReadTest, PointLimitKeepsTheFirstPointsAndSaysSo) {
     std::string text;
     for (int k = 0; k < kMaxPoints + 5; ++k) text += "0.001 0\n";
     Write("big.DAT", text);
-    SetLanguage(session, 2);
-    ReadDat(session, Path("big.DAT"), 800);
+    SetLanguage(session, Language::kEnglish);
+    Shown(session, ReadDat(session, Path("big.DAT"), 800));
     EXPECT_EQ(DrawingNumber(session.store, 1).count, kMaxPoints);
     ASSERT_EQ(scripted::Platform().messageBoxes.size(), 1u);
     EXPECT_EQ(scripted::LastMessageBox().body, "Pas plus de 6000 points");
@@ -295,19 +297,19 @@ TEST_F(DatReadTest, HostileFilesNeitherCrashNorHang) {
     } cases[] = {{"binary", binary}, {"NUL bytes", nuls}, {"10 MB line", longLine}};
     for (const Case& c : cases) {
         Write("hostile.DAT", c.text);
-        ReadDat(session, Path("hostile.DAT"), 800);
+        Shown(session, ReadDat(session, Path("hostile.DAT"), 800));
         const Drawing& d = DrawingNumber(session.store, 1);
         EXPECT_LE(d.count, kMaxPoints) << c.what;
         EXPECT_LE(session.doc.datComment.size(), 127u) << c.what;
     }
     // The NUL cuts its line to the single number 0.5: a text line, then one point.
     Write("nul.DAT", nuls);
-    ReadDat(session, Path("nul.DAT"), 1000);
+    Shown(session, ReadDat(session, Path("nul.DAT"), 1000));
     EXPECT_EQ(PointsOf(1), (Points{{247750, 247750}}));
     EXPECT_EQ(session.doc.datComment, "0.5");
     // The long line is 82 567 reads of digits, all above 2.0; the point after it is read.
     Write("long.DAT", longLine);
-    ReadDat(session, Path("long.DAT"), 1000);
+    Shown(session, ReadDat(session, Path("long.DAT"), 1000));
     EXPECT_EQ(PointsOf(1), (Points{{495500, 495500}}));
 }
 
@@ -321,7 +323,7 @@ TEST_F(DatReadTest, CommonAirfoilFiles) {
           "  0.00000  0.00000\n"
           "  0.50000 -0.05294\n"
           "  1.00000 -0.00126\n");
-    ReadDat(session, Path("n0012.dat"), 800);
+    Shown(session, ReadDat(session, Path("n0012.dat"), 800));
     EXPECT_EQ(session.doc.datComment, "NACA 0012 AIRFOILS");
     EXPECT_EQ(PointsOf(1),
               (Points{{791000, 996}, {395500, 41875}, {0, 0}, {395500, -41875}, {791000, -996}}));
@@ -336,7 +338,7 @@ TEST_F(DatReadTest, CommonAirfoilFiles) {
           "\n"
           " 0.000000  0.000000\n"
           " 1.000000 -0.001300\n");
-    ReadDat(session, Path("lednicer.dat"), 800);
+    Shown(session, ReadDat(session, Path("lednicer.dat"), 800));
     EXPECT_EQ(session.doc.datComment, "NACA 2412");
     EXPECT_EQ(DrawingNumber(session.store, 1).count, 5) << "the count line is skipped";
 }
@@ -345,10 +347,10 @@ TEST_F(DatReadTest, WriteThenReadGivesTheOutlineBack) {
     SetDatComment(session, "round trip");
     session.view.offsetX = 10;
     Load(1, {{791000, 0}, {395500, 40000}, {0, 0}, {395500, -30000}});
-    WriteDat(session, Path("trip.dat"));
+    Shown(session, WriteDat(session, Path("trip.dat"), WindowAsk(session)));
     const Points written = PointsOf(1);
     SetDatComment(session, "");
-    ReadDat(session, Path("trip.dat"), 800);
+    Shown(session, ReadDat(session, Path("trip.dat"), 800));
     EXPECT_EQ(session.doc.datComment, "round trip");
     const Points read = PointsOf(1);
     ASSERT_EQ(read.size(), written.size());
@@ -376,7 +378,7 @@ TEST_F(DatReadTest, XfoilLoadsTheWrittenFile) {
     }
     outline.pop_back();  // the writer closes the outline itself
     Load(1, outline);
-    WriteDat(session, Path("naca.dat"));
+    Shown(session, WriteDat(session, Path("naca.dat"), WindowAsk(session)));
     ASSERT_TRUE(Exists("naca.DAT"));
 
     const std::string command = "cd '" + folder_ +

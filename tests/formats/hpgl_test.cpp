@@ -5,6 +5,7 @@
 #include "app/preferences.h"
 #include "formats/file_fixture.h"
 #include "model/view_transform.h"
+#include "support/outcomes.h"
 
 namespace vf {
 namespace {
@@ -94,7 +95,7 @@ class HpglFileTest : public FileTest {
     void SetUp() override {
         FileTest::SetUp();
         SetClientSize(session, 810, 600);
-        SetLanguage(session, 2);
+        SetLanguage(session, Language::kEnglish);
         session.view.offsetX = 10;
         session.view.offsetY = 77;
     }
@@ -103,7 +104,7 @@ class HpglFileTest : public FileTest {
 TEST_F(HpglFileTest, ReadingReplacesTheActiveDrawingWithoutCentring) {
     Write("wing.plt", "IN;\nPU0,0;\nPD1000,0;\nPD1000,500;\n");
     Load(2, {{1, 2}});
-    ReadHpgl(session, Path("wing.plt"), 810);
+    Shown(session, ReadHpgl(session, Path("wing.plt"), 810));
     EXPECT_EQ(PointsOf(1), (Points{{0, 0}, {650000, 0}, {650000, 325000}}));
     EXPECT_EQ(PointsOf(2), (Points{{1, 2}}));
     EXPECT_EQ(session.view.offsetY, 77);
@@ -122,12 +123,12 @@ TEST_F(HpglFileTest, APlotThatCannotBeScaledSaysSoAndChangesNothing) {
     Load(1, {{5, 5}});
     for (const Case& c : cases) {
         Write("bad.PLT", c.text);
-        ReadHpgl(session, Path("bad.plt"), 810);
+        Shown(session, ReadHpgl(session, Path("bad.plt"), 810));
         EXPECT_EQ(scripted::LastMessageBox().body, c.message + Path("bad.plt"));
         EXPECT_EQ(PointsOf(1), (Points{{5, 5}}));
     }
     scripted::Platform().messageBoxes.clear();
-    ReadHpgl(session, Path("missing.plt"), 810);
+    Shown(session, ReadHpgl(session, Path("missing.plt"), 810));
     EXPECT_TRUE(scripted::Platform().messageBoxes.empty());
 }
 
@@ -136,7 +137,7 @@ TEST_F(HpglFileTest, OverTheLimitTheNoticeAndTheScaledPoints) {
     for (int k = 0; k < 10000; ++k)
         text += "PD" + std::to_string(k) + "," + std::to_string(k % 7) + ";\n";
     Write("big.plt", text);
-    ReadHpgl(session, Path("big.plt"), 810);
+    Shown(session, ReadHpgl(session, Path("big.plt"), 810));
     EXPECT_EQ(PointsOf(1).size(), 6000u);
     EXPECT_EQ(scripted::LastMessageBox().body, "Pas plus de 6000 points");
 }

@@ -1,10 +1,14 @@
 #include "formats/project.h"
 
+#include <memory>
+#include <random>
+
 #include "app/document.h"
 #include "app/file_readers.h"
 #include "formats/file_fixture.h"
 #include "formats/text_file.h"
 #include "model/view_transform.h"
+#include "support/outcomes.h"
 
 namespace vf {
 namespace {
@@ -23,7 +27,7 @@ TEST_F(ProjectFileTest, WritesKeywordLines) {
     session.view.offsetY = 250;
     SetPictureOffset(session, -3, 4);
     Load(1, {{0, 0}, {500000, -1}, {250000, 7}});
-    WriteProject(session, Path("TEMP0003.Dat"));
+    Shown(session, WriteProject(session, Path("TEMP0003.Dat")));
     EXPECT_EQ(Read("TEMP0003.VFM"),
               "OffsetZero 10 250 500000\n"
               "OffsetImage -3 4\n"
@@ -35,13 +39,13 @@ TEST_F(ProjectFileTest, WritesKeywordLines) {
     // The extent spans both drawings.
     Load(1, {{0, 0}, {500000, 0}});
     Load(2, {{-20000, 1}, {300000, 2}});
-    WriteProject(session, Path("both.vfm"));
+    Shown(session, WriteProject(session, Path("both.vfm")));
     EXPECT_TRUE(Read("both.VFM").starts_with("OffsetZero 10 250 520000\n"));
     EXPECT_TRUE(Read("both.VFM").ends_with("ECRAN2 -20000 1\nECRAN2 300000 2\n"));
 
     Load(1, {});
     Load(2, {});
-    WriteProject(session, Path("none.Dat"));
+    Shown(session, WriteProject(session, Path("none.Dat")));
     EXPECT_FALSE(Exists("none.VFM")) << "both drawings empty: no file";
     EXPECT_TRUE(scripted::Platform().messageBoxes.empty());
 }
@@ -103,22 +107,54 @@ TEST(ProjectParseTest, KeywordRules) {
     }
 }
 
+// A kept text reuses the lines of a drawing that did not change: each text must still be the
+// one made afresh, whatever changed (one point, a whole drawing, a drawing emptied, nothing).
+TEST(ProjectTextTest, KeptTextIsAlwaysTheFreshText) {
+    std::mt19937 random(3);
+    auto d = std::make_unique<Drawing[]>(2);
+    ProjectText kept;
+    for (int step = 0; step < 400; ++step) {
+        Drawing& drawing = d[random() % 2];
+        const auto value = [&] { return static_cast<std::int32_t>(random() % 2000001) - 1000000; };
+        switch (random() % 5) {
+            case 0:
+                if (drawing.count > 0)
+                    drawing.points[random() % drawing.count] = {value(), value()};
+                break;
+            case 1:
+                drawing.count = static_cast<std::int32_t>(random() % 40);
+                for (int k = 0; k < drawing.count; ++k) drawing.points[k] = {value(), value()};
+                break;
+            case 2: drawing.count = 0; break;
+            case 3:
+                if (drawing.count > 0) --drawing.count;
+                break;
+            default: break;  // nothing changed
+        }
+        const ProjectHeader header{step, -step, 3, 4};
+        std::string fresh;
+        FormatProject(header, d[0], d[1], fresh);
+        FormatProject(header, d[0], d[1], kept);
+        ASSERT_EQ(kept.text, fresh) << step;
+    }
+}
+
 TEST_F(ProjectFileTest, ReadReplacesBothDrawingsAndTheOffsetsItSets) {
     session.view.offsetX = 11;
     session.view.offsetY = 22;
-    session.store.active = 2;
+    session.store.active = DrawingId::kSecond;
     Load(1, {{1, 1}});
     Load(2, {{2, 2}});
     Write("work.vfm", "ECRAN2 5 6\n");
-    ReadProject(session, Path("work.vfm"));  // asks for work.VFM, finds work.vfm
+    Shown(session, ReadProject(session, Path("work.vfm")));  // asks for work.VFM, finds work.vfm
     EXPECT_EQ(PointsOf(1), Points{});
     EXPECT_EQ(PointsOf(2), (Points{{5, 6}}));
     EXPECT_EQ(session.view.offsetX, 11);
     EXPECT_EQ(session.view.offsetY, 22);
-    EXPECT_EQ(session.store.active, 2);
+    EXPECT_EQ(session.store.active, DrawingId::kSecond);
 
     Write("missing.bak", "ECRAN1 1 1\n");
-    ReadProject(session, Path("missing.bak"));  // missing.VFM does not exist
+    Shown(session, ReadProject(session, Path("missing.bak")));  // missing.VFM does not exist
     EXPECT_EQ(PointsOf(2), (Points{{5, 6}})) << "a file that cannot be opened changes nothing";
     EXPECT_TRUE(scripted::Platform().messageBoxes.empty());
 }
@@ -134,9 +170,9 @@ TEST_F(ProjectFileTest, RoundTripAndPointLimit) {
     }
     Load(1, first);
     Load(2, second);
-    WriteProject(session, Path("all.VFM"));
+    Shown(session, WriteProject(session, Path("all.VFM")));
     ResetProgram();
-    ReadProject(session, Path("all.VFM"));
+    Shown(session, ReadProject(session, Path("all.VFM")));
     EXPECT_EQ(PointsOf(1), first);
     EXPECT_EQ(PointsOf(2), second);
     EXPECT_EQ(session.view.offsetX, -40);
@@ -150,7 +186,7 @@ TEST_F(ProjectFileTest, RoundTripAndPointLimit) {
     for (int k = 0; k <= kMaxPoints; ++k) text += "ECRAN2 1 1\n";
     text += "ECRAN1 7 7\n";
     Write("over.VFM", text);
-    ReadProject(session, Path("over.VFM"));
+    Shown(session, ReadProject(session, Path("over.VFM")));
     EXPECT_EQ(DrawingNumber(session.store, 2).count, kMaxPoints);
     EXPECT_EQ(DrawingNumber(session.store, 1).count, 0) << "reading stopped before the ECRAN1 line";
     EXPECT_EQ(scripted::LastMessageBox().body, "Pas plus de 6000 points");
@@ -159,10 +195,10 @@ TEST_F(ProjectFileTest, RoundTripAndPointLimit) {
 TEST_F(ProjectFileTest, WriteFailuresAreReported) {
     Load(1, {{1, 1}});
     MakeFolder("busy.VFM");
-    WriteProject(session, Path("busy.Dat"));
+    Shown(session, WriteProject(session, Path("busy.Dat")));
     EXPECT_EQ(scripted::LastMessageBox().body, "Creation failed : " + Path("busy.VFM"));
     FillDisk();
-    WriteProject(session, Path("full.Dat"));
+    Shown(session, WriteProject(session, Path("full.Dat")));
     EXPECT_EQ(scripted::LastMessageBox().body, "Write failed : " + Path("full.VFM"));
     EXPECT_EQ(PointsOf(1), (Points{{1, 1}}));
 }

@@ -7,6 +7,7 @@
 #include "app/preferences.h"
 #include "formats/file_fixture.h"
 #include "formats/text_file.h"
+#include "support/outcomes.h"
 
 namespace vf {
 namespace {
@@ -37,13 +38,17 @@ std::string VfmText(int points) {
 
 const Reader kReaders[] = {
     {"DAT", "dat", "DAT", DatText,
-     [](Session& s, const std::string& path) { ReadDat(s, path, 800); }},
+     [](Session& s, const std::string& path) { Shown(s, ReadDat(s, path, 800)); }},
     {"KOO", "koo", "KOO", KooText,
-     [](Session& s, const std::string& path) { ReadPercentProfile(s, path, 800, "KOO"); }},
+     [](Session& s, const std::string& path) {
+         Shown(s, ReadPercentProfile(s, path, 800, FormatId::kKoo));
+     }},
     {"Visuaero", "dat", "DAT", KooText,
-     [](Session& s, const std::string& path) { ReadPercentProfile(s, path, 800, "DAT"); }},
+     [](Session& s, const std::string& path) {
+         Shown(s, ReadPercentProfile(s, path, 800, FormatId::kVisuaero));
+     }},
     {"VFM", "vfm", "VFM", VfmText,
-     [](Session& s, const std::string& path) { ReadProject(s, path); }},
+     [](Session& s, const std::string& path) { Shown(s, ReadProject(s, path)); }},
 };
 
 class ReadersTest : public FileTest {
@@ -51,7 +56,7 @@ class ReadersTest : public FileTest {
     void SetUp() override {
         FileTest::SetUp();
         SetClientSize(session, 800, 600);
-        SetLanguage(session, 2);
+        SetLanguage(session, Language::kEnglish);
     }
 };
 
@@ -91,7 +96,7 @@ TEST_F(ReadersTest, TooLargeFilesAreRefusedUnread) {
         EXPECT_EQ(PointsOf(1), (std::vector<ModelPoint>{{5, 5}})) << r.what;
         EXPECT_FALSE(Exists("hugeC.DAT")) << r.what;
     }
-    SetLanguage(session, 1);
+    SetLanguage(session, Language::kFrench);
     kReaders[0].read(session, Path("huge.dat"));
     EXPECT_EQ(scripted::LastMessageBox().body,
               "Fichier trop grand (plus de 64 Mo) : " + Path("huge.dat"));

@@ -10,6 +10,7 @@
 #include "app/document.h"
 #include "app/file_readers.h"
 #include "formats/file_fixture.h"
+#include "support/outcomes.h"
 
 namespace vf {
 namespace {
@@ -47,7 +48,7 @@ class XfoilTest : public FileTest {
 
     // Writes the active drawing as out.DAT and loads it in XFOIL.
     XfoilRun WriteAndLoad() {
-        EXPECT_TRUE(WriteDat(session, Path("out.dat")));
+        EXPECT_TRUE(Shown(session, WriteDat(session, Path("out.dat"), WindowAsk(session))));
         const std::string command = "cd '" + folder_ +
                                     "' && printf 'PLOP\\nG\\n\\nLOAD out.DAT\\n\\nPANE\\n\\n"
                                     "QUIT\\n' | timeout 20 xfoil 2>&1; echo \"exit $?\"";
@@ -137,7 +138,7 @@ TEST_F(XfoilTest, ReadAirfoilFiles) {
     };
     for (const Case& c : cases) {
         Write("in.dat", c.text);
-        ReadDat(session, Path("in.dat"), 800);
+        Shown(session, ReadDat(session, Path("in.dat"), 800));
         ExpectLoads(c.what, c.points, c.trailingEdge);
     }
 }

@@ -31,13 +31,13 @@ struct Recorder {
 TEST(HalfCoupleTest, ConstantThicknessRingWithA45DegreeChamfer) {
     DrawingStore store;
     Load(store.drawings[0], kOctagon);
-    store.active = 2;
+    store.active = DrawingId::kSecond;
     Recorder journal{store, {}};
     HalfCoupleChoice choice;
     choice.thickness = 10;  // % of the width: a band of 20000
     choice.chamfer = 2;
     ASSERT_EQ(GenerateHalfCouple(store, choice, std::ref(journal)), HalfCoupleResult::kDone);
-    EXPECT_EQ(store.active, 1);
+    EXPECT_EQ(store.active, DrawingId::kFirst);
     // Three points right of the axis deleted, ten appended, then each drawing's closing point.
     ASSERT_EQ(journal.states.size(), 3u + 1 + 5 + 1 + 2);
     EXPECT_EQ(journal.states[2],

@@ -200,11 +200,11 @@ TEST_F(DrawingStoreTest, CenterDrawing) {
 
 TEST_F(DrawingStoreTest, ActiveDrawingSelection) {
     Load({{1, 1}});
-    session.store.active = 2;
+    session.store.active = DrawingId::kSecond;
     EXPECT_EQ(ActiveDrawing(session.store).count, 0);
-    session.store.active = 7;  // any value but 1 selects Drawing #2
+    session.store.active = DrawingIdOf(7);  // any number but 1 selects Drawing #2
     EXPECT_EQ(ActiveDrawingNumber(session.store), 2);
-    session.store.active = 1;
+    session.store.active = DrawingId::kFirst;
     EXPECT_EQ(ActiveDrawing(session.store).count, 1);
     ClearDrawing(session);
     EXPECT_EQ(ActiveDrawing(session.store).count, 0);

@@ -100,7 +100,7 @@ TEST_F(RadialTest, OutlineColourIsBlackOrTheActiveLineColour) {
     stored["Couleur_Trait2"] = "16711680";  // blue
     for (int active : {1, 2}) {
         vf::Resize(session.surface, 400, 300);
-        session.store.active = active;
+        session.store.active = vf::DrawingIdOf(active);
         Paint(200, 200, vf::Rgb(255, 0, 0));
         Paint(200, 250, vf::Rgb(0, 0, 255));
         Paint(200, 270, vf::Rgb(178, 178, 178));  // the radial grid's own colour

@@ -69,7 +69,9 @@ TEST_F(EraseAndPaintTest, GivesThePixelsOfTheEraseThenThePaint) {
             together.pixels[k] = Rgb(static_cast<int>(k % 11), 3, 4);
         }
         apart = together;
-        const PaintPlan plan = PrepareForPaint(session);
+        session.paint.settleDue = true;
+        SettleDisplay(session);
+        const PaintPlan plan = PlanPaint(session);
         EraseAndPaintPlanned(together, plan);
         Fill(apart, kWhite);
         PaintPlanned(apart, plan);

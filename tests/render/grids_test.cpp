@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "app/paint.h"
 #include "app/preferences.h"
+#include "app/view_toggles.h"
 #include "render/render_fixture.h"
 #include "resources/command_ids.h"
 
@@ -24,7 +25,7 @@ TEST_F(GridsTest, TwentyStepGridAtZoomOne) {
     SetClient(800, 600);
     session.view.offsetX = 10;
     session.view.offsetY = 300;
-    PaintSquareGrid(surface, session.view, cmd::kGrid20, 800, 600);
+    PaintSquareGrid(surface, session.view, 20, 800, 600);
     // A dotted line across the surface holds half its pixels; a crossing line adds one.
     EXPECT_EQ(Columns(kGridRed, 100), Range(30, 790, 20)) << "none at or left of the origin";
     EXPECT_EQ(Rows(kGridRed, 200), Without(Range(0, 580, 20), 300)) << "none on the origin";
@@ -51,7 +52,7 @@ TEST_F(GridsTest, StepFollowsTheZoomAndVanishesUnderTenPixels) {
         // The model origin at window (10, 300) whatever the zoom.
         session.view.offsetX = static_cast<int>(10 / c.zoom + 0.5f);
         session.view.offsetY = static_cast<int>(300 / c.zoom + 0.5f);
-        PaintSquareGrid(surface, session.view, c.choice, 800, 600);
+        PaintSquareGrid(surface, session.view, GridStep(c.choice), 800, 600);
         if (c.step == 0) {
             EXPECT_EQ(Count(kGridRed), 0) << c.zoom << " " << c.choice;
             continue;
@@ -66,7 +67,7 @@ TEST_F(GridsTest, OriginFarOutsideTheWindowKeepsTheLinePositions) {
     SetClient(800, 600);
     session.view.offsetX = -1000005;
     session.view.offsetY = 1000005;
-    PaintSquareGrid(surface, session.view, cmd::kGrid20, 800, 600);
+    PaintSquareGrid(surface, session.view, 20, 800, 600);
     EXPECT_EQ(Columns(kGridRed, 100), Range(15, 795, 20));
     EXPECT_EQ(Rows(kGridRed, 200), Range(5, 585, 20));
 }
@@ -76,7 +77,8 @@ TEST_F(GridsTest, FourRayRadialGrid) {
     SetClientSize(session, 800, 500);
     Resize(surface, 1100, 1200);
     scripted::Platform().stored["VALEURGR"] = "4";
-    PaintRadialGrid(surface, PrepareRadialGrid(session));
+    SettleRadialGrid(session);
+    PaintRadialGrid(surface, RadialGridSceneOf(session));
     EXPECT_EQ(session.prefs.radialRayCount, 4);
     struct Expect {
         int x, y;
@@ -117,13 +119,14 @@ TEST_F(GridsTest, FourRayRadialGrid) {
 
 TEST_F(GridsTest, RadialGridHiddenOrWithoutRays) {
     SetRadialGridOrigin(session, session.prefs.radialGridX, 50);
-    EXPECT_FALSE(PrepareForPaint(session).radialGrid) << "hidden: not painted";
+    EXPECT_FALSE(PlanPaint(session).radialGrid) << "hidden: not painted";
     EXPECT_EQ(Count(kWhite), 200 * 150);
     for (const char* rays : {"0", "-3"}) {
         Fill(surface, kWhite);
         SetRadialRayCount(session, 0);
         scripted::Platform().stored["VALEURGR"] = rays;
-        PaintRadialGrid(surface, PrepareRadialGrid(session));
+        SettleRadialGrid(session);
+        PaintRadialGrid(surface, RadialGridSceneOf(session));
         EXPECT_EQ(Count(kGrey), 39) << "the origin cross alone, with " << rays << " rays";
     }
 }
@@ -131,13 +134,15 @@ TEST_F(GridsTest, RadialGridHiddenOrWithoutRays) {
 TEST_F(GridsTest, HandEditedRadialSettingsStillPaint) {
     scripted::Platform().stored["VALEURGR"] = "2147483647";
     SetRadialGridOrigin(session, session.prefs.radialGridX, 50);
-    PaintRadialGrid(surface, PrepareRadialGrid(session));
+    SettleRadialGrid(session);
+    PaintRadialGrid(surface, RadialGridSceneOf(session));
     EXPECT_EQ(At(36, 50), kGrey);
     EXPECT_EQ(At(20, 66), kGrey);
     SetRadialGridOrigin(session, 2147483647, session.prefs.radialGridY);
     SetRadialRayCount(session, 4);
     Fill(surface, kWhite);
-    PaintRadialGrid(surface, PrepareRadialGrid(session));
+    SettleRadialGrid(session);
+    PaintRadialGrid(surface, RadialGridSceneOf(session));
     EXPECT_EQ(Count(kGrey), 0) << "the origin far to the right";
 }
 
@@ -145,10 +150,12 @@ TEST_F(GridsTest, RadialGridPenKeepsTheColourOfItsFirstPaint) {
     SetRadialGridOrigin(session, session.prefs.radialGridX, 50);
     SetRadialGridColour(session, kGreen);
     SetRadialRayCount(session, 1);
-    PaintRadialGrid(surface, PrepareRadialGrid(session));
+    SettleRadialGrid(session);
+    PaintRadialGrid(surface, RadialGridSceneOf(session));
     SetRadialGridColour(session, kBlue);  // chosen later in the parameters
     Fill(surface, kWhite);
-    PaintRadialGrid(surface, PrepareRadialGrid(session));
+    SettleRadialGrid(session);
+    PaintRadialGrid(surface, RadialGridSceneOf(session));
     EXPECT_EQ(At(35, 50), kGreen);
     EXPECT_EQ(Count(kBlue), 0);
 }
@@ -160,7 +167,8 @@ TEST_F(GridsTest, RadialGridPenIsMadeWithTheWindow) {
     SetRadialGridOrigin(session, session.prefs.radialGridX, 50);
     SetRadialRayCount(session, 1);
     SetRadialGridColour(session, kBlue);  // chosen in the parameters before the grid is first shown
-    PaintRadialGrid(surface, PrepareRadialGrid(session));
+    SettleRadialGrid(session);
+    PaintRadialGrid(surface, RadialGridSceneOf(session));
     EXPECT_EQ(At(35, 50), kGreen);
     EXPECT_EQ(Count(kBlue), 0);
 }

@@ -18,7 +18,8 @@ class PicturePaintTest : public ProgramTest {
 
     // The paint's picture step: the origin pinned, then the picture painted.
     void PaintShownPicture() {
-        if (const auto area = PreparePicture(session))
+        SettlePicture(session);
+        if (const auto area = PictureAreaOf(session))
             PaintPicture(surface, *session.doc.picture, *area);
     }
 

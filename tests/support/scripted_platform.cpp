@@ -411,9 +411,6 @@ void CheckRadioButton(DialogHandle dialog, int first, int last, int checked) {
         if (id >= first && id <= last && Checkable(c.kind)) c.checked = (id == checked);
     }
 }
-void EnableDlgItem(DialogHandle dialog, int control, bool enabled) {
-    if (scripted::ControlState* c = Find(dialog, control)) c->enabled = enabled;
-}
 void SetDlgItemFocus(DialogHandle dialog, int control) { D(dialog).focus = control; }
 void ListBoxReset(DialogHandle dialog, int control) {
     scripted::ControlState* c = Find(dialog, control, IsListBox);

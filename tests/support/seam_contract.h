@@ -310,16 +310,10 @@ TYPED_TEST_P(SeamContract, ScrollBarPositionStaysInItsRange) {
     });
 }
 
-TYPED_TEST_P(SeamContract, EnablingFollowsTheTemplateThenTheProgram) {
+TYPED_TEST_P(SeamContract, EnablingFollowsTheTemplate) {
     using namespace seam_contract;
     InOpenDialog([](platform::DialogHandle d) {
         EXPECT_FALSE(TypeParam::Enabled(d, kDisabledEdit));
-        EXPECT_TRUE(TypeParam::Enabled(d, kButton));
-        platform::EnableDlgItem(d, kDisabledEdit, true);
-        platform::EnableDlgItem(d, kButton, false);
-        EXPECT_TRUE(TypeParam::Enabled(d, kDisabledEdit));
-        EXPECT_FALSE(TypeParam::Enabled(d, kButton));
-        platform::EnableDlgItem(d, kButton, true);
         EXPECT_TRUE(TypeParam::Enabled(d, kButton));
     });
 }
@@ -401,6 +395,5 @@ REGISTER_TYPED_TEST_SUITE_P(SeamContract, TextsComeBackAsSet, IntegersComeBackAs
                             IntegersReadFromTexts, CheckBoxesAndRadioButtonsTakeTheStateGiven,
                             CheckRadioButtonChecksOneAndClearsTheRestOfItsRange,
                             ListBoxLinesAndSelection, ScrollBarPositionStaysInItsRange,
-                            EnablingFollowsTheTemplateThenTheProgram,
-                            CallsOnTheWrongControlDoNothing, StoredValuesComeBackAsWritten,
-                            StoredNamesMatchWithoutRegardToCase);
+                            EnablingFollowsTheTemplate, CallsOnTheWrongControlDoNothing,
+                            StoredValuesComeBackAsWritten, StoredNamesMatchWithoutRegardToCase);

@@ -228,8 +228,6 @@ TEST(DialogEngine, ControlFunctionsReadAndWriteEachKind) {
         platform::CheckDlgButton(d, kRadioA1, false);
         EXPECT_FALSE(platform::IsDlgButtonChecked(d, kRadioA1));
 
-        platform::EnableDlgItem(d, kButton, false);
-        EXPECT_FALSE(ui::Control<QPushButton>(dialog, kButton)->isEnabled());
         platform::ListBoxSetSelection(d, kList, -1);
         EXPECT_EQ(platform::ListBoxGetSelection(d, kList), -1);
         EXPECT_EQ(platform::ListBoxAddString(d, kList, "quatre"), 3);

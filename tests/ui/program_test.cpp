@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QFileDialog>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QToolButton>
 #include <QToolTip>
 
 #include "app/document.h"
+#include "app/editing.h"
 #include "app/frame.h"
 #include "app/interaction.h"
 #include "app/view_toggles.h"
@@ -189,6 +192,43 @@ TEST_F(ProgramTest, ToolbarTooltipComesFromTheSystemAndFillsStatusPartZero) {
     EXPECT_EQ(QToolTip::text(), "Open Bitmap");
     EXPECT_EQ(StatusBar()->Text(0), "Open Bitmap");
     QToolTip::hideText();
+}
+
+// The Redo entry has no button to explain it: the menu shows its tooltip, greyed or not, and
+// hovering it writes its status text; other entries show no tooltip.
+TEST_F(ProgramTest, RedoEntryShowsItsTooltipAndItsStatusText) {
+    window = ui::StartProgram(session);
+    QMenu* file = window->menuBar()->actions()[0]->menu();
+    QAction* redo = window->menus.byCommand.at(cmd::kRedo);
+    QAction* undo = window->menus.byCommand.at(cmd::kUndo);
+    const auto open = [&] {
+        file->popup(window->mapToGlobal(QPoint(0, 0)));
+        return QTest::qWaitForWindowExposed(file);
+    };
+    const auto tooltipAt = [&](QAction* action) {
+        QToolTip::hideText();
+        (void)QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 1000);
+        const QPoint at = file->actionGeometry(action).center();
+        QHelpEvent help(QEvent::ToolTip, at, file->mapToGlobal(at));
+        QApplication::sendEvent(file, &help);
+        return QTest::qWaitFor([] { return QToolTip::isVisible(); }, 300) ? QToolTip::text()
+                                                                          : QString();
+    };
+    ASSERT_TRUE(open());
+    EXPECT_FALSE(redo->isEnabled());
+    EXPECT_EQ(tooltipAt(redo), "Redo");
+    EXPECT_EQ(tooltipAt(undo), "");
+    file->close();
+
+    vf::AddClickedPoint(session, 5000, -5000);
+    vf::AddClickedPoint(session, 9000, -5000);
+    vf::OnCommand(session, cmd::kUndo);
+    ASSERT_TRUE(redo->isEnabled());
+    ASSERT_TRUE(open());
+    QTest::mouseMove(file, file->actionGeometry(redo).center());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return StatusBar()->Text(0) == "Redo"; }, 2000));
+    QToolTip::hideText();
+    file->close();
 }
 
 TEST_F(ProgramTest, StatusTipShowsOnlyWhenThePartTextDoesNotFit) {

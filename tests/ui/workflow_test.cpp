@@ -1,7 +1,8 @@
 // The real program, offscreen, through a user's whole errands: a picture opened with
-// Ctrl+O and closed again; an airfoil opened, edited, undone and saved.
+// Ctrl+O and closed again; an airfoil opened, edited, undone, redone and saved.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -73,7 +74,7 @@ std::string Read(const QString& path) {
     return text.str();
 }
 
-TEST(WorkflowTest, AirfoilOpenedEditedUndoneAndSaved) {
+TEST(WorkflowTest, AirfoilOpenedEditedUndoneRedoneAndSaved) {
     ui::IsolatedSettings settings;
     vf::Session session;
     settings.Write("Tips", "0");
@@ -95,17 +96,29 @@ TEST(WorkflowTest, AirfoilOpenedEditedUndoneAndSaved) {
     EXPECT_EQ(session.doc.datComment, "WEDGE 10");
     EXPECT_EQ(window->windowTitle(), "wedge.dat");
 
-    // A new point, then Ctrl+Z: back to the last snapshot before the file, then the file's
-    // points are gone too, as the journal keeps only what was journaled.
+    // A new point, then Ctrl+Z: the file's drawing, opening it was a step; then the one from
+    // before the file. Ctrl+Y and Ctrl+Shift+Z go forward again, and the Redo entry of the
+    // menu is greyed whenever there is nothing to redo.
+    QAction* redo = window->menus.byCommand.at(cmd::kRedo);
     QTest::mouseClick(window->client, Qt::LeftButton, Qt::NoModifier, elsewhere + QPoint(30, 0));
     ASSERT_EQ(vf::ActiveDrawing(session.store).count, 6);
+    EXPECT_FALSE(redo->isEnabled());
     // Shortcuts act in the active window: the closed file dialog hands the activation back.
     ASSERT_TRUE(QTest::qWaitForWindowActive(window, 3000));
+    const auto count = [&] { return vf::ActiveDrawing(session.store).count; };
     QTest::keyClick(window->client, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(vf::ActiveDrawing(session.store).count, 1) << "the state of the first snapshot";
+    EXPECT_EQ(count(), 5) << "the file's drawing";
+    EXPECT_TRUE(redo->isEnabled());
+    QTest::keyClick(window->client, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(count(), 1) << "the drawing from before the file";
+    QTest::keyClick(window->client, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(count(), 5);
+    QTest::keyClick(window->client, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(count(), 6);
+    EXPECT_FALSE(redo->isEnabled());
+    QTest::keyClick(window->client, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(count(), 5);
 
-    ui::AnswerFileDialog(source);
-    vf::OnCommand(session, cmd::kOpenDat);
     ui::AnswerFileDialog(folder.filePath("saved"));
     vf::OnCommand(session, cmd::kGenerateDat);
     EXPECT_FALSE(session.doc.modified);

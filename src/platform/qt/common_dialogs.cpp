@@ -129,10 +129,7 @@ bool RunFileDialog(FileDialogRequest& request, bool save) {
 }  // namespace
 
 int MessageBox(std::string_view body, std::string_view title, unsigned style) {
-    if (qt::IsHeadless()) {
-        qt::KeepHeadlessBox(body, title, style);
-        return qt::HeadlessAnswer(style);
-    }
+    if (qt::IsHeadless()) return qt::HeadlessAnswer(style);
     // No owner window, as the callers ask; the box is modal for the whole program.
     QMessageBox box;
     box.setWindowTitle(qt::ToQString(title));

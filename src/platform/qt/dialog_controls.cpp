@@ -117,10 +117,6 @@ void CheckRadioButton(DialogHandle dialog, int first, int last, int checked) {
         SetChecked(*c, true);
 }
 
-void EnableDlgItem(DialogHandle dialog, int control, bool enabled) {
-    if (Control* c = Find(dialog, control)) c->widget->setEnabled(enabled);
-}
-
 void SetDlgItemFocus(DialogHandle dialog, int control) {
     Control* c = Find(dialog, control);
     if (!c) return;

@@ -2,10 +2,11 @@
 
 #include <QCoreApplication>
 #include <algorithm>
-#include <cctype>
 #include <iostream>
 #include <map>
 
+#include "app/command_line.h"
+#include "base/ascii.h"
 #include "platform/platform.h"
 
 namespace platform::qt {
@@ -13,16 +14,13 @@ namespace {
 
 bool g_headless = false;
 
-std::vector<vf::ShownBox>& Boxes() {
-    static std::vector<vf::ShownBox> boxes;
-    return boxes;
-}
-
 struct NoCaseLess {
     bool operator()(const std::string& a, const std::string& b) const {
         return std::lexicographical_compare(
-            a.begin(), a.end(), b.begin(), b.end(),
-            [](unsigned char x, unsigned char y) { return std::tolower(x) < std::tolower(y); });
+            a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+                return static_cast<unsigned char>(vf::LowerAscii(x)) <
+                       static_cast<unsigned char>(vf::LowerAscii(y));
+            });
     }
 };
 
@@ -35,13 +33,10 @@ std::map<std::string, std::string, NoCaseLess>& Values() {
 
 void SetHeadless(bool headless) {
     g_headless = headless;
-    Boxes().clear();
     Values().clear();
 }
 
 bool IsHeadless() { return g_headless; }
-
-std::vector<vf::ShownBox> TakeHeadlessBoxes() { return std::exchange(Boxes(), {}); }
 
 int HeadlessAnswer(unsigned style) {
     switch (style & 0xF) {
@@ -49,10 +44,6 @@ int HeadlessAnswer(unsigned style) {
         case kMbYesNoCancel: return kIdYes;
         default: return kIdOk;
     }
-}
-
-void KeepHeadlessBox(std::string_view body, std::string_view title, unsigned style) {
-    Boxes().push_back({std::string(body), std::string(title), style, HeadlessAnswer(style)});
 }
 
 bool ReadHeadlessValue(std::string_view name, std::string& value) {
@@ -75,7 +66,7 @@ int RunCommandLineProgram(int argc, char** argv) {
     QCoreApplication application(qtArgc, argv);
     SetHeadless(true);
     std::vector<std::string> arguments(argv + 1, argv + argc);
-    return vf::RunCommandLine(arguments, std::cout, std::cerr, TakeHeadlessBoxes);
+    return vf::RunCommandLine(arguments, std::cout, std::cerr);
 }
 
 }  // namespace platform::qt

@@ -138,7 +138,7 @@ void ClientView::paintEvent(QPaintEvent* event) {
         paintWanted_ = false;
         if (sizeChanged) vf::Resize(surface, width(), height());
         // The erase to white and the paint event, in one.
-        vf::EraseAndPaint(session_, surface);
+        vf::OnPaint(session_, surface);
     }
     QPainter painter(this);
     const QRect shown = DrawSurface(painter, surface, event->rect(), band_);

@@ -7,6 +7,8 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <cctype>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "app/main_window.h"
@@ -37,6 +39,24 @@ void AddItem(MenuModel& menus, QAction* action, const res::MenuEntry& entry) {
         // Qt has toggled a checked entry: put back the mark the system set.
         ShowCheck(w->menus, action, w->menus.checked[action]);
         vf::OnCommand(w->session, command);
+    });
+    // Hovered, the entry's status text: the system writes it into part 0.
+    if (entry.tooltip) {
+        QObject::connect(action, &QAction::hovered, action, [command] {
+            if (MainWindow* w = Window()) vf::OnTooltip(w->session, command);
+        });
+    }
+}
+
+// The tooltip of an entry that shows one, in the language of the moment, set each time its
+// menu opens: a greyed entry is never hovered, yet shows its tooltip.
+void ShowTooltipOf(QMenu* menu, QAction* action, int command) {
+    menu->setToolTipsVisible(true);  // only tooltips set on purpose, never an entry's own text
+    QObject::connect(menu, &QMenu::aboutToShow, action, [action, command] {
+        MainWindow* w = Window();
+        const std::optional<std::string> text =
+            w ? vf::TooltipText(w->session, command) : std::nullopt;
+        action->setToolTip(text ? ToQString(*text) : QString());
     });
 }
 
@@ -73,10 +93,12 @@ void BuildMenus(MainWindow& window) {
             case res::MenuEntry::Popup:
                 open.push_back(parent ? parent->addMenu(text) : menus.bar->addMenu(text));
                 break;
-            case res::MenuEntry::Item:
-                AddItem(menus, parent ? parent->addAction(text) : menus.bar->addAction(text),
-                        entry);
+            case res::MenuEntry::Item: {
+                QAction* action = parent ? parent->addAction(text) : menus.bar->addAction(text);
+                AddItem(menus, action, entry);
+                if (entry.tooltip && parent) ShowTooltipOf(parent, action, entry.command);
                 break;
+            }
             case res::MenuEntry::Separator:
                 if (parent) parent->addSeparator();
                 break;
@@ -85,7 +107,9 @@ void BuildMenus(MainWindow& window) {
     for (const res::Accelerator& accelerator : res::Accelerators()) {
         const auto key =
             static_cast<Qt::Key>(std::toupper(static_cast<unsigned char>(accelerator.key)));
-        auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | key), &window);
+        const QKeyCombination combination(
+            accelerator.shift ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier, key);
+        auto* shortcut = new QShortcut(QKeySequence(combination), &window);
         shortcut->setContext(Qt::WindowShortcut);
         const int command = accelerator.command;
         QObject::connect(shortcut, &QShortcut::activated, &window, [command] {

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "app/document.h"
-#include "app/frame.h"
-#include "app/main_window.h"
-#include "app/recognition_commands.h"
-#include "app/session.h"
+#include "app/commands/recognition_commands.h"
+#include "app/session/document.h"
+#include "app/session/frame.h"
+#include "app/session/session.h"
+#include "app/window/main_window.h"
 #include "model/drawing_store.h"
 #include "model/picture.h"
 #include "model/view_transform.h"

@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "app/cad_files.h"
-#include "app/command_line.h"
-#include "app/command_line_files.h"
-#include "app/file_readers.h"
-#include "app/paint.h"
-#include "app/session.h"
+#include "app/command_line/command_line.h"
+#include "app/command_line/command_line_files.h"
+#include "app/commands/cad_files.h"
+#include "app/commands/file_readers.h"
+#include "app/session/paint.h"
+#include "app/session/session.h"
 #include "model/drawing_store.h"
 #include "run_times.h"
 #include "support/scripted_platform.h"

@@ -6,10 +6,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/frame.h"
-#include "app/journal.h"
-#include "app/main_window.h"
-#include "app/session.h"
+#include "app/commands/journal.h"
+#include "app/session/frame.h"
+#include "app/session/session.h"
+#include "app/window/main_window.h"
 #include "geometry/deformations.h"
 #include "geometry/half_couple.h"
 #include "model/drawing_store.h"

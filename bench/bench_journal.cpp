@@ -14,13 +14,13 @@
 #include <sstream>
 #include <string>
 
-#include "app/editing.h"
-#include "app/frame.h"
-#include "app/journal.h"
-#include "app/main_window.h"
-#include "app/paint.h"
-#include "app/session.h"
-#include "app/view_toggles.h"
+#include "app/commands/editing.h"
+#include "app/commands/journal.h"
+#include "app/session/frame.h"
+#include "app/session/paint.h"
+#include "app/session/session.h"
+#include "app/session/view_toggles.h"
+#include "app/window/main_window.h"
 #include "formats/project.h"
 #include "model/drawing_store.h"
 #include "model/picture.h"

@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
-#include "app/coordinates_list.h"
-#include "app/session.h"
+#include "app/dialogs/coordinates_list.h"
+#include "app/session/session.h"
 #include "geometry/coordinates_list.h"
 #include "model/drawing_store.h"
 #include "run_times.h"

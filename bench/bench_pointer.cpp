@@ -4,11 +4,11 @@
 
 #include <cstdio>
 
-#include "app/frame.h"
-#include "app/main_window.h"
-#include "app/paint.h"
-#include "app/preferences.h"
-#include "app/session.h"
+#include "app/session/frame.h"
+#include "app/session/paint.h"
+#include "app/session/preferences.h"
+#include "app/session/session.h"
+#include "app/window/main_window.h"
 #include "model/drawing_store.h"
 #include "model/view_transform.h"
 #include "render/surface.h"

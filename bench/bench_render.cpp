@@ -8,13 +8,13 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/document.h"
-#include "app/frame.h"
-#include "app/interaction.h"
-#include "app/main_window.h"
-#include "app/paint.h"
-#include "app/session.h"
-#include "app/view_toggles.h"
+#include "app/session/document.h"
+#include "app/session/frame.h"
+#include "app/session/interaction.h"
+#include "app/session/paint.h"
+#include "app/session/session.h"
+#include "app/session/view_toggles.h"
+#include "app/window/main_window.h"
 #include "model/drawing_store.h"
 #include "model/picture.h"
 #include "model/view_transform.h"

@@ -10,8 +10,8 @@
 #include <fstream>
 #include <string>
 
-#include "app/main_window.h"
-#include "app/session.h"
+#include "app/session/session.h"
+#include "app/window/main_window.h"
 #include "formats/text_file.h"
 #include "formats/vrml.h"
 #include "render/surface.h"

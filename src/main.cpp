@@ -5,10 +5,10 @@
 #include <QTranslator>
 #include <string>
 
-#include "app/file_commands.h"
-#include "app/language.h"
-#include "app/main_window.h"
-#include "app/session.h"
+#include "app/commands/file_commands.h"
+#include "app/session/language.h"
+#include "app/session/session.h"
+#include "app/window/main_window.h"
 #include "platform/qt/headless.h"
 #include "platform/qt/icons.h"
 #include "platform/qt/main_window.h"

@@ -17,8 +17,8 @@
 #include <fstream>
 #include <string>
 
-#include "app/main_window.h"
-#include "app/session.h"
+#include "app/session/session.h"
+#include "app/window/main_window.h"
 #include "model/drawing_store.h"
 #include "platform/platform.h"
 #include "platform/qt/icons.h"

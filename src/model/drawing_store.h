@@ -5,7 +5,7 @@
 // kOutOfRange and changes nothing); an insertion anchor is a position, -1 ... count - 1,
 // and a stale one (the current point may lie past the end) inserts at the nearest end.
 // Nothing is ever written past the count or the capacity. These operations show nothing
-// and journal nothing: app/editing.h wraps them for the user's edits.
+// and journal nothing: app/commands/editing.h wraps them for the user's edits.
 #pragma once
 
 #include <array>

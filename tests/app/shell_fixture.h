@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "model/drawing_store.h"
 #include "settings/settings_store.h"
 #include "support/scripted_platform.h"

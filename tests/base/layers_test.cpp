@@ -12,12 +12,24 @@ namespace {
 
 const std::filesystem::path kSource = std::filesystem::path(VOLIFORM_SOURCE_DIR) / "src";
 
-// Bottom to top.
-const std::vector<std::string> kLayers = {"base",   "resources",   "model",    "formats",
-                                          "render", "recognition", "geometry", "settings",
-                                          "app",    "platform/qt"};
+// Bottom to top. app/ is layered by role: the session and its parts, the commands on it, the
+// dialogs (which run commands), the window procedure (which opens dialogs), the command line.
+const std::vector<std::string> kLayers = {"base",
+                                          "resources",
+                                          "model",
+                                          "formats",
+                                          "render",
+                                          "recognition",
+                                          "geometry",
+                                          "settings",
+                                          "app/session",
+                                          "app/commands",
+                                          "app/dialogs",
+                                          "app/window",
+                                          "app/command_line",
+                                          "platform/qt"};
 
-// The layer of a path relative to src/ ("app/paint.h"), or -1 for the seam and main.cpp.
+// The layer of a path relative to src/ ("app/session/paint.h"), or -1 for the seam and main.cpp.
 int LayerOf(const std::string& relative) {
     if (relative == "platform/platform.h") return -1;
     if (relative == "version.h") return 0;  // generated from the project's version
@@ -74,8 +86,10 @@ TEST(LayersTest, NoIncludeRunsUpwards) {
 }
 
 TEST(LayersTest, TheScanSeesAnUpwardInclude) {
-    EXPECT_GT(LayerOf("app/paint.h"), LayerOf("render/surface.h"));
-    EXPECT_GT(LayerOf("platform/qt/icons.h"), LayerOf("app/main_window.h"));
+    EXPECT_GT(LayerOf("app/session/paint.h"), LayerOf("render/surface.h"));
+    EXPECT_GT(LayerOf("app/dialogs/point_dialog.h"), LayerOf("app/commands/editing.h"));
+    EXPECT_GT(LayerOf("platform/qt/icons.h"), LayerOf("app/window/main_window.h"));
+    EXPECT_EQ(LayerOf("app/paint.h"), -2) << "every unit of app/ lies in a role folder";
     EXPECT_EQ(LayerOf("platform/platform.h"), -1);
 }
 

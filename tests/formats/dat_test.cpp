@@ -6,10 +6,10 @@
 #include <regex>
 #include <sstream>
 
-#include "app/document.h"
-#include "app/file_readers.h"
-#include "app/frame.h"
-#include "app/preferences.h"
+#include "app/commands/file_readers.h"
+#include "app/session/document.h"
+#include "app/session/frame.h"
+#include "app/session/preferences.h"
 #include "base/numeric.h"
 #include "formats/file_fixture.h"
 #include "formats/text_file.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <utility>
 
-#include "app/cad_files.h"
-#include "app/frame.h"
-#include "app/preferences.h"
+#include "app/commands/cad_files.h"
+#include "app/session/frame.h"
+#include "app/session/preferences.h"
 #include "base/numeric.h"
 #include "formats/file_fixture.h"
 #include "model/view_transform.h"

@@ -1,8 +1,8 @@
 #include "formats/hpgl.h"
 
-#include "app/cad_files.h"
-#include "app/frame.h"
-#include "app/preferences.h"
+#include "app/commands/cad_files.h"
+#include "app/session/frame.h"
+#include "app/session/preferences.h"
 #include "formats/file_fixture.h"
 #include "model/view_transform.h"
 #include "support/outcomes.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <random>
 
-#include "app/document.h"
-#include "app/file_readers.h"
+#include "app/commands/file_readers.h"
+#include "app/session/document.h"
 #include "formats/file_fixture.h"
 #include "formats/text_file.h"
 #include "model/view_transform.h"

@@ -2,9 +2,9 @@
 // is read, and how a file too large to read is refused.
 #include <unistd.h>
 
-#include "app/file_readers.h"
-#include "app/frame.h"
-#include "app/preferences.h"
+#include "app/commands/file_readers.h"
+#include "app/session/frame.h"
+#include "app/session/preferences.h"
 #include "formats/file_fixture.h"
 #include "formats/text_file.h"
 #include "support/outcomes.h"

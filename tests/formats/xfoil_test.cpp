@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/document.h"
-#include "app/file_readers.h"
+#include "app/commands/file_readers.h"
+#include "app/session/document.h"
 #include "formats/file_fixture.h"
 #include "support/outcomes.h"
 

@@ -3,9 +3,9 @@
 #include <random>
 #include <vector>
 
-#include "app/editing.h"
-#include "app/frame.h"
-#include "app/journal.h"
+#include "app/commands/editing.h"
+#include "app/commands/journal.h"
+#include "app/session/frame.h"
 #include "model/view_transform.h"
 #include "support/drawing_points.h"
 #include "support/nearest_reference.h"

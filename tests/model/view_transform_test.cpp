@@ -1,7 +1,7 @@
 #include "model/view_transform.h"
 
-#include "app/frame.h"
-#include "app/view_scroll.h"
+#include "app/commands/view_scroll.h"
+#include "app/session/frame.h"
 #include "support/scripted_platform.h"
 
 namespace vf {

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "app/document.h"
-#include "app/main_window.h"
-#include "app/preferences.h"
-#include "app/recognition_commands.h"
-#include "app/view_toggles.h"
+#include "app/commands/recognition_commands.h"
+#include "app/session/document.h"
+#include "app/session/preferences.h"
+#include "app/session/view_toggles.h"
+#include "app/window/main_window.h"
 #include "model/drawing_store.h"
 #include "model/view_transform.h"
 #include "recognition/window_fixture.h"

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/frame.h"
-#include "app/main_window.h"
+#include "app/session/frame.h"
+#include "app/window/main_window.h"
 #include "model/drawing_store.h"
 #include "model/view_transform.h"
 #include "render/surface.h"

@@ -2,10 +2,10 @@
 // scenes: every pixel and the pen the surface is left with are the same.
 #include <gtest/gtest.h>
 
-#include "app/document.h"
-#include "app/interaction.h"
-#include "app/paint.h"
-#include "app/view_toggles.h"
+#include "app/session/document.h"
+#include "app/session/interaction.h"
+#include "app/session/paint.h"
+#include "app/session/view_toggles.h"
 #include "model/picture.h"
 #include "render/render_fixture.h"
 #include "resources/command_ids.h"

@@ -1,11 +1,11 @@
 #include "render/grids.h"
 
-#include "app/frame.h"
-#include "app/interaction.h"
-#include "app/main_window.h"
-#include "app/paint.h"
-#include "app/preferences.h"
-#include "app/view_toggles.h"
+#include "app/session/frame.h"
+#include "app/session/interaction.h"
+#include "app/session/paint.h"
+#include "app/session/preferences.h"
+#include "app/session/view_toggles.h"
+#include "app/window/main_window.h"
 #include "render/render_fixture.h"
 #include "resources/command_ids.h"
 

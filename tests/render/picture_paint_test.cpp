@@ -1,9 +1,9 @@
 #include "render/picture_paint.h"
 
-#include "app/document.h"
-#include "app/frame.h"
-#include "app/paint.h"
-#include "app/view_toggles.h"
+#include "app/session/document.h"
+#include "app/session/frame.h"
+#include "app/session/paint.h"
+#include "app/session/view_toggles.h"
 #include "model/picture.h"
 #include "model/view_transform.h"
 #include "render/surface.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/frame.h"
+#include "app/session/frame.h"
 #include "model/drawing_store.h"
 #include "model/view_transform.h"
 #include "render/surface.h"

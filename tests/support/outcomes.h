@@ -2,8 +2,8 @@
 // its boxes shown on the scripted platform, the writers' questions asked there too.
 #pragma once
 
-#include "app/messages.h"
-#include "app/outcome.h"
+#include "app/session/messages.h"
+#include "app/session/outcome.h"
 
 namespace vf {
 

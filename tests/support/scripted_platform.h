@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/session.h"
+#include "app/session/session.h"
 #include "platform/platform.h"
 #include "render/surface.h"
 #include "resources/dialog_template.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/document.h"
+#include "app/session/document.h"
 #include "render/surface.h"
 #include "ui/ui_support.h"
 

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <string>
 
-#include "app/document.h"
+#include "app/session/document.h"
 #include "model/drawing_store.h"
 #include "render/surface.h"
 #include "resources/coordinates_dialogs.h"

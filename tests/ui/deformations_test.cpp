@@ -6,7 +6,7 @@
 #include <QScrollBar>
 #include <string>
 
-#include "app/document.h"
+#include "app/session/document.h"
 #include "render/surface.h"
 #include "resources/deformations_dialog.h"
 #include "ui/ui_support.h"

@@ -6,8 +6,8 @@
 #include <QScrollBar>
 #include <string>
 
-#include "app/commands.h"
-#include "app/document.h"
+#include "app/session/document.h"
+#include "app/window/commands.h"
 #include "render/surface.h"
 #include "resources/command_ids.h"
 #include "resources/parameters_dialogs.h"

@@ -11,11 +11,11 @@
 #include <QToolButton>
 #include <QToolTip>
 
-#include "app/document.h"
-#include "app/editing.h"
-#include "app/frame.h"
-#include "app/interaction.h"
-#include "app/view_toggles.h"
+#include "app/commands/editing.h"
+#include "app/session/document.h"
+#include "app/session/frame.h"
+#include "app/session/interaction.h"
+#include "app/session/view_toggles.h"
 #include "platform/qt/bars.h"
 #include "platform/qt/icons.h"
 #include "platform/qt/scroll_bar.h"

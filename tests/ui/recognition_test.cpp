@@ -6,9 +6,9 @@
 #include <cmath>
 #include <vector>
 
-#include "app/document.h"
-#include "app/frame.h"
-#include "app/view_toggles.h"
+#include "app/session/document.h"
+#include "app/session/frame.h"
+#include "app/session/view_toggles.h"
 #include "recognition/outline_recognition.h"
 #include "render/surface.h"
 #include "resources/command_ids.h"

@@ -29,9 +29,9 @@
 #include <memory>
 #include <string>
 
-#include "app/journal.h"
-#include "app/main_window.h"
-#include "app/session.h"
+#include "app/commands/journal.h"
+#include "app/session/session.h"
+#include "app/window/main_window.h"
 #include "model/drawing_store.h"
 #include "model/picture.h"
 #include "model/view_transform.h"

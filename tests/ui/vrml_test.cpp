@@ -10,8 +10,8 @@
 #include <fstream>
 #include <string>
 
-#include "app/document.h"
-#include "app/main_window.h"
+#include "app/session/document.h"
+#include "app/window/main_window.h"
 #include "model/drawing_store.h"
 #include "resources/command_ids.h"
 #include "resources/vrml_dialog.h"

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/document.h"
+#include "app/session/document.h"
 #include "render/surface.h"
 #include "resources/command_ids.h"
 #include "ui/ui_support.h"

@@ -8,7 +8,7 @@
 #include <QToolButton>
 #include <QToolTip>
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "platform/qt/icons.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/text.h"

@@ -5,7 +5,7 @@
 #include <iostream>
 #include <map>
 
-#include "app/command_line.h"
+#include "app/command_line/command_line.h"
 #include "base/ascii.h"
 #include "platform/platform.h"
 

@@ -11,9 +11,9 @@
 #include <QScreen>
 #include <QStyle>
 
-#include "app/main_window.h"
-#include "app/paint.h"
-#include "app/session.h"
+#include "app/session/paint.h"
+#include "app/session/session.h"
+#include "app/window/main_window.h"
 #include "platform/qt/bars.h"
 #include "platform/qt/headless.h"
 #include "platform/qt/icons.h"

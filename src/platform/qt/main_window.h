@@ -1,6 +1,6 @@
 // The main window: menu bar, client view (with the toolbar and the status bar over it) and
 // the two scroll bars outside the client view. Every event enters the system through the
-// entry points of app/main_window.h.
+// entry points of app/window/main_window.h.
 #pragma once
 
 #include <QDialog>

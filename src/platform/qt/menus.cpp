@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "platform/qt/headless.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/text.h"

@@ -1,0 +1,331 @@
+#include "app/command_line/command_line.h"
+
+#include <charconv>
+#include <ostream>
+
+#include "app/command_line/command_line_files.h"
+#include "app/session/language.h"
+#include "app/session/preferences.h"
+#include "app/session/session.h"
+#include "base/ascii.h"
+#include "base/c_locale.h"
+#include "formats/file_formats.h"
+#include "model/drawing_store.h"
+#include "platform/platform.h"
+#include "version.h"
+
+namespace vf {
+namespace {
+
+using cli::Options;
+
+constexpr const char* kProgram = "voliform";
+
+const char* const kHelpEnglish =
+    "Usage: voliform                       the window\n"
+    "       voliform convert [options] IN OUT\n"
+    "       voliform convert [options] --to EXT IN...\n"
+    "       voliform trace [options] PICTURE OUT\n"
+    "       voliform trace [options] --to EXT PICTURE...\n"
+    "       voliform info [options] FILE...\n"
+    "\n"
+    "convert  reads IN as the window's Open commands do and writes OUT, the format chosen\n"
+    "         by its extension; with --to, each IN is written beside itself as EXT.\n"
+    "trace    opens the picture (BMP, DIB, JPEG, GIF, PNG), traces the middle of its\n"
+    "         outline's ink as Accurate tracing does (--mode chain: as the automatic\n"
+    "         recognition does), then writes OUT as convert does.\n"
+    "info     point count, bounds in model units and in chord fractions, closed or open,\n"
+    "         the point of largest x; per drawing for a .vfm project.\n"
+    "\n"
+    "Read: %s (.dat: airfoil with its comment; Visuaero with --visuaero).\n"
+    "Written: %s.\n"
+    "\n"
+    "Options (the window state that the readers scale and fit to; the defaults are those\n"
+    "of the window maximised on a 1280 x 1024 screen):\n"
+    "  --client WxH        client area in pixels (default %dx%d)\n"
+    "  --offset-x N        origin offset X in pixels (default %d)\n"
+    "  --no-toolbar        the toolbar hidden (default shown)\n"
+    "  --no-statusbar      the status bar hidden (default shown)\n"
+    "  --drawing 1|2       the active drawing (default 1)\n"
+    "  --arc-precision N   DXF arc precision, 1 to 100 (default %d)\n"
+    "  --visuaero          a .dat input is a Visuaero percent profile\n"
+    "  --couple N          the couple of a .wrl model, from 1 (default 1)\n"
+    "  --mode M            tracing mode: %s (default accurate)\n"
+    "  --to EXT            the output format of every input\n"
+    "  --help, --version\n"
+    "\n"
+    "The window's settings are neither read nor written. Exit status: 0 all done, 1 some\n"
+    "input failed, 2 usage error.\n";
+
+const char* const kHelpFrench =
+    "Usage : voliform                       la fenêtre\n"
+    "        voliform convert [options] ENTRÉE SORTIE\n"
+    "        voliform convert [options] --to EXT ENTRÉE...\n"
+    "        voliform trace [options] IMAGE SORTIE\n"
+    "        voliform trace [options] --to EXT IMAGE...\n"
+    "        voliform info [options] FICHIER...\n"
+    "\n"
+    "convert  lit ENTRÉE comme les commandes Ouvrir de la fenêtre et écrit SORTIE, au format\n"
+    "         de son extension ; avec --to, chaque ENTRÉE est écrite à côté d'elle en EXT.\n"
+    "trace    ouvre l'image (BMP, DIB, JPEG, GIF, PNG), trace le milieu de l'encre de son\n"
+    "         contour comme le Tracé précis (--mode chain : comme la reconnaissance\n"
+    "         automatique), puis écrit SORTIE comme convert.\n"
+    "info     nombre de points, limites en unités du modèle et en fractions de corde, fermé\n"
+    "         ou ouvert, le point de plus grand x ; par tracé pour un projet .vfm.\n"
+    "\n"
+    "Lus : %s (.dat : profil avec son commentaire ; Visuaero avec --visuaero).\n"
+    "Écrits : %s.\n"
+    "\n"
+    "Options (l'état de la fenêtre auquel les lecteurs mettent à l'échelle ; par défaut, la\n"
+    "fenêtre agrandie sur un écran de 1280 x 1024) :\n"
+    "  --client LxH        zone client en pixels (défaut %dx%d)\n"
+    "  --offset-x N        décalage X de l'origine en pixels (défaut %d)\n"
+    "  --no-toolbar        barre d'outils cachée (défaut : affichée)\n"
+    "  --no-statusbar      barre d'état cachée (défaut : affichée)\n"
+    "  --drawing 1|2       le tracé actif (défaut 1)\n"
+    "  --arc-precision N   précision des arcs DXF, de 1 à 100 (défaut %d)\n"
+    "  --visuaero          une entrée .dat est un profil Visuaero en pourcentages\n"
+    "  --couple N          le couple d'un modèle .wrl, à partir de 1 (défaut 1)\n"
+    "  --mode M            mode de tracé : %s (défaut accurate)\n"
+    "  --to EXT            le format de sortie de chaque entrée\n"
+    "  --help, --version\n"
+    "\n"
+    "Les paramètres de la fenêtre ne sont ni lus ni écrits. Code de sortie : 0 tout est\n"
+    "fait, 1 une entrée a échoué, 2 erreur d'usage.\n";
+
+struct Parsed {
+    std::string command;
+    Options options;
+    std::string to;  // without a dot, lower case; empty: IN OUT pairs
+    std::vector<std::string> files;
+};
+
+bool ParseNumber(const std::string& text, int minimum, int maximum, int& value) {
+    int parsed = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, parsed);
+    if (error != std::errc() || stop != end || parsed < minimum || parsed > maximum) return false;
+    value = parsed;
+    return true;
+}
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const std::size_t x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    // The client size is kept as signed 16-bit values, as the size event gives it.
+    return ParseNumber(text.substr(0, x), 1, 32767, width) &&
+           ParseNumber(text.substr(x + 1), 1, 32767, height);
+}
+
+// Parses everything after the command; false with *error set for a usage error.
+bool ParseOptions(const Session& s, const std::vector<std::string>& arguments, Parsed& parsed,
+                  std::string* error) {
+    Options& o = parsed.options;
+    bool optionsEnded = false;
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        std::string argument = arguments[i];
+        if (optionsEnded || argument.size() < 2 || argument.compare(0, 2, "--") != 0) {
+            parsed.files.push_back(argument);
+            continue;
+        }
+        if (argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        std::string value;
+        bool hasValue = false;
+        if (const std::size_t equals = argument.find('='); equals != std::string::npos) {
+            value = argument.substr(equals + 1);
+            argument.resize(equals);
+            hasValue = true;
+        }
+        const auto flag = [&](bool& target, bool set) {
+            if (hasValue) return false;
+            target = set;
+            return true;
+        };
+        const bool wantsValue = argument == "--client" || argument == "--offset-x" ||
+                                argument == "--drawing" || argument == "--arc-precision" ||
+                                argument == "--couple" || argument == "--mode" ||
+                                argument == "--to";
+        if (wantsValue && !hasValue) {
+            if (i + 1 >= arguments.size()) {
+                *error = FormatInCLocale(Tr(s, "%s demande une valeur", "%s needs a value"),
+                                         argument.c_str());
+                return false;
+            }
+            value = arguments[++i];
+        }
+        bool good = true;
+        if (argument == "--client") {
+            good = ParseSize(value, o.window.clientWidth, o.window.clientHeight);
+        } else if (argument == "--offset-x") {
+            good = ParseNumber(value, -32768, 32767, o.window.originOffsetX);
+        } else if (argument == "--drawing") {
+            good = ParseNumber(value, 1, 2, o.window.drawing);
+        } else if (argument == "--arc-precision") {
+            good = ParseNumber(value, 1, 100, o.window.arcPrecision);
+        } else if (argument == "--couple") {
+            good = ParseNumber(value, 1, 1000000, o.couple);
+        } else if (argument == "--mode") {
+            o.mode = value;
+            good = cli::IsTraceMode(value);
+        } else if (argument == "--to") {
+            parsed.to = LowerAscii(value.size() > 1 && value[0] == '.' ? value.substr(1) : value);
+            const FileFormat* format = cli::FormatOf("x." + parsed.to);
+            good = format && format->write;
+        } else if (argument == "--no-toolbar") {
+            good = flag(o.window.toolbarShown, false);
+        } else if (argument == "--no-statusbar") {
+            good = flag(o.window.statusBarShown, false);
+        } else if (argument == "--visuaero") {
+            good = flag(o.visuaero, true);
+        } else {
+            *error =
+                FormatInCLocale(Tr(s, "option inconnue %s", "unknown option %s"), argument.c_str());
+            return false;
+        }
+        if (!good) {
+            *error = FormatInCLocale(Tr(s, "valeur refusée pour %s : %s", "bad value for %s: %s"),
+                                     argument.c_str(), value.c_str());
+            return false;
+        }
+    }
+    if (parsed.files.empty()) {
+        *error = Tr(s, "aucun fichier donné", "no file given");
+        return false;
+    }
+    if (parsed.command == "info") {
+        if (!parsed.to.empty()) *error = Tr(s, "--to ne va pas avec info", "--to is not for info");
+    } else if (parsed.command == "trace" || parsed.command == "convert") {
+        if (parsed.to.empty() && parsed.files.size() != 2) {
+            *error = Tr(s, "il faut une entrée et une sortie, ou --to EXT et des entrées",
+                        "give one input and one output, or --to EXT and inputs");
+        }
+    }
+    return error->empty();
+}
+
+// `input` with its extension (after the last dot of the file name) replaced by `extension`.
+std::string Beside(const std::string& input, const std::string& extension) {
+    const std::size_t slash = input.rfind('/');
+    const std::size_t dot = input.rfind('.');
+    const bool hasDot = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    return (hasDot ? input.substr(0, dot) : input) + "." + extension;
+}
+
+void Fail(std::ostream& err, const std::string& message) {
+    err << kProgram << ": " << message << '\n';
+}
+
+int PointsOut(const Session& s, const std::string& path) {
+    const FileFormat* format = cli::FormatOf(path);
+    if (format && format->id == FormatId::kProject) {
+        return DrawingNumber(s.store, 1).count + DrawingNumber(s.store, 2).count;
+    }
+    return ActiveDrawing(s.store).count;
+}
+
+// The program of one input, in the language of the environment from the start: the
+// messages about an input that cannot be read come before its StartFresh.
+void StartInputSession(Session& s, const Options& options) {
+    SetLanguage(s, options.french ? Language::kFrench : Language::kEnglish);
+}
+
+// One input of convert or trace: read or traced, then written. True when both were done.
+bool Convert(const Parsed& parsed, const std::string& input, const std::string& output,
+             std::ostream& out, std::ostream& err) {
+    Session s;
+    StartInputSession(s, parsed.options);
+    const cli::Step read = parsed.command == "trace" ? cli::TraceInput(s, input, parsed.options)
+                                                     : cli::ReadInput(s, input, parsed.options);
+    if (!read.ok) Fail(err, read.error);
+    if (!read.usable) return false;
+    std::string written;
+    const cli::Step write = cli::WriteOutput(s, input, output, parsed.options, &written);
+    if (!write.ok) {
+        Fail(err, write.error);
+        return false;
+    }
+    out << input << " -> " << written << " ("
+        << FormatInCLocale(Tr(s, "%d points", "%d points"), PointsOut(s, output)) << ")\n";
+    return read.ok;
+}
+
+bool Info(const Parsed& parsed, const std::string& input, std::ostream& out, std::ostream& err) {
+    Session s;
+    StartInputSession(s, parsed.options);
+    const cli::Step read = cli::ReadInput(s, input, parsed.options);
+    if (!read.ok) Fail(err, read.error);
+    if (!read.usable) return false;
+    for (const std::string& line : cli::DescribeDrawings(s, input, parsed.options)) {
+        out << line << '\n';
+    }
+    return read.ok;
+}
+
+void Help(const Session& s, std::ostream& out) {
+    const CommandLineWindow window;
+    out << FormatInCLocale(IsFrench(s) ? kHelpFrench : kHelpEnglish,
+                           cli::ReadableExtensions().c_str(), cli::WritableExtensions().c_str(),
+                           window.clientWidth, window.clientHeight, window.originOffsetX,
+                           window.arcPrecision, cli::TraceModes().c_str());
+}
+
+}  // namespace
+
+int RunCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
+                   std::ostream& err) {
+    // The language of the environment, as the window's default; its setting is not read.
+    const bool french = platform::SystemLanguageName() == "French";
+    // Only its language is used, by the messages about the command line itself; each input
+    // has a session of its own.
+    Session s;
+    SetLanguage(s, french ? Language::kFrench : Language::kEnglish);
+    if (arguments.empty()) return kExitUsage;
+    const std::string& command = arguments[0];
+    if (command == "--help" || command == "-h" || command == "help") {
+        Help(s, out);
+        return kExitDone;
+    }
+    if (command == "--version") {
+        out << kProgram << ' ' << kProgramVersion << '\n';
+        return kExitDone;
+    }
+    Parsed parsed;
+    parsed.command = command;
+    parsed.options.french = french;
+    if (command != "convert" && command != "trace" && command != "info") {
+        Fail(err, FormatInCLocale(Tr(s, "commande inconnue %s (voir --help)",
+                                     "unknown command %s (see --help)"),
+                                  command.c_str()));
+        return kExitUsage;
+    }
+    for (const std::string& argument : arguments) {
+        if (argument == "--help" || argument == "-h") {
+            Help(s, out);
+            return kExitDone;
+        }
+    }
+    std::string error;
+    if (!ParseOptions(s, arguments, parsed, &error)) {
+        Fail(err, error + Tr(s, " (voir --help)", " (see --help)"));
+        return kExitUsage;
+    }
+
+    bool allDone = true;
+    if (command == "info") {
+        for (const std::string& input : parsed.files) {
+            allDone = Info(parsed, input, out, err) && allDone;
+        }
+    } else if (parsed.to.empty()) {
+        allDone = Convert(parsed, parsed.files[0], parsed.files[1], out, err);
+    } else {
+        for (const std::string& input : parsed.files) {
+            allDone = Convert(parsed, input, Beside(input, parsed.to), out, err) && allDone;
+        }
+    }
+    return allDone ? kExitDone : kExitSomeFailed;
+}
+
+}  // namespace vf

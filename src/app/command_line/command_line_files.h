@@ -1,0 +1,62 @@
+// The work of the command line on one file, in a fresh program state set up as the window
+// would be: the table of the formats it reads and writes, and the read, trace, write and
+// info steps. Each step answers with what went wrong, in the interface language, naming
+// the file; what the readers and writers tell is printed from their outcomes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/command_line/command_line.h"
+#include "formats/file_formats.h"
+
+namespace vf {
+struct Session;
+}  // namespace vf
+
+namespace vf::cli {
+
+struct Options {
+    CommandLineWindow window;
+    bool french = false;
+    bool visuaero = false;  // a .dat input is a Visuaero percent profile
+    int couple = 1;         // the couple of a .wrl model, from 1
+    std::string mode = "accurate";
+};
+
+// The format of the file's extension (any letter case), from formats/file_formats.h; null
+// when none. Every format is read; those with a write rule are written.
+const FileFormat* FormatOf(const std::string& path);
+// The extensions that a reader or writer exists for, "dat, koo, ..." for the messages.
+std::string ReadableExtensions();
+std::string WritableExtensions();
+// Whether the tracing mode exists.
+bool IsTraceMode(const std::string& mode);
+std::string TraceModes();
+
+// The outcome of one step: ok, or the message to print (already naming the file).
+struct Step {
+    bool ok = true;
+    std::string error;
+    // A read that failed but left something to write: the points up to the point limit.
+    bool usable = false;
+};
+
+// Sets up the fresh session of an input (the caller makes a new one for each) as the window
+// of `options` would have it.
+void StartFresh(Session& s, const Options& options);
+// Reads `path` with the reader of its format into the fresh program, then lets the paint
+// make its model updates, as the window's repaint after a read does.
+Step ReadInput(Session& s, const std::string& path, const Options& options);
+// Opens the picture as command 103 does and runs the automatic recognition (command 114),
+// or the mode chosen, then the repaint that follows it.
+Step TraceInput(Session& s, const std::string& path, const Options& options);
+// Writes the active drawing (or both, for a project) with the writer of `path`'s format;
+// *written receives the file written. The writer's questions are answered Yes.
+Step WriteOutput(Session& s, const std::string& input, const std::string& path,
+                 const Options& options, std::string* written);
+// The info lines of what was read: per drawing for a project, else the active drawing.
+std::vector<std::string> DescribeDrawings(const Session& s, const std::string& path,
+                                          const Options& options);
+
+}  // namespace vf::cli

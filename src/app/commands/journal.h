@@ -1,0 +1,57 @@
+// The undo journal: one numbered step per journaled modification, kept in memory for undo
+// and redo, and written as a snapshot file of the same number for crash recovery.
+//
+// The snapshots live in a folder of this running instance inside the per-user data folder
+// (<data>/journal/<pid>), held by a lock on a file in it for as long as the program runs:
+// a second instance gets its own folder and never touches the first one's snapshots. A
+// normal end of the program removes the folder; one left behind by an instance that is no
+// longer running holds the work of a run that crashed.
+#pragma once
+
+#include <string>
+
+#include "app/session/journal_state.h"
+
+namespace vf {
+
+struct Session;
+
+// Keeps the current state as step number counter and writes it as that snapshot file;
+// counter + 1. Nothing can be redone afterwards. Both drawings empty: no step and no file,
+// the counter advances all the same. A failed write shows message 2 or 3 and leaves no file
+// of that number; the step is kept. Without a journal folder (message 20, shown once)
+// nothing is kept nor written and the counter stays.
+void TakeSnapshot(Session& s);
+// The step of a file opened or imported: TakeSnapshot, unless the state is still the one
+// the last step holds (the file could not be read), so that what could be redone stays.
+void TakeSnapshotIfChanged(Session& s);
+// Back to the step before the last modification (command 40005): step counter - 2 is
+// restored, then the counter is counter - 1. A number that holds no step changes nothing,
+// silently; without a journal folder nothing happens at all.
+void Undo(Session& s);
+// Forward again after undos: step counter is restored when it holds one, then the counter is
+// counter + 1, so that undo and redo walk the same numbers. Nothing when no step at counter
+// or above is held.
+void Redo(Session& s);
+bool CanRedo(const Session& s);
+// Greys the Redo menu entry unless a redo would reach a step.
+void ShowRedoState(const Session& s);
+// Forgets every step undo and redo could bring back; the counter stays.
+void ForgetSteps(Session& s);
+// Deletes this instance's snapshots from number 0 up to the first that cannot be deleted.
+void DeleteSnapshots(Session& s);
+// At start, once the window is up: the journal folders of instances no longer running.
+// When some hold snapshots, asks (message 19, Yes/No) whether to recover the newest
+// snapshot of the folder written last; Yes reads it as the current drawings, modified, and
+// as the first step of this run's history.
+// Yes or No, every such folder is then removed (only the files the journal writes); any
+// other answer keeps them for the next start. Folders of running instances stay untouched.
+void RecoverUnsavedWork(Session& s);
+// Full path of snapshot number n ("TEMP%04d.VFM" in this instance's folder); empty
+// without a journal folder.
+std::string SnapshotPath(Session& s, int number);
+// This instance's journal folder, created and locked on first use; empty when none could
+// be made or held.
+std::string JournalFolder(Session& s);
+
+}  // namespace vf

@@ -1,0 +1,21 @@
+// The picture commands of the main window: open (103) and close (104).
+#pragma once
+
+#include <string>
+
+#include "app/session/outcome.h"
+
+namespace vf {
+
+struct Session;
+
+// Shows the picture dialog and displays the chosen picture in black and white; message 9
+// when it cannot be read (the former picture is no longer shown either way).
+void OpenPictureCommand(Session& s);
+// What the command does once a picture is chosen: `title` becomes the drawing's label.
+// Failed with message 9 and the path when the picture cannot be read.
+Outcome OpenPicture(Session& s, const std::string& path, const std::string& title);
+// Hides the displayed picture; button 104 greyed in every case.
+void ClosePictureCommand(Session& s);
+
+}  // namespace vf

@@ -1,0 +1,79 @@
+#include "app/session/messages.h"
+
+#include <cstdio>
+
+#include "app/session/language.h"
+#include "model/drawing_store.h"
+#include "resources/strings.h"
+
+namespace vf {
+
+std::string MessageText(const Session& s, int number, std::optional<std::string_view> detail) {
+    const res::Message* entry = res::FindMessage(number);
+    if (!entry) return "err # " + std::to_string(number);
+    std::string body = IsFrench(s) ? entry->french : entry->english;
+    // The body is held whole: a long path is never cut.
+    if (entry->appendsDetail && detail) body += *detail;
+    return body;
+}
+
+int ShowMessage(const Session& s, int number, std::optional<std::string_view> detail,
+                unsigned style) {
+    return platform::MessageBox(MessageText(s, number, detail), res::kProgramTitle,
+                                style | platform::kMbOkCancel | platform::kMbIconExclamation);
+}
+
+int ShowPointLimitMessage() {
+    char text[64];
+    std::snprintf(text, sizeof text, "Pas plus de %d points", kMaxPoints);
+    platform::MessageBox(text, "Erreur", platform::kMbOk | platform::kMbIconExclamation);
+    return 0;
+}
+
+namespace {
+
+void ShowPointCount(const char* title, int count) {
+    char text[48];
+    std::snprintf(text, sizeof text, "Nombre de points : %d", count);
+    platform::MessageBox(text, title, platform::kMbOk | platform::kMbIconExclamation);
+}
+
+}  // namespace
+
+void ShowOutcome(const Session& s, const Outcome& outcome) {
+    for (const Notice& notice : outcome.notices) {
+        switch (notice.kind) {
+            case Notice::Kind::kMessage: ShowMessage(s, notice.number, notice.detail); break;
+            case Notice::Kind::kPointLimit: ShowPointLimitMessage(); break;
+            case Notice::Kind::kPointCount: ShowPointCount("Test", notice.count); break;
+            case Notice::Kind::kPointsOverLimit:
+                ShowPointCount("Nombre de points > 6000", notice.count);
+                break;
+        }
+    }
+}
+
+bool AskInWindow(const Session& s, const Notice& question) {
+    return ShowMessage(s, question.number, question.detail, platform::kMbYesNoCancel) ==
+           platform::kIdYes;
+}
+
+Ask WindowAsk(const Session& s) {
+    return [&s](const Notice& question) { return AskInWindow(s, question); };
+}
+
+void SetMenuText(const Session& /*s*/, const platform::MenuRef& ref, std::string_view text) {
+    if (!platform::SetMenuItemText(ref, text)) {
+        platform::MessageBox("VOLIFORM", "Erreur Texte Menu", platform::kMbOk);
+    }
+}
+
+void RelabelMenus(const Session& s) {
+    if (s.prefs.language == Language::kBuiltMenus) return;
+    for (const res::MenuText& entry : res::MenuTexts()) {
+        const char* text = s.prefs.language == Language::kFrench ? entry.french : entry.english;
+        if (text) SetMenuText(s, entry.ref, text);
+    }
+}
+
+}  // namespace vf

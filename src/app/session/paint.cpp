@@ -1,0 +1,187 @@
+#include "app/session/paint.h"
+
+#include <algorithm>
+
+#include "app/session/document.h"
+#include "app/session/frame.h"
+#include "app/session/interaction.h"
+#include "app/session/preferences.h"
+#include "app/session/session.h"
+#include "app/session/view_toggles.h"
+#include "model/drawing_store.h"
+#include "model/thinning.h"
+#include "platform/platform.h"
+#include "settings/settings_store.h"
+
+namespace vf {
+namespace {
+
+bool Thin(Session& s) {
+    return ThinDrawings(DrawingNumber(s.store, 1), DrawingNumber(s.store, 2),
+                        s.prefs.suppressUseless);
+}
+
+void ExtendChordEnd(Session& s, const Drawing& d) {
+    PaintCache& cache = s.paint;
+    for (int i = 0; i < d.count; ++i) cache.chordEnd = std::max(cache.chordEnd, d.points[i].x);
+    cache.chordEndCopy = static_cast<float>(cache.chordEnd);
+}
+
+}  // namespace
+
+void MakeRadialGridPen(Session& s) { s.paint.radialGridPenColour = s.prefs.radialGridColour; }
+
+void ThinDrawings(Session& s) { Thin(s); }
+
+std::array<DrawingColours, 2> ReadDrawingColours() {
+    using namespace settings;
+    const auto c = ReadColourChain<6>({kEndColour1.name, kEndColour2.name, kPointColour1.name,
+                                       kPointColour2.name, kLineColour1.name, kLineColour2.name});
+    return {{{c[0], c[2], c[4]}, {c[1], c[3], c[5]}}};
+}
+
+void RequestRepaint(Session& s) {
+    s.paint.settleDue = true;
+    platform::InvalidateClient();
+}
+
+void SettlePicture(Session& s) {
+    if (!s.doc.picture) return;
+    s.view.offsetX = 1;
+    s.view.offsetY = TopMargin(s);
+}
+
+void SettleRadialGrid(Session& s) {
+    RadialRayCount(s);
+    if (s.paint.radialGridPenColour == kNoColour) MakeRadialGridPen(s);
+}
+
+void SettleDrawings(Session& s) {
+    Drawing& first = DrawingNumber(s.store, 1);
+    Drawing& second = DrawingNumber(s.store, 2);
+    if (first.count > 0 || second.count > 0) s.paint.chordEnd = 0;
+    s.paint.firstShownAsBefore = false;
+    // Thinning acts on both drawings, before each one is shown.
+    bool thinningMayChange = true;
+    if (first.count > 0) {
+        thinningMayChange = Thin(s);
+        ExtendChordEnd(s, first);
+    }
+    if (second.count > 0) {
+        if (thinningMayChange) {
+            if (first.count > 0) {
+                // Drawing #1 is shown as it was before this second thinning.
+                s.paint.firstAsShown = first;
+                s.paint.firstShownAsBefore = true;
+            }
+            Thin(s);
+        }
+        ExtendChordEnd(s, second);
+    }
+}
+
+void SettleDisplay(Session& s) {
+    if (!s.paint.settleDue) return;
+    s.paint.settleDue = false;
+    SettlePicture(s);
+    if (!s.toggles.plainView) {
+        s.paint.gridView = s.view;
+        if (s.toggles.radialGridShown) SettleRadialGrid(s);
+        if (s.view.offsetY == -1) s.view.offsetY = s.frame.clientHeight / 2;
+        s.paint.axisChordEnd = s.paint.chordEnd;
+    }
+    SettleDrawings(s);
+}
+
+std::optional<PictureArea> PictureAreaOf(const Session& s) {
+    if (!s.doc.picture) return std::nullopt;
+    return PictureArea{s.frame.clientWidth, s.frame.clientHeight, TopMargin(s), BottomMargin(s),
+                       s.toggles.fitMode};
+}
+
+RadialGridScene RadialGridSceneOf(const Session& s) {
+    RadialGridScene grid;
+    grid.rayCount = s.prefs.radialRayCount;
+    grid.colour = s.paint.radialGridPenColour;
+    grid.originX = s.prefs.radialGridX;
+    grid.originY = s.prefs.radialGridY;
+    grid.clientHeight = s.frame.clientHeight;
+    return grid;
+}
+
+DrawingsScene DrawingsSceneOf(const Session& s) {
+    DrawingsScene scene;
+    // A hand-edited size must not overflow the pixel arithmetic.
+    scene.crossSize = std::clamp(ReadSettingInt(settings::kCrossSize), -100000, 100000);
+    const auto colours = ReadDrawingColours();
+    scene.colours[0] = colours[0];
+    scene.colours[1] = colours[1];
+    const Drawing& first = DrawingNumber(s.store, 1);
+    const Drawing& second = DrawingNumber(s.store, 2);
+    if (first.count > 0)
+        scene.drawings[0] = s.paint.firstShownAsBefore ? &s.paint.firstAsShown : &first;
+    if (second.count > 0) scene.drawings[1] = &second;
+    scene.view = s.view;
+    scene.currentPoint = s.store.currentPoint;
+    scene.plainView = s.toggles.plainView;
+    scene.reticule = s.toggles.reticule;
+    scene.reticuleX = s.gesture.reticuleX;
+    scene.reticuleY = s.gesture.reticuleY;
+    scene.width = s.frame.clientWidth;
+    scene.height = s.frame.clientHeight;
+    return scene;
+}
+
+PaintPlan PlanPaint(const Session& s) {
+    PaintPlan plan;
+    plan.width = s.frame.clientWidth;
+    plan.height = s.frame.clientHeight;
+    if (const auto area = PictureAreaOf(s)) {
+        plan.picture = &*s.doc.picture;
+        plan.pictureArea = *area;
+    }
+    plan.aids = !s.toggles.plainView;
+    if (plan.aids) {
+        plan.gridView = s.paint.gridView;
+        plan.gridStep = GridStep(s.toggles.gridChoice);
+        if (s.toggles.radialGridShown) plan.radialGrid = RadialGridSceneOf(s);
+        plan.axisView = s.view;
+        plan.axisChordEnd = s.paint.axisChordEnd;
+    }
+    plan.drawings = DrawingsSceneOf(s);
+    return plan;
+}
+
+namespace {
+
+// Everything the plan draws over the picture.
+void PaintOverPicture(Surface& surface, const PaintPlan& plan) {
+    if (plan.aids) {
+        PaintSquareGrid(surface, plan.gridView, plan.gridStep, plan.width, plan.height);
+        if (plan.radialGrid) PaintRadialGrid(surface, *plan.radialGrid);
+        PaintAxisLines(surface, plan.axisView, plan.width, plan.height, plan.axisChordEnd);
+    }
+    PaintDrawings(surface, plan.drawings);
+}
+
+}  // namespace
+
+void PaintPlanned(Surface& surface, const PaintPlan& plan) {
+    if (plan.picture) PaintPicture(surface, *plan.picture, plan.pictureArea);
+    PaintOverPicture(surface, plan);
+}
+
+void EraseAndPaintPlanned(Surface& surface, const PaintPlan& plan) {
+    if (plan.picture) {
+        EraseAndPaintPicture(surface, kWhite, *plan.picture, plan.pictureArea);
+    } else {
+        Fill(surface, kWhite);
+    }
+    PaintOverPicture(surface, plan);
+}
+
+void EraseAndPaint(const Session& s, Surface& surface) {
+    EraseAndPaintPlanned(surface, PlanPaint(s));
+}
+
+}  // namespace vf

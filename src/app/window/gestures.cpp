@@ -1,0 +1,254 @@
+// Direct manipulation in the main window: clicks, drags, the pop-up menu, panning, the keys.
+// Every pointer position is a client pixel, converted to model units before any search.
+#include <vector>
+
+#include "app/commands/editing.h"
+#include "app/commands/readout.h"
+#include "app/commands/view_scroll.h"
+#include "app/dialogs/point_dialog.h"
+#include "app/session/document.h"
+#include "app/session/frame.h"
+#include "app/session/interaction.h"
+#include "app/session/language.h"
+#include "app/session/messages.h"
+#include "app/session/paint.h"
+#include "app/session/preferences.h"
+#include "app/session/session.h"
+#include "app/session/view_toggles.h"
+#include "app/window/main_window.h"
+#include "model/drawing_store.h"
+#include "model/view_transform.h"
+#include "platform/platform.h"
+#include "render/surface.h"
+#include "resources/command_ids.h"
+#include "resources/message_ids.h"
+
+namespace vf {
+namespace {
+
+enum PopupChoice { kDeletePoint = 1, kShowCoordinates = 2, kInsertIntermediate = 3 };
+
+void InsertIntermediatePoint(Session& s, int k) {
+    // The thinning may take the new point away.
+    if (s.prefs.suppressUseless) ShowMessage(s, msg::kSuppressionOn);
+    const std::optional<ModelPoint> p = IntermediatePoint(s, k);
+    if (p && InsertPointAfter(s, k - 1, p->x, p->y)) s.store.currentPoint = k;
+}
+
+void PointMenu(Session& s, int k) {
+    const std::vector<platform::PopupItem> items = {
+        {kDeletePoint, Tr(s, "&Supprimer le point", "&Delete the point")},
+        {kShowCoordinates, Tr(s, "&Afficher les coordonnées", "&Show coordinates")},
+        {kInsertIntermediate,
+         Tr(s, "&Insérer un point intermédiaire", "&Insert an intermediate point")},
+    };
+    switch (platform::TrackPopupMenu(items)) {
+        case kDeletePoint:
+            SetModified(s, true);
+            DeletePoint(s, k);
+            break;
+        case kShowCoordinates: PointDialog(s, k); break;
+        case kInsertIntermediate: InsertIntermediatePoint(s, k); break;
+        default: return;  // dismissed
+    }
+    RequestRepaint(s);
+}
+
+// Away from every point the right click pans a tenth of the scroll range towards the edge
+// quarter that was clicked (both ways in a corner).
+void Pan(Session& s, int px, int py) {
+    ViewTransform& v = s.view;
+    const int w = s.frame.clientWidth;
+    const int h = s.frame.clientHeight;
+    const auto [hMin, hMax] = platform::GetScrollRange(platform::kHorizontalBar);
+    const auto [vMin, vMax] = platform::GetScrollRange(platform::kVerticalBar);
+    const int dh = (hMax - hMin) / 10;
+    const int dv = (vMax - vMin) / 10;
+    if (px > (3 * w) / 4) {
+        v.horizontalPosition -= dh;
+        v.offsetX += dh;
+    }
+    if (px < w / 4) {
+        v.horizontalPosition += dh;
+        v.offsetX -= dh;
+    }
+    if (py > (3 * h) / 4) {
+        v.verticalPosition -= dv;
+        v.offsetY += dv;
+    }
+    if (py < h / 4) {
+        v.verticalPosition += dv;
+        v.offsetY -= dv;
+    }
+    RequestRepaint(s);
+}
+
+void RightRelease(Session& s, int px, int py) {
+    if (s.toggles.zoomMode) {
+        ZoomOut(s);
+        return;
+    }
+    const ModelPoint m = ModelFromWindow(s.view, px, py);
+    const int k = FindNearestPoint(s.store, m.x, m.y);
+    SetPointUnderPointer(s, k);
+    if (k != -1) {
+        PointMenu(s, k);
+    } else {
+        Pan(s, px, py);
+    }
+}
+
+struct ArrowStep {
+    Key key;
+    int dx, dy;                // pointer step in pixels, times 10 with Shift
+    int drawingDx, drawingDy;  // Ctrl: drawing step in model units
+    int pictureDx, pictureDy;  // Ctrl+Shift: picture offset pair
+};
+constexpr ArrowStep kArrowSteps[] = {
+    {Key::Up, 0, -1, 0, 10, 0, 1},
+    {Key::Down, 0, 1, 0, -10, 0, -1},
+    {Key::Left, -1, 0, -10, 0, -1, 0},
+    {Key::Right, 1, 0, 10, 0, 1, 0},
+};
+
+void ArrowKey(Session& s, const ArrowStep& step, platform::Point p) {
+    const bool shift = platform::IsShiftDown();
+    const bool ctrl = platform::IsCtrlDown();
+    if (ctrl && shift) {
+        SetPictureOffset(s, s.doc.pictureOffsetX + step.pictureDx,
+                         s.doc.pictureOffsetY + step.pictureDy);
+        RequestRepaint(s);
+    } else if (ctrl) {
+        TranslateDrawing(s, step.drawingDx, step.drawingDy);
+        RequestRepaint(s);
+    } else {
+        const int factor = shift ? 10 : 1;
+        p.x += step.dx * factor;
+        p.y += step.dy * factor;
+    }
+    // Placed even when it stays: the move event that follows refreshes the readout.
+    platform::SetPointerPos(p.x, p.y);
+}
+
+}  // namespace
+
+void OnPointerMove(Session& s, int x, int y) {
+    const ModelPoint model = ModelFromWindow(s.view, x, y);
+    const int k = FindNearestPoint(s.store, model.x, model.y);
+    // Moving over a point with Shift chooses the point after which insert mode inserts.
+    if (k != -1 && platform::IsShiftDown()) {
+        s.store.currentPoint = k;
+        RequestRepaint(s);
+    }
+    if (GetPixel(s.surface, x, y) == s.prefs.radialGridColour) {
+        platform::MessageBeep(platform::kMbIconExclamation);
+    }
+    ShowReadout(s, model, k);
+    if (s.toggles.reticule) {
+        SetReticulePosition(s, x, y);
+        RequestRepaint(s);
+    }
+}
+
+void OnLeftDown(Session& s, int x, int y, bool, bool ctrl) {
+    SetLastClick(s, x, y);
+    if (s.toggles.zoomMode || s.gesture.insertMode) return;
+    const ModelPoint model = ModelFromWindow(s.view, x, y);
+    SetDragPoint(s, FindNearestPoint(s.store, model.x, model.y));
+    // Point 0 is never grabbed: a press near it appends, and the release then moves point 0
+    // onto the same spot, which closes the outline.
+    if (s.gesture.dragPoint <= 0) {
+        AddClickedPoint(s, model.x, model.y);
+        SetModified(s, true);
+        RequestRepaint(s);
+    }
+    if (ctrl) {
+        const int k = FindNearestPoint(s.store, model.x, model.y);
+        if (k != -1) {
+            SetPointUnderPointer(s, k);
+            PointDialog(s, k);
+            RequestRepaint(s);
+        }
+    }
+}
+
+void OnLeftUp(Session& s, int x, int y, bool shift, bool) {
+    if (s.toggles.zoomMode) {
+        ZoomIn(s);
+        return;
+    }
+    const ModelPoint model = ModelFromWindow(s.view, x, y);
+    DrawingStore& store = s.store;
+    if (s.gesture.insertMode) {
+        // Not journaled: the next snapshot holds the inserted points.
+        if (InsertPointAfter(s, store.currentPoint, model.x, model.y)) ++store.currentPoint;
+        RequestRepaint(s);
+    }
+    if (s.gesture.dragPoint != -1) {
+        const int drag = s.gesture.dragPoint;
+        // The drawing may have changed under a long drag (thinning, a switch of drawing):
+        // never write past its end.
+        if (drag < ActiveDrawing(store).count) {
+            if (shift) {
+                InsertPointAfter(s, drag, model.x, model.y);
+            } else {
+                SetPoint(s, drag, model.x, model.y);
+            }
+            store.currentPoint = drag;
+            SetModified(s, true);
+        }
+        SetDragPoint(s, -1);
+        RequestRepaint(s);
+    }
+    platform::SetCursor(platform::kCursorCrossHair);
+}
+
+void OnRightUp(Session& s, int x, int y, bool, bool) { RightRelease(s, x, y); }
+
+bool OnKeyDown(Session& s, Key key) {
+    const platform::Point p = platform::GetPointerPos();
+    for (const ArrowStep& step : kArrowSteps) {
+        if (step.key == key) {
+            ArrowKey(s, step, p);
+            return true;
+        }
+    }
+    switch (key) {
+        case Key::Escape: SetDragPoint(s, -1); return true;
+        case Key::Delete: RightRelease(s, p.x, p.y); return true;
+        case Key::Space:
+            if (platform::IsCtrlDown()) {
+                s.view.offsetX = p.x;
+                s.view.offsetY = p.y;
+            } else {
+                const ModelPoint model = ModelFromWindow(s.view, p.x, p.y);
+                AddClickedPoint(s, model.x, model.y);
+            }
+            RequestRepaint(s);
+            return true;
+        case Key::F2:
+            ToggleCrossHair(s);
+            platform::SetPointerPos(p.x, p.y);
+            return true;
+        default: return false;
+    }
+}
+
+void OnKeyUp(Session& s, Key key) {
+    if (key == Key::Insert) {
+        SetInsertMode(s, !s.gesture.insertMode);
+        platform::SetStatusText(4, s.gesture.insertMode ? "INS" : "RFP");
+        RequestRepaint(s);
+    } else if (key == Key::Escape) {
+        SetZoomMode(s, false);
+        platform::SetToolbarState(cmd::kZoom, platform::ToolState::Enabled);
+        platform::SetCursor(platform::kCursorCrossHair);
+        RequestRepaint(s);
+    }
+}
+
+int CursorForClient(const Session& s) {
+    return s.toggles.zoomMode ? platform::kCursorMagnifier : platform::kCursorCrossHair;
+}
+
+}  // namespace vf

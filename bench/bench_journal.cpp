@@ -26,6 +26,7 @@
 #include "model/picture.h"
 #include "model/view_transform.h"
 #include "render/surface.h"
+#include "repaint_scene.h"
 #include "resources/command_ids.h"
 #include "run_times.h"
 #include "support/scripted_platform.h"
@@ -118,51 +119,19 @@ void JournaledAppends(benchmark::State& state) {
 
 // ---- A window of 1920 x 1080 over a picture, as the repaint benchmark draws it ----------
 
-constexpr int kWidth = 1920;
-constexpr int kHeight = 1080;
-
-// 6000 points around an ellipse, every other one a little outside it so that no three are
-// aligned and the thinning keeps them all.
-void GiveEllipse(vf::Session& session, int number, double rx, double ry, double cx, double cy) {
-    vf::Drawing& d = vf::DrawingNumber(session.store, number);
-    d.count = vf::kMaxPoints;
-    for (int k = 0; k < d.count; ++k) {
-        const double a = 6.283185307 * k / d.count;
-        const double r = 1.0 + (k % 2) * 0.003;
-        d.points[k] = {static_cast<std::int32_t>((cx + r * rx * std::cos(a)) * 1000),
-                       static_cast<std::int32_t>((cy + r * ry * std::sin(a)) * 1000)};
-    }
-}
+using bench::kHeight;
+using bench::kWidth;
 
 // The 20-step and radial grids, the reticule, a 1800 x 1000 picture and both drawings, once
 // displayed. Without `journal` the session has no journal folder: nothing is kept nor written.
 void SetUpWindow(vf::Session& session, bool journal = true) {
-    scripted::Reset();
-    if (!journal) {
+    bench::SetUpRepaintScene(session, [journal] {
+        if (journal) return;
         // No folder can be made under a regular file: the journal is off for this session.
         const std::string file = scripted::Platform().dataFolder + "/file";
         std::ofstream(file) << "not a folder";
         scripted::Platform().dataFolder = file + "/data";
-    }
-    vf::SetClientSize(session, kWidth, kHeight);
-    vf::SetGridChoice(session, cmd::kGrid20);
-    vf::SetRadialGridShown(session, true);
-    vf::SetReticule(session, true);
-    vf::SetReticulePosition(session, 900, 500);
-    vf::MonoBitmap picture;
-    picture.width = 1800;
-    picture.height = 1000;
-    picture.black.resize(static_cast<std::size_t>(picture.width) * picture.height);
-    for (int y = 0; y < picture.height; ++y) {
-        for (int x = 0; x < picture.width; ++x) {
-            picture.black[static_cast<std::size_t>(y) * picture.width + x] =
-                (x / 7 + y / 5) % 9 == 0;
-        }
-    }
-    vf::ShowPicture(session, std::move(picture));
-    GiveEllipse(session, 1, 800, 400, 950, -520);
-    GiveEllipse(session, 2, 600, 300, 950, -520);
-    vf::Resize(session.surface, kWidth, kHeight);
+    });
     vf::OnPaint(session, session.surface);
 }
 

@@ -21,6 +21,7 @@
 #include "render/grids.h"
 #include "render/picture_paint.h"
 #include "render/surface.h"
+#include "repaint_scene.h"
 #include "resources/command_ids.h"
 #include "run_times.h"
 #include "support/scripted_platform.h"
@@ -29,49 +30,12 @@ namespace {
 
 constexpr int kRepetitions = 5;
 
-constexpr int kWidth = 1920;
-constexpr int kHeight = 1080;
-
-// An outline of 6000 points around an ellipse, every other one a little outside it so that
-// no three are aligned and the thinning keeps them all.
-void GiveEllipse(vf::Session& session, int number, double rx, double ry, double cx, double cy) {
-    vf::Drawing& d = vf::DrawingNumber(session.store, number);
-    d.count = vf::kMaxPoints;
-    for (int k = 0; k < d.count; ++k) {
-        const double a = 6.283185307 * k / d.count;
-        const double r = 1.0 + (k % 2) * 0.003;
-        d.points[k] = {static_cast<std::int32_t>((cx + r * rx * std::cos(a)) * 1000),
-                       static_cast<std::int32_t>((cy + r * ry * std::sin(a)) * 1000)};
-    }
-}
-
-void SetUpScene(vf::Session& session) {
-    scripted::Reset();
-    vf::SetClientSize(session, kWidth, kHeight);
-    vf::SetGridChoice(session, cmd::kGrid20);
-    vf::SetRadialGridShown(session, true);
-    vf::SetReticule(session, true);
-    vf::SetReticulePosition(session, 900, 500);
-    vf::MonoBitmap picture;
-    picture.width = 1800;
-    picture.height = 1000;
-    picture.black.resize(static_cast<std::size_t>(picture.width) * picture.height);
-    for (int y = 0; y < picture.height; ++y) {
-        for (int x = 0; x < picture.width; ++x) {
-            picture.black[static_cast<std::size_t>(y) * picture.width + x] =
-                (x / 7 + y / 5) % 9 == 0;
-        }
-    }
-    vf::ShowPicture(session, std::move(picture));
-    // With a picture the origin is its top-left corner: the outlines lie below it (y < 0).
-    GiveEllipse(session, 1, 800, 400, 950, -520);
-    GiveEllipse(session, 2, 600, 300, 950, -520);
-    vf::Resize(session.surface, kWidth, kHeight);
-}
+using bench::kHeight;
+using bench::kWidth;
 
 void FullRepaint(benchmark::State& state) {
     vf::Session session;
-    SetUpScene(session);
+    bench::SetUpRepaintScene(session);
     vf::Surface& s = session.surface;
     for (auto _ : state) {
         vf::EraseAndPaint(session, s);  // the platform's erase with the paint event
@@ -84,7 +48,7 @@ void FullRepaint(benchmark::State& state) {
 // The same pixels with the erase as a pass of its own before the paint event.
 void FullRepaintErasingFirst(benchmark::State& state) {
     vf::Session session;
-    SetUpScene(session);
+    bench::SetUpRepaintScene(session);
     vf::Surface& s = session.surface;
     for (auto _ : state) {
         vf::Fill(s, vf::kWhite);
@@ -95,7 +59,7 @@ void FullRepaintErasingFirst(benchmark::State& state) {
 
 void SurfaceCopy(benchmark::State& state) {
     vf::Session session;
-    SetUpScene(session);
+    bench::SetUpRepaintScene(session);
     const vf::Surface& s = session.surface;
     std::vector<vf::Colour> copy(s.pixels.size());
     for (auto _ : state) {
@@ -108,7 +72,7 @@ void SurfaceCopy(benchmark::State& state) {
 // The parts of the repaint, to see where the time goes.
 void DrawingsOnly(benchmark::State& state) {
     vf::Session session;
-    SetUpScene(session);
+    bench::SetUpRepaintScene(session);
     vf::ShowPicture(session, std::nullopt);
     session.view.offsetX = 1;
     session.view.offsetY = 33;
@@ -122,7 +86,7 @@ void DrawingsOnly(benchmark::State& state) {
 
 void GridsOnly(benchmark::State& state) {
     vf::Session session;
-    SetUpScene(session);
+    bench::SetUpRepaintScene(session);
     session.view.offsetX = 1;
     session.view.offsetY = 33;
     vf::Surface& s = session.surface;
@@ -137,7 +101,7 @@ void GridsOnly(benchmark::State& state) {
 
 void EraseAndPicture(benchmark::State& state) {
     vf::Session session;
-    SetUpScene(session);
+    bench::SetUpRepaintScene(session);
     vf::Surface& s = session.surface;
     for (auto _ : state) {
         vf::SettlePicture(session);

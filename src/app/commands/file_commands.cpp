@@ -53,6 +53,7 @@ void Read(Session& s, const FileType& type, const std::string& path) {
 }
 // True once written (or nothing to write).
 bool Write(Session& s, const FileType& type, const std::string& path) {
+    SettleDisplay(s);  // the file holds what the window shows
     const Outcome outcome = WriteFormat(s, type.format, path, s.frame.clientWidth, WindowAsk(s));
     ShowOutcome(s, outcome);
     return outcome.Done();

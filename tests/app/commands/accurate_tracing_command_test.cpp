@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <regex>
@@ -85,6 +86,25 @@ TEST_F(AccurateTracingCommandTest, ReplacesTheDrawingJournaledAndUndone) {
     OnCommand(session, cmd::kUndo);
     EXPECT_EQ(ActiveDrawing(session.store).count, 1)
         << "undo gives back the drawing before the tracing";
+}
+
+// The display's rules have run on the traced outline when the command returns: the repaint
+// that follows shows it and changes nothing more, and the step undo keeps is what is shown.
+TEST_F(AccurateTracingCommandTest, TheRepaintAfterTheTracingChangesNoPoint) {
+    ShowAirfoil();
+    OnCommand(session, cmd::kAccurateTracing);
+    const Drawing traced = ActiveDrawing(session.store);
+    OnPaint(session, session.surface);
+    const Drawing& shown = ActiveDrawing(session.store);
+    ASSERT_EQ(shown.count, traced.count);
+    EXPECT_TRUE(std::equal(shown.points.begin(), shown.points.begin() + shown.count,
+                           traced.points.begin()));
+    ClickOnPicture(5, 5);
+    OnCommand(session, cmd::kUndo);
+    const Drawing& back = ActiveDrawing(session.store);
+    ASSERT_EQ(back.count, traced.count);
+    EXPECT_TRUE(
+        std::equal(back.points.begin(), back.points.begin() + back.count, traced.points.begin()));
 }
 
 TEST_F(AccurateTracingCommandTest, TheSettingBoundsThePointCount) {

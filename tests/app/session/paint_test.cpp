@@ -1,5 +1,8 @@
 #include "app/session/paint.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "app/session/interaction.h"
 #include "app/session/preferences.h"
 #include "app/session/view_toggles.h"
@@ -297,6 +300,35 @@ TEST_F(PaintEventTest, PlainViewLeavesOutGridsAxesAndCrosses) {
     OnPaint(session, surface);
     EXPECT_EQ(Count(kBlack), 30) << "the polyline alone";
     EXPECT_EQ(Count(kWhite), 200 * 150 - 30);
+}
+
+// The display's rules run once after a change, not at every paint: a repaint of a state
+// already settled changes no point, no offset and no chord end, and paints the same pixels.
+TEST_F(PaintEventTest, ARepaintOfASettledStateChangesOnlyTheSurface) {
+    // Four equal points in a row: each thinning takes one, so a paint that thinned would
+    // keep changing the drawing.
+    SetDrawing(
+        1, {ModelAt(30, 90), ModelAt(30, 90), ModelAt(30, 90), ModelAt(30, 90), ModelAt(80, 60)});
+    RequestRepaint(session);
+    OnPaint(session, surface);
+    const Drawing settled = DrawingNumber(session.store, 1);
+    const ViewTransform view = session.view;
+    const std::int32_t chordEnd = session.paint.chordEnd;
+    const std::vector<Colour> pixels = surface.pixels;
+    ASSERT_LT(settled.count, 5) << "the rules ran once";
+    for (int k = 0; k < 3; ++k) OnPaint(session, surface);
+    const Drawing& now = DrawingNumber(session.store, 1);
+    ASSERT_EQ(now.count, settled.count);
+    EXPECT_TRUE(
+        std::equal(now.points.begin(), now.points.begin() + now.count, settled.points.begin()));
+    EXPECT_EQ(session.view.offsetX, view.offsetX);
+    EXPECT_EQ(session.view.offsetY, view.offsetY);
+    EXPECT_EQ(session.paint.chordEnd, chordEnd);
+    EXPECT_EQ(surface.pixels, pixels);
+    // The next change settles again.
+    RequestRepaint(session);
+    OnPaint(session, surface);
+    EXPECT_LT(DrawingNumber(session.store, 1).count, settled.count);
 }
 
 }  // namespace

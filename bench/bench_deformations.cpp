@@ -16,6 +16,7 @@
 #include "model/view_transform.h"
 #include "render/surface.h"
 #include "run_times.h"
+#include "support/outcomes.h"
 #include "support/scripted_platform.h"
 
 namespace {
@@ -103,8 +104,8 @@ void HalfCoupleGeneration(benchmark::State& state) {
         state.ResumeTiming();
         vf::HalfCoupleChoice choice;
         choice.chamfer = 2;
-        const auto result =
-            vf::GenerateHalfCouple(session.store, choice, [&] { vf::TakeSnapshot(session); });
+        const auto result = vf::GenerateHalfCouple(
+            session.store, choice, [&] { vf::Shown(session, vf::TakeSnapshot(session)); });
         benchmark::DoNotOptimize(result);
         state.PauseTiming();
         snapshotsPerGeneration = session.journal.counter;
@@ -125,7 +126,7 @@ void SnapshotsAlone(benchmark::State& state) {
         // again only then, so each of these follows one too.
         for (int k = 0; k < snapshotsPerGeneration; ++k) {
             vf::ActiveDrawing(session.store).points[0].y ^= 1;
-            vf::TakeSnapshot(session);
+            vf::Shown(session, vf::TakeSnapshot(session));
         }
         state.PauseTiming();
         vf::DeleteSnapshots(session);

@@ -8,9 +8,6 @@
 namespace vf {
 
 // Shows the outcome as the window does; whether it was done.
-inline bool Shown(const Session& s, const Outcome& outcome) {
-    ShowOutcome(s, outcome);
-    return outcome.Done();
-}
+inline bool Shown(const Session& s, const Outcome& outcome) { return ShowOutcome(s, outcome); }
 
 }  // namespace vf

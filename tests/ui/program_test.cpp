@@ -22,6 +22,7 @@
 #include "render/surface.h"
 #include "resources/command_ids.h"
 #include "resources/toolbar.h"
+#include "support/outcomes.h"
 #include "ui/ui_support.h"
 
 namespace {
@@ -220,8 +221,8 @@ TEST_F(ProgramTest, RedoEntryShowsItsTooltipAndItsStatusText) {
     EXPECT_EQ(tooltipAt(undo), "");
     file->close();
 
-    vf::AddClickedPoint(session, 5000, -5000);
-    vf::AddClickedPoint(session, 9000, -5000);
+    vf::Shown(session, vf::AddClickedPoint(session, 5000, -5000));
+    vf::Shown(session, vf::AddClickedPoint(session, 9000, -5000));
     vf::OnCommand(session, cmd::kUndo);
     ASSERT_TRUE(redo->isEnabled());
     ASSERT_TRUE(open());

@@ -59,7 +59,7 @@ void AccurateTracingCommand(Session& s) {
     // what the repaint shows and the repaint changes nothing more.
     s.paint.settleDue = true;
     SettleDisplay(s);
-    TakeSnapshot(s);
+    ShowOutcome(s, TakeSnapshot(s));
     platform::InvalidateClient();
 }
 

@@ -2,63 +2,68 @@
 
 #include "app/commands/journal.h"
 #include "app/session/frame.h"
-#include "app/session/messages.h"
 #include "app/session/session.h"
 #include "model/view_transform.h"
 
 namespace vf {
 namespace {
 
-// The one rule after an edit: a done edit may be journaled, a full drawing says so.
-bool Done(EditResult result) {
-    if (result == EditResult::kFull) ShowPointLimitMessage();
-    return result == EditResult::kDone;
+// The one rule after an edit: a done edit is journaled, a full drawing says so, an index
+// outside the drawing changes nothing.
+Outcome Journaled(Session& s, EditResult result) {
+    switch (result) {
+        case EditResult::kDone: return TakeSnapshot(s);
+        case EditResult::kFull: return Failed(PointLimitNotice());
+        case EditResult::kOutOfRange: return Failed();
+    }
+    return Failed();
 }
 
 }  // namespace
 
-void SetPoint(Session& s, int index, std::int32_t x, std::int32_t y) {
-    if (Done(PutPoint(ActiveDrawing(s.store), index, {x, y}))) TakeSnapshot(s);
+Outcome SetPoint(Session& s, int index, std::int32_t x, std::int32_t y) {
+    return Journaled(s, PutPoint(ActiveDrawing(s.store), index, {x, y}));
 }
 
-void AppendPoint(Session& s, std::int32_t x, std::int32_t y) {
-    if (PushPoint(ActiveDrawing(s.store), {x, y}) == EditResult::kDone) TakeSnapshot(s);
+Outcome AppendPoint(Session& s, std::int32_t x, std::int32_t y) {
+    if (PushPoint(ActiveDrawing(s.store), {x, y}) != EditResult::kDone) return Failed();
+    return TakeSnapshot(s);
 }
 
-void AddClickedPoint(Session& s, std::int32_t x, std::int32_t y) {
-    if (x < 0) return;
+Outcome AddClickedPoint(Session& s, std::int32_t x, std::int32_t y) {
+    if (x < 0) return Failed();
     Drawing& d = ActiveDrawing(s.store);
-    if (d.count >= kMaxPoints) {
-        ShowPointLimitMessage();
-        return;
-    }
+    if (d.count >= kMaxPoints) return Failed(PointLimitNotice());
     s.store.currentPoint = d.count;
-    AppendPoint(s, x, y);
+    return AppendPoint(s, x, y);
 }
 
-bool InsertPointAfter(Session& s, int index, std::int32_t x, std::int32_t y) {
-    if (!Done(InsertPoint(ActiveDrawing(s.store), index, {x, y}))) return false;
-    s.store.currentPoint = index;
-    return true;
+Outcome InsertPointAfter(Session& s, int index, std::int32_t x, std::int32_t y) {
+    switch (InsertPoint(ActiveDrawing(s.store), index, {x, y})) {
+        case EditResult::kDone: s.store.currentPoint = index; return {};
+        case EditResult::kFull: return Failed(PointLimitNotice());
+        case EditResult::kOutOfRange: return Failed();
+    }
+    return Failed();
 }
 
-void DeletePoint(Session& s, int index) {
-    if (Done(RemovePoint(ActiveDrawing(s.store), index))) TakeSnapshot(s);
+Outcome DeletePoint(Session& s, int index) {
+    return Journaled(s, RemovePoint(ActiveDrawing(s.store), index));
 }
 
 std::optional<ModelPoint> IntermediatePoint(const Session& s, int index) {
     return PointBefore(ActiveDrawing(s.store), index);
 }
 
-void MirrorHorizontally(Session& s) {
+Outcome MirrorHorizontally(Session& s) {
     MirrorY(ActiveDrawing(s.store));
-    TakeSnapshot(s);
+    return TakeSnapshot(s);
 }
 
-void MirrorDuplicate(Session& s, int percentage) {
+Outcome MirrorDuplicate(Session& s, int percentage) {
     Drawing& d = ActiveDrawing(s.store);
-    if (d.count == 0) return;
-    if (Done(AppendMirroredCopy(d, percentage))) TakeSnapshot(s);
+    if (d.count == 0) return Failed();
+    return Journaled(s, AppendMirroredCopy(d, percentage));
 }
 
 void TranslateDrawing(Session& s, std::int32_t dx, std::int32_t dy) {

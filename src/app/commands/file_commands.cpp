@@ -111,7 +111,7 @@ bool OpenGivenFile(Session& s, const std::string& path) {
     const FileType* type = OpenTypeFor(path);
     if (!type) return false;
     Read(s, *type, path);
-    TakeSnapshotIfChanged(s);
+    ShowOutcome(s, TakeSnapshotIfChanged(s));
     SetActiveLabel(s, FileTitleOf(path));
     ShowActiveLabel(s);
     RequestRepaint(s);
@@ -144,7 +144,7 @@ void FileCommand(Session& s, int command) {
             return;
         }
         Read(s, *type, dialog.fileName);
-        TakeSnapshotIfChanged(s);
+        ShowOutcome(s, TakeSnapshotIfChanged(s));
         LabelFromChosenFile(s);
         RequestRepaint(s);
         UpdateScrollRanges(s);

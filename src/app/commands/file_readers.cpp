@@ -37,12 +37,6 @@ Outcome WriteOutcome(const WriteResult& result) {
     return {};
 }
 
-bool ReportWrite(Session& s, const WriteResult& result) {
-    const Outcome outcome = WriteOutcome(result);
-    ShowOutcome(s, outcome);
-    return outcome.Done();
-}
-
 bool ConfirmReplacing(const Ask& ask, const std::string& chosen, const std::string& written) {
     namespace fs = std::filesystem;
     if (written == chosen) return true;

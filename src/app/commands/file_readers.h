@@ -33,8 +33,6 @@ std::optional<Outcome> OpenOutcome(OpenStatus status, const std::string& path);
 Outcome ReadOutcome(const ParseStop& stop);
 // Done once written; else failed with message 2 or 3 and the path written.
 Outcome WriteOutcome(const WriteResult& result);
-// Shows WriteOutcome in the window; returns whether the file was written.
-bool ReportWrite(Session& s, const WriteResult& result);
 // Before a writer writes `written`, the name its rule made of the `chosen` one: when they
 // differ and `written` is another existing file (e387.v2.dat writes e387.DAT), asks with
 // message 17 whether to replace it, which the file dialog asked only for `chosen`. True to

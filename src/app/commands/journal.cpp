@@ -260,16 +260,17 @@ std::string SnapshotPath(Session& s, int number) {
     return folder.empty() ? folder : folder + "/" + SnapshotName(number, "VFM");
 }
 
-void TakeSnapshot(Session& s) {
+Outcome TakeSnapshot(Session& s) {
     const std::string folder = JournalFolder(s);
     if (folder.empty()) {
         // Said once: a box at every click would only repeat it.
         InstanceFolder& instance = *s.journal.folder;
+        Outcome none = Failed();
         if (!instance.told) {
             instance.told = true;
-            ShowMessage(s, msg::kUndoUnavailable, instance.unwritable);
+            none.Tell(MessageNotice(msg::kUndoUnavailable, instance.unwritable));
         }
-        return;
+        return none;
     }
     JournalState& journal = s.journal;
     const int number = journal.counter++;
@@ -288,14 +289,16 @@ void TakeSnapshot(Session& s) {
     // system: it is replaced atomically without the flushes to the disk, which would cost
     // milliseconds at every click and every point of a half couple.
     const auto result = WriteCurrentProject(s, path, journal.text, WriteOptions{.durable = false});
-    if (!result) return;  // both drawings empty: no file, the counter has advanced
+    if (!result) return {};  // both drawings empty: no file, the counter has advanced
     // A cut snapshot, or an older one of this number from before an undo, would be
     // recovered as if it were this step.
     if (result->status != WriteStatus::Written) ::unlink(result->path.c_str());
-    ReportWrite(s, *result);
+    // The step is kept all the same: only the recovery after a crash would miss the file.
+    Outcome kept;
+    return kept.Also(WriteOutcome(*result));
 }
 
-void TakeSnapshotIfChanged(Session& s) {
+Outcome TakeSnapshotIfChanged(Session& s) {
     const History& history = s.journal.history;
     const int last = s.journal.counter - 1;
     const Drawing& first = DrawingNumber(s.store, 1);
@@ -303,7 +306,7 @@ void TakeSnapshotIfChanged(Session& s) {
     const bool unchanged = HoldsState(history, last) ? HoldsSameState(s.journal.history, last,
                                                                       first, second, OffsetsOf(s))
                                                      : first.count == 0 && second.count == 0;
-    if (!unchanged) TakeSnapshot(s);
+    return unchanged ? Outcome{} : TakeSnapshot(s);
 }
 
 void Undo(Session& s) {
@@ -359,7 +362,7 @@ void RecoverUnsavedWork(Session& s) {
             // Only in memory now: closing asks to save. The recovered state is the first
             // step here, so that undo comes back to it.
             SetModified(s, true);
-            TakeSnapshot(s);
+            ShowOutcome(s, TakeSnapshot(s));
             RequestRepaint(s);
         }
         remove = answer == platform::kIdYes || answer == platform::kIdNo;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/session/journal_state.h"
+#include "app/session/outcome.h"
 
 namespace vf {
 
@@ -21,10 +22,10 @@ struct Session;
 // the counter advances all the same. A failed write shows message 2 or 3 and leaves no file
 // of that number; the step is kept. Without a journal folder (message 20, shown once)
 // nothing is kept nor written and the counter stays.
-void TakeSnapshot(Session& s);
+[[nodiscard]] Outcome TakeSnapshot(Session& s);
 // The step of a file opened or imported: TakeSnapshot, unless the state is still the one
 // the last step holds (the file could not be read), so that what could be redone stays.
-void TakeSnapshotIfChanged(Session& s);
+[[nodiscard]] Outcome TakeSnapshotIfChanged(Session& s);
 // Back to the step before the last modification (command 40005): step counter - 2 is
 // restored, then the counter is counter - 1. A number that holds no step changes nothing,
 // silently; without a journal folder nothing happens at all.

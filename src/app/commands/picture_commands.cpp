@@ -50,8 +50,7 @@ Outcome OpenPicture(Session& s, const std::string& path, const std::string& titl
     SetPictureLoaded(s, true);
     // The picture pins the origin at the next display: the step holds what the user sees.
     SettleDisplay(s);
-    TakeSnapshot(s);
-    return {};
+    return TakeSnapshot(s);
 }
 
 void ClosePictureCommand(Session& s) {

@@ -8,6 +8,7 @@
 #include "app/dialogs/point_dialog.h"
 #include "app/session/document.h"
 #include "app/session/language.h"
+#include "app/session/messages.h"
 #include "app/session/paint.h"
 #include "app/session/session.h"
 #include "base/numeric.h"
@@ -56,7 +57,9 @@ void Insert(Session& s, DialogHandle dialog) {
     if (i < 0) return;
     const ModelPoint p = ActiveDrawing(s.store).points[static_cast<std::size_t>(i)];
     // One unit right and up, stopped at the ends of the range.
-    if (!InsertPointAfter(s, i, AddSaturating(p.x, 1), AddSaturating(p.y, 1))) return;
+    if (!ShowOutcome(s, InsertPointAfter(s, i, AddSaturating(p.x, 1), AddSaturating(p.y, 1)))) {
+        return;
+    }
     SetModified(s, true);
     Fill(s, dialog, i);
     s.store.currentPoint = i;
@@ -67,7 +70,7 @@ void Delete(Session& s, DialogHandle dialog) {
     const int i = SelectedPoint(s, dialog);
     if (i < 0) return;
     SetModified(s, true);
-    DeletePoint(s, i);
+    ShowOutcome(s, DeletePoint(s, i));
     const int selection = std::max(i - 1, 0);
     Fill(s, dialog, selection);
     // The main window marks the line that is selected now.

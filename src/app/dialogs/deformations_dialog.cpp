@@ -137,7 +137,7 @@ void GenerateHalfCouples(Session& s, const DeformationsDialogState& state, Dialo
     choice.chamfer = state.chamfer;
     choice.reinforcement = state.reinforcement;
     choice.homothetic = state.mode != 0;
-    switch (GenerateHalfCouple(s.store, choice, [&s] { TakeSnapshot(s); })) {
+    switch (GenerateHalfCouple(s.store, choice, [&s] { ShowOutcome(s, TakeSnapshot(s)); })) {
         case HalfCoupleResult::kDone: break;
         // Refused: nothing changed, and the dialog stays for other values.
         case HalfCoupleResult::kTooFewPoints:
@@ -163,7 +163,7 @@ void Command(Session& s, DeformationsDialogState& state, DialogHandle dialog, in
             Apply(s, ProjectY(d, platform::GetDlgItemInt(dialog, res::kVerticalProjectionEdit)));
             break;
         case res::kMirror:
-            MirrorHorizontally(s);
+            ShowOutcome(s, MirrorHorizontally(s));
             RequestRepaint(s);
             break;
         case res::kRecentre: Apply(s, MoveToOrigin(d)); break;
@@ -175,7 +175,8 @@ void Command(Session& s, DeformationsDialogState& state, DialogHandle dialog, in
             Apply(s, RotateDrawing(d, platform::GetDlgItemInt(dialog, res::kRotationEdit)));
             break;
         case res::kMirrorDuplicate:
-            MirrorDuplicate(s, platform::GetDlgItemInt(dialog, res::kDuplicateGapEdit));
+            ShowOutcome(
+                s, MirrorDuplicate(s, platform::GetDlgItemInt(dialog, res::kDuplicateGapEdit)));
             RequestRepaint(s);
             break;
         case res::kNoChamfer: state.chamfer = 0; break;

@@ -72,7 +72,7 @@ void Segment(Session& s, DialogHandle dialog) {
         ShowMessage(s, msg::kToolOutOfRange);
         return;
     }
-    if (!InsertPointAfter(s, c, end->x, end->y)) return;  // a full drawing says so
+    if (!ShowOutcome(s, InsertPointAfter(s, c, end->x, end->y))) return;  // a full drawing says so
     s.store.currentPoint = c + 1;
     RequestRepaint(s);
 }
@@ -102,7 +102,7 @@ void Arc(Session& s, DialogHandle dialog) {
     }
     int at = c;
     for (const ModelPoint& p : points) {
-        if (!InsertPointAfter(s, at, p.x, p.y)) break;
+        if (!ShowOutcome(s, InsertPointAfter(s, at, p.x, p.y))) break;
         ++at;
     }
     // The arc's end is the current point: the next segment or arc leaves from there.
@@ -117,7 +117,7 @@ void Command(Session& s, const DrawingToolsDialogState& state, DialogHandle dial
         case res::kToolsOk:
             SetModified(s, true);
             // All the pieces added here are one undo step.
-            if (Changed(s, state)) TakeSnapshot(s);
+            if (Changed(s, state)) ShowOutcome(s, TakeSnapshot(s));
             WriteSettingInt(settings::kSegmentLength,
                             platform::GetDlgItemInt(dialog, res::kSegmentLengthEdit));
             WriteSettingInt(settings::kArcRadius,

@@ -113,7 +113,7 @@ void Command(Session& s, const PointDialogState& state, DialogHandle dialog, int
         case res::kPointOk:
             if (!TakeFields(s, state, dialog)) return;
             SetModified(s, true);
-            TakeSnapshot(s);
+            ShowOutcome(s, TakeSnapshot(s));
             s.store.currentPoint = -1;
             platform::EndDialog(dialog, 1);
             break;

@@ -227,7 +227,7 @@ void Generate(Session& s, const VrmlDialogState& state, DialogHandle dialog) {
     const Outcome taken = TakeCouple(s, outline);
     ShowOutcome(s, taken);
     if (!taken.Done()) return;
-    TakeSnapshot(s);
+    ShowOutcome(s, TakeSnapshot(s));
     RequestRepaint(s);
     SetModified(s, true);
     platform::EndDialog(dialog, 1);

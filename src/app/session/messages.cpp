@@ -40,7 +40,7 @@ void ShowPointCount(const char* title, int count) {
 
 }  // namespace
 
-void ShowOutcome(const Session& s, const Outcome& outcome) {
+bool ShowOutcome(const Session& s, const Outcome& outcome) {
     for (const Notice& notice : outcome.notices) {
         switch (notice.kind) {
             case Notice::Kind::kMessage: ShowMessage(s, notice.number, notice.detail); break;
@@ -51,6 +51,7 @@ void ShowOutcome(const Session& s, const Outcome& outcome) {
                 break;
         }
     }
+    return outcome.Done();
 }
 
 bool AskInWindow(const Session& s, const Notice& question) {

@@ -26,7 +26,8 @@ int ShowPointLimitMessage();
 // Shows the notices of `outcome` one box after the other, in order: a message as
 // ShowMessage shows it, the point limit as ShowPointLimitMessage, a recognition's point
 // count as "Nombre de points : <count>" (always in French, OK only) under its title.
-void ShowOutcome(const Session& s, const Outcome& outcome);
+// Returns whether the outcome's work was done.
+bool ShowOutcome(const Session& s, const Outcome& outcome);
 // A writer's question in the window: the message with Yes, No and Cancel; true for Yes.
 bool AskInWindow(const Session& s, const Notice& question);
 // The same as the hook the writers take.

@@ -51,6 +51,11 @@ struct Outcome {
         notices.push_back(std::move(notice));
         return *this;
     }
+    // The notices of `later` after these; the status stays this one's.
+    Outcome& Also(Outcome later) {
+        for (Notice& notice : later.notices) notices.push_back(std::move(notice));
+        return *this;
+    }
 };
 
 inline Outcome Failed(std::optional<Notice> notice = std::nullopt) {

@@ -32,7 +32,7 @@ void InsertIntermediatePoint(Session& s, int k) {
     // The thinning may take the new point away.
     if (s.prefs.suppressUseless) ShowMessage(s, msg::kSuppressionOn);
     const std::optional<ModelPoint> p = IntermediatePoint(s, k);
-    if (p && InsertPointAfter(s, k - 1, p->x, p->y)) s.store.currentPoint = k;
+    if (p && ShowOutcome(s, InsertPointAfter(s, k - 1, p->x, p->y))) s.store.currentPoint = k;
 }
 
 void PointMenu(Session& s, int k) {
@@ -45,7 +45,7 @@ void PointMenu(Session& s, int k) {
     switch (platform::TrackPopupMenu(items)) {
         case kDeletePoint:
             SetModified(s, true);
-            DeletePoint(s, k);
+            ShowOutcome(s, DeletePoint(s, k));
             break;
         case kShowCoordinates: PointDialog(s, k); break;
         case kInsertIntermediate: InsertIntermediatePoint(s, k); break;
@@ -158,7 +158,7 @@ void OnLeftDown(Session& s, int x, int y, bool, bool ctrl) {
     // Point 0 is never grabbed: a press near it appends, and the release then moves point 0
     // onto the same spot, which closes the outline.
     if (s.gesture.dragPoint <= 0) {
-        AddClickedPoint(s, model.x, model.y);
+        ShowOutcome(s, AddClickedPoint(s, model.x, model.y));
         SetModified(s, true);
         RequestRepaint(s);
     }
@@ -181,7 +181,9 @@ void OnLeftUp(Session& s, int x, int y, bool shift, bool) {
     DrawingStore& store = s.store;
     if (s.gesture.insertMode) {
         // Not journaled: the next snapshot holds the inserted points.
-        if (InsertPointAfter(s, store.currentPoint, model.x, model.y)) ++store.currentPoint;
+        if (ShowOutcome(s, InsertPointAfter(s, store.currentPoint, model.x, model.y))) {
+            ++store.currentPoint;
+        }
         RequestRepaint(s);
     }
     if (s.gesture.dragPoint != -1) {
@@ -190,9 +192,9 @@ void OnLeftUp(Session& s, int x, int y, bool shift, bool) {
         // never write past its end.
         if (drag < ActiveDrawing(store).count) {
             if (shift) {
-                InsertPointAfter(s, drag, model.x, model.y);
+                ShowOutcome(s, InsertPointAfter(s, drag, model.x, model.y));
             } else {
-                SetPoint(s, drag, model.x, model.y);
+                ShowOutcome(s, SetPoint(s, drag, model.x, model.y));
             }
             store.currentPoint = drag;
             SetModified(s, true);
@@ -222,7 +224,7 @@ bool OnKeyDown(Session& s, Key key) {
                 s.view.offsetY = p.y;
             } else {
                 const ModelPoint model = ModelFromWindow(s.view, p.x, p.y);
-                AddClickedPoint(s, model.x, model.y);
+                ShowOutcome(s, AddClickedPoint(s, model.x, model.y));
             }
             RequestRepaint(s);
             return true;

@@ -21,6 +21,7 @@
 #include "render/surface.h"
 #include "resources/command_ids.h"
 #include "resources/vrml_dialog.h"
+#include "support/outcomes.h"
 #include "support/vrml_models.h"
 
 namespace vf {
@@ -188,7 +189,7 @@ TEST_F(VrmlDialogTest, GeneratedCoupleIsAnUndoStep) {
     });
     const Points couple = DrawingOne();
     ASSERT_EQ(couple.size(), 5u);
-    DeletePoint(session, 2);
+    Shown(session, DeletePoint(session, 2));
     Undo(session);
     EXPECT_EQ(DrawingOne(), couple);
 }

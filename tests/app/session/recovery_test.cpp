@@ -17,6 +17,7 @@
 #include "model/view_transform.h"
 #include "resources/command_ids.h"
 #include "settings/settings_store.h"
+#include "support/outcomes.h"
 
 namespace vf {
 namespace {
@@ -86,7 +87,7 @@ TEST_F(RecoveryTest, YesRecoversTheSnapshotWrittenLastAsModifiedWork) {
     // The recovered state is the first step of this run, in this instance's own folder: an
     // undo of the next edit comes back to it.
     EXPECT_TRUE(p.menuItems[cmd::kRedo].greyed);
-    AddClickedPoint(session, 1000, 500);
+    Shown(session, AddClickedPoint(session, 1000, 500));
     EXPECT_EQ(JournalFolder(session), Root() + "/" + std::to_string(::getpid()));
     Undo(session);
     EXPECT_EQ(DrawingNumber(session.store, 1).count, 3);
@@ -168,8 +169,8 @@ TEST_F(RecoveryTest, OnlyARunThatDidNotEndNormallyLeavesWorkBehind) {
                 // The child's run ends normally when its session is destroyed: the session
                 // takes its journal folder with it.
                 Session run;
-                AddClickedPoint(run, 1000, 500);
-                AddClickedPoint(run, 2000, 1000);
+                Shown(run, AddClickedPoint(run, 1000, 500));
+                Shown(run, AddClickedPoint(run, 2000, 1000));
                 if (crash) ::_exit(0);  // no destructors run, as after a crash
             }
             std::exit(0);

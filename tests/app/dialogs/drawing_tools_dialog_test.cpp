@@ -14,6 +14,7 @@
 #include "resources/command_ids.h"
 #include "resources/drawing_tools_dialog.h"
 #include "support/drawing_points.h"
+#include "support/outcomes.h"
 #include "support/scripted_platform.h"
 
 namespace vf {
@@ -83,7 +84,9 @@ TEST_F(DrawingToolsTest, SegmentsChainFromTheCurrentPointAndShowAtOnce) {
 
 TEST_F(DrawingToolsTest, OneUndoTakesBackEverythingAddedBeforeOk) {
     Give({{0, 0}}, 0);
-    TakeSnapshot(session);  // the state the dialog opens on, as the click that made it left it
+    Shown(
+        session,
+        TakeSnapshot(session));  // the state the dialog opens on, as the click that made it left it
     Run([](ScriptedDialog& d) {
         Segment(d, "10", "0");
         Segment(d, "10", "90");

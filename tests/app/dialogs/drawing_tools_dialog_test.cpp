@@ -84,9 +84,8 @@ TEST_F(DrawingToolsTest, SegmentsChainFromTheCurrentPointAndShowAtOnce) {
 
 TEST_F(DrawingToolsTest, OneUndoTakesBackEverythingAddedBeforeOk) {
     Give({{0, 0}}, 0);
-    Shown(
-        session,
-        TakeSnapshot(session));  // the state the dialog opens on, as the click that made it left it
+    // The state the dialog opens on, as the click that made it left it.
+    Shown(session, TakeSnapshot(session));
     Run([](ScriptedDialog& d) {
         Segment(d, "10", "0");
         Segment(d, "10", "90");

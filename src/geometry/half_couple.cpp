@@ -150,8 +150,13 @@ void Generation::AddInnerPath() {
     Drawing& d = first_;
     const ModelPoint last = d.points[outer_ - 1];
     if (c_.homothetic) e_ = -std::int64_t{Nint(last.y * (1 - v_))};
-    dx_ = c_.chamfer == 1 ? e_ / 4 : c_.chamfer == 2 ? e_ / 2 : 0;
     h_ = e_ / 2;
+    // The chamfer's slope is measured against the axis: it runs dx across for h along it.
+    if (c_.chamfer == 1) {
+        dx_ = Nint(static_cast<double>(h_) * std::tan(30 * kRadiansPerDegree));
+    } else {
+        dx_ = c_.chamfer == 2 ? e_ / 2 : 0;
+    }
     if (!Append(d, last.x + dx_, last.y + h_)) return;
 
     for (int i = outer_ - 1; i >= 0 && Ok(); --i) {
@@ -286,7 +291,9 @@ void Generation::LayFlatAndMirror() {
         xMax = std::max<std::int64_t>(xMax, d.points[k].x);
     }
     const std::int64_t width = xMax - xMin;
-    const std::int64_t lifted = c_.chamfer == 1 ? h_ : c_.chamfer == 2 ? e_ : 0;
+    // The mating half's notch is the tip mirrored about the axis edge (which lies dx above
+    // the tips), so that it takes the other half's tip.
+    const std::int64_t lifted = c_.chamfer == 1 ? 2 * dx_ : c_.chamfer == 2 ? e_ : 0;
     second_.count = d.count;
     for (int k = 0; k < d.count; ++k) {
         const std::int64_t x = 2 * width + e_ - d.points[k].x;

@@ -11,7 +11,7 @@ constexpr Tooltip kTooltips[] = {
     {cmd::kOpenVisuaero, "Ouvrir un .&DAT (Visuaero)", "Open .DAT file (Visuaero)"},
     {cmd::kOpenDxf, "Ouvrir un .&DXF (AutoCad)", "Open .DXF file (AutoCad)"},
     {cmd::kOpenHpgl, "Ouvrir un fichier .HPGL", "Open .PLT file (HPGL)"},
-    {cmd::kOpenVrml, "Ouvrir un fichier .VRML", nullptr},
+    {cmd::kOpenVrml, "Ouvrir un fichier .VRML", "Open .VRML file"},
     {cmd::kClosePicture, "&Fermer l'image", "Close bitmap"},
     {cmd::kExit, "Quitter", "Exit"},
     {cmd::kGenerateDat, "Générer le .DAT", "Generate .DAT file"},

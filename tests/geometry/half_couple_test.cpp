@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace vf {
@@ -71,6 +73,52 @@ TEST(HalfCoupleTest, ConstantThicknessRingWithA45DegreeChamfer) {
     EXPECT_EQ(lowest, 0) << "laid flat on the origin";
     EXPECT_EQ(leftmost, 0);
     for (const ModelPoint& p : second) EXPECT_NE(p.y, 0) << "the mating half's tips are lifted";
+}
+
+// Both bevelled ends keep their angle against the axis, and the mating half's notch takes
+// the tip: laid flat, the axis is an edge just above the tips; Drawing #2 brought back over
+// Drawing #1 and folded about that edge must hold each tip and its two corners exactly.
+TEST(HalfCoupleTest, ChamferAngleAndTheHalvesFit) {
+    struct Case {
+        int chamfer;
+        double degrees;
+    };
+    for (const Case c : {Case{1, 30}, Case{2, 45}}) {
+        DrawingStore store;
+        Load(store.drawings[0], kOctagon);
+        HalfCoupleChoice choice;
+        choice.thickness = 10;  // a band of 20000
+        choice.chamfer = c.chamfer;
+        ASSERT_EQ(GenerateHalfCouple(store, choice, [] {}), HalfCoupleResult::kDone);
+        Points first = Of(store.drawings[0]);
+        Points second = Of(store.drawings[1]);
+        first.pop_back();  // the closing points
+        second.pop_back();
+        const int n = static_cast<int>(first.size());
+        int width = 0;
+        for (const ModelPoint& p : first) width = std::max(width, p.x);
+        int tips = 0;
+        for (int k = 0; k < n; ++k) {
+            const ModelPoint tip = first[static_cast<std::size_t>(k)];
+            if (tip.y != 0) continue;
+            ++tips;
+            const ModelPoint before = first[static_cast<std::size_t>((k + n - 1) % n)];
+            const ModelPoint after = first[static_cast<std::size_t>((k + 1) % n)];
+            ASSERT_EQ(before.y, after.y) << "both corners on the axis edge";
+            const double across = before.y - tip.y;
+            const double along = std::abs(after.x - before.x) * 0.5;
+            EXPECT_NEAR(std::atan(across / along) * 57.29577951471995, c.degrees, 0.01)
+                << "chamfer " << c.chamfer;
+            const int edge = before.y;
+            for (const ModelPoint p : {before, tip, after}) {
+                const ModelPoint mate{2 * width + 20000 - p.x, 2 * edge - p.y};
+                EXPECT_NE(std::find(second.begin(), second.end(), mate), second.end())
+                    << "chamfer " << c.chamfer << ": no notch point for (" << p.x << ", " << p.y
+                    << ")";
+            }
+        }
+        EXPECT_EQ(tips, 2) << "chamfer " << c.chamfer;
+    }
 }
 
 TEST(HalfCoupleTest, AxisFoundOrMade) {

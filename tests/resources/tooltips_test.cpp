@@ -23,8 +23,7 @@ TEST(TooltipsTest, EveryButtonHasBothLanguagesAndNoCommandIsListedTwice) {
         const res::Tooltip* t = res::FindTooltip(button.command);
         ASSERT_NE(t, nullptr) << button.command;
         EXPECT_NE(t->french, nullptr) << button.command;
-        // The VRML reader's button is the one the English table calls "Not implemented".
-        EXPECT_EQ(t->english == nullptr, button.command == cmd::kOpenVrml) << button.command;
+        EXPECT_NE(t->english, nullptr) << button.command;
     }
     EXPECT_EQ(buttons, 30);
 }

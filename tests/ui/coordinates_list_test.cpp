@@ -63,4 +63,42 @@ TEST(CoordinatesListProgramTest, APointEditedByValueMovesOnTheWindow) {
     EXPECT_TRUE(ui::CloseProgram(window));
 }
 
+// The list opens with the keys in the list: Down walks the points, and Space edits the
+// selected one rather than pressing a button that would close the list.
+TEST(CoordinatesListProgramTest, TheKeysWalkThePointsFromTheFirst) {
+    ui::IsolatedSettings settings;
+    vf::Session session;
+    QPointer<platform::qt::MainWindow> window = ui::StartWithTwoPoints(session, settings, kEnd);
+    ASSERT_TRUE(window) << "the two points never showed";
+
+    bool focused = false;
+    int rowAtOpening = -2, rowAfterDown = -2;
+    QString edited;
+    bool openAfterSpace = false;
+    ui::WhenModal([&](QWidget* list) {
+        auto* box = ui::Control<QListWidget>(list, res::kCoordinatesLines);
+        ASSERT_NE(box, nullptr);
+        focused = list->focusWidget() == box;
+        rowAtOpening = box->currentRow();
+        QTest::keyClick(list->focusWidget(), Qt::Key_Down);
+        rowAfterDown = box->currentRow();
+        ui::WhenModal([&](QWidget* point) {
+            if (auto* x = ui::Control<QLineEdit>(point, res::kPointXEdit)) edited = x->text();
+            ui::ForceClose(point);
+        });
+        QTest::keyClick(list->focusWidget(), Qt::Key_Space);
+        openAfterSpace = list->isVisible();
+        QTest::mouseClick(ui::Control<QPushButton>(list, res::kListEnd), Qt::LeftButton);
+    });
+    QTest::keyClick(window->client, Qt::Key_L, Qt::ControlModifier);
+    EXPECT_TRUE(focused) << "the focus is in the list";
+    EXPECT_EQ(rowAtOpening, 0);
+    EXPECT_EQ(rowAfterDown, 1);
+    EXPECT_EQ(edited, " 290.000") << "Space edits the second point";
+    EXPECT_TRUE(openAfterSpace) << "Space leaves the list open";
+
+    vf::SetModified(session, false);
+    EXPECT_TRUE(ui::CloseProgram(window));
+}
+
 }  // namespace

@@ -50,6 +50,8 @@ void Open(const Session& s, DialogHandle dialog) {
         platform::SetDlgItemText(dialog, res::kListEnd, "End");
     }
     Fill(s, dialog, 0);
+    // The keys belong to the list: the arrows walk the points and Space edits one.
+    platform::SetDlgItemFocus(dialog, res::kCoordinatesLines);
 }
 
 void Insert(Session& s, DialogHandle dialog) {

@@ -220,6 +220,14 @@ std::vector<ModelPoint> ModelOutline(const std::vector<VrmlPair>& outline, doubl
     return points;
 }
 
+// Drawing #1's label once a couple is taken: the file's name and the couple's number, as
+// the couples list numbers them.
+std::string CoupleLabel(const std::string& path, int number) {
+    const std::size_t slash = path.rfind('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    return FormatInCLocale("%s (couple %d)", name.c_str(), number);
+}
+
 void Generate(Session& s, const VrmlDialogState& state, DialogHandle dialog) {
     const std::vector<VrmlPair>& outline = SelectedOutline(state);
     // Before any couple was chosen there is nothing to take: the dialog stays.
@@ -227,6 +235,8 @@ void Generate(Session& s, const VrmlDialogState& state, DialogHandle dialog) {
     const Outcome taken = TakeCouple(s, outline);
     ShowOutcome(s, taken);
     if (!taken.Done()) return;
+    SetLabel(s, 1, CoupleLabel(s.vrmlPath, state.selected + 1));
+    ShowActiveLabel(s);
     ShowOutcome(s, TakeSnapshot(s));
     RequestRepaint(s);
     SetModified(s, true);

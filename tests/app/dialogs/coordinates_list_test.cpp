@@ -42,7 +42,7 @@ class CoordinatesListTest : public ProgramTest {
     }
 };
 
-TEST_F(CoordinatesListTest, OpensWithEveryLineOfBothDrawingsAndTheFirstSelected) {
+TEST_F(CoordinatesListTest, OpensWithEveryLineOfBothDrawingsAndTheFocusOnTheFirst) {
     Give(1, {{12500, -3250}, {0, 0}});
     Give(2, {{12000, 0}, {1, 1}, {2000, -2000}});
     for (int language : {1, 2}) {
@@ -50,9 +50,11 @@ TEST_F(CoordinatesListTest, OpensWithEveryLineOfBothDrawingsAndTheFirstSelected)
         std::vector<std::string> lines;
         std::string heading, end;
         int selection = -2;
+        int focus = -2;
         Then([&](ScriptedDialog& list) {
             lines = Lines(list);
             selection = Selection(list);
+            focus = list.focus;
             heading = list.Text(res::kListHeading);
             end = list.Text(res::kListEnd);
             list.Click(res::kListEnd);
@@ -62,6 +64,7 @@ TEST_F(CoordinatesListTest, OpensWithEveryLineOfBothDrawingsAndTheFirstSelected)
         EXPECT_EQ(lines[0], "   1    12.500   -3.250    12.000    0.000");
         EXPECT_EQ(lines[2], "   3" + std::string(19, ' ') + "     2.000   -2.000");
         EXPECT_EQ(selection, 0);
+        EXPECT_EQ(focus, res::kCoordinatesLines);
         EXPECT_EQ(heading, language == 1 ? "   Tracé n°1          Tracé n° 2"
                                          : "   Draw  n°1          Draw  n° 2");
         EXPECT_EQ(end, language == 1 ? "Fin" : "End");

@@ -180,6 +180,32 @@ TEST_F(VrmlDialogTest, GenerateFitsTheCoupleToTheWindowAndCentresIt) {
               (Points{{598000, 299000}, {0, 299000}, {0, -299000}, {598000, 0}, {598000, 299000}}));
 }
 
+// The title and part 0 name the file and the couple taken, as after any other read; a
+// dialog closed without taking one leaves them to the drawing that was there.
+TEST_F(VrmlDialogTest, TheTitleNamesTheFileAndTheCoupleTaken) {
+    const std::string path = Model(kSquares, "body.wrl");
+    SetLabel(session, 1, "profile.dat");
+    SetLabel(session, 2, "tip.dat");
+    session.store.active = DrawingId::kSecond;
+    scripted::Platform().title = "tip.dat";
+    scripted::Platform().statusBarCreated = true;
+    Run(path, [&](ScriptedDialog& d) {
+        d.Select(res::kVrmlParts, 1);
+        d.Close();
+    });
+    EXPECT_EQ(session.doc.labels[0], "profile.dat");
+    EXPECT_EQ(scripted::Platform().title, "tip.dat");
+
+    Run(path, [&](ScriptedDialog& d) {
+        d.Select(res::kVrmlParts, 1);
+        d.DoubleClick(res::kVrmlCouples, 1);
+    });
+    EXPECT_EQ(session.doc.labels[0], "body.wrl (couple 2)");
+    EXPECT_EQ(session.doc.labels[1], "tip.dat");
+    EXPECT_EQ(scripted::Platform().title, "body.wrl (couple 2)");
+    EXPECT_EQ(scripted::Platform().statusTexts[0], "body.wrl (couple 2)");
+}
+
 // The couple taken is a step of its own: undoing the first edit after it brings it back.
 TEST_F(VrmlDialogTest, GeneratedCoupleIsAnUndoStep) {
     Run(Model(kSquares), [&](ScriptedDialog& d) {

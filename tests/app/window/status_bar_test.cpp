@@ -50,7 +50,7 @@ TEST_F(StatusBarTest, TooltipsInBothLanguagesAlsoFillPartZero) {
     const Case cases[] = {
         {cmd::kOpenPicture, "Ouvrir une image", "Open Bitmap"},
         {cmd::kCoordinatesList, "Liste des coordonnées", "Coordinates List"},
-        {cmd::kOpenVrml, "Ouvrir un fichier .VRML", "Not implemented"},
+        {cmd::kOpenVrml, "Ouvrir un fichier .VRML", "Open .VRML file"},
         {cmd::kRadialGrid, "Grille radiale", "Radial grid"},
         {cmd::kDrawingTools, "Outils de tracé", "Drawing tools"},
         {cmd::kSuppressUseless, "Suppression des points inutiles",

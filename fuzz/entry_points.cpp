@@ -487,8 +487,6 @@ Verdict Hpgl(std::string_view input) {
         const vf::ReadContext context = CadContext(which, 5);
         vf::LineReader lines(input);
         const vf::HpglContent content = vf::ParseHpgl(lines, context);
-        v.Check(content.linesWithSeveralMoves >= 0 && content.linesWithSeveralMoves <= lineCount,
-                "lines with several moves are lines of the text");
         if (which == 0) {
             v.read = content.scaling == vf::HpglScaling::kScaled;
             v.stopped = content.stop.AtPointLimit();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "base/c_locale.h"
 #include "base/numeric.h"
@@ -41,47 +42,223 @@ void Scale(HpglContent& content, const ReadContext& context) {
     if (!fits) points.clear();
 }
 
-}  // namespace
+// LineReader's default read: a piece this long was cut from a longer line, which the next
+// piece continues.
+constexpr std::size_t kPiece = 127;
 
-namespace {
+struct Piece {
+    std::string text;
+    int lineNumber;
+};
 
-// Whether a pen move with coordinates follows the line's first command.
-bool HasLaterMove(const std::string& line) {
-    const std::size_t end = line.find(';');
-    if (end == std::string::npos) return false;
-    for (std::size_t k = end + 1; k + 2 < line.size(); ++k) {
-        const char a = line[k], b = line[k + 1], c = line[k + 2];
-        if (a == 'P' && (b == 'U' || b == 'D' || b == 'A') &&
-            ((c >= '0' && c <= '9') || c == '-' || c == '+')) {
-            return true;
+bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// Whether the line holds more than one command: two pieces of text between semicolons.
+bool HoldsSeveralCommands(const std::vector<Piece>& line) {
+    int commands = 0;
+    bool inCommand = false;
+    for (const Piece& piece : line) {
+        for (const char c : piece.text) {
+            if (c == ';') {
+                inCommand = false;
+            } else if (!inCommand && !IsBlank(c)) {
+                inCommand = true;
+                if (++commands > 1) return true;
+            }
         }
     }
     return false;
 }
 
+char FirstNonBlank(const std::vector<Piece>& line) {
+    for (const Piece& piece : line) {
+        for (const char c : piece.text) {
+            if (!IsBlank(c)) return c;
+        }
+    }
+    return 0;
+}
+
+// Reads the plot into content.points: lines of one command each as "%2c%f%1c%f" (the first
+// pair of any two-letter command), lines of several commands command by command, each
+// ended by its semicolon even past the end of its line, and a pair for each pair of PU, PD,
+// PA and PR. PR and PA set whether the pairs of PU and PD that follow are relative, as a
+// plotter takes them; a relative pair moves from the last point read.
+class Reader {
+  public:
+    explicit Reader(HpglContent& content) : content_(content) {}
+
+    bool Stopped() const { return content_.stop.AtPointLimit(); }
+
+    void Line(const std::vector<Piece>& line) {
+        if (open_) {
+            // A parameter list goes on past the line end; a letter starts the next command.
+            if (IsLetter(FirstNonBlank(line))) {
+                EndCommand(line.front().lineNumber);
+            } else {
+                Commands(line);
+                return;
+            }
+        }
+        if (HoldsSeveralCommands(line)) {
+            Commands(line);
+        } else {
+            for (const Piece& piece : line) OneCommand(piece);
+        }
+    }
+
+    // A last command without its semicolon ends with the text.
+    void End(int lineNumber) {
+        if (open_) EndCommand(lineNumber);
+    }
+
+  private:
+    void OneCommand(const Piece& piece) {
+        if (piece.text.empty() || Stopped()) return;
+        char command[2];
+        char separator = 0;
+        float x = 0, y = 0;
+        if (ScanInCLocale(piece.text.c_str(), "%2c%f%1c%f", command, &x, &separator, &y) != 4) {
+            return;
+        }
+        const auto px = TruncChecked(x);
+        const auto py = TruncChecked(y);
+        if (px && py) Add(*px, *py, piece.lineNumber);
+    }
+
+    void Commands(const std::vector<Piece>& line) {
+        for (const Piece& piece : line) {
+            for (const char c : piece.text) {
+                if (Stopped()) return;
+                Feed(c, piece.lineNumber);
+            }
+        }
+        // The line end separates numbers as a blank does.
+        if (open_ && !Stopped()) Feed('\n', line.back().lineNumber);
+    }
+
+    void Feed(char c, int lineNumber) {
+        if (c == ';') {
+            EndCommand(lineNumber);
+            return;
+        }
+        if (!open_) {
+            if (IsBlank(c)) return;
+            open_ = true;
+            mnemonic_.clear();
+        }
+        if (mnemonic_.size() < 2) {
+            mnemonic_.push_back(Upper(c));
+            if (mnemonic_.size() == 2) StartParameters();
+            return;
+        }
+        if (IsBlank(c) || c == ',') {
+            EndNumber(lineNumber);
+        } else if (number_.size() < kNumberLength) {
+            number_.push_back(c);
+        } else {
+            broken_ = true;  // no number is this long: the list ends here
+        }
+    }
+
+    void StartParameters() {
+        number_.clear();
+        havePairX_ = false;
+        broken_ = false;
+        pairs_ = mnemonic_ == "PU" || mnemonic_ == "PD" || mnemonic_ == "PA" || mnemonic_ == "PR";
+        if (mnemonic_ == "PA" || mnemonic_ == "IN") relative_ = false;
+        if (mnemonic_ == "PR") relative_ = true;
+        if (mnemonic_ == "IN") position_ = {0, 0};
+    }
+
+    // "1-2" holds two numbers: a sign may separate them as well.
+    void EndNumber(int lineNumber) {
+        if (number_.empty()) return;
+        const std::string text = std::move(number_);
+        number_.clear();
+        if (!pairs_ || broken_) return;
+        const char* p = text.c_str();
+        while (*p != '\0') {
+            float value = 0;
+            int used = 0;
+            if (ScanInCLocale(p, "%f%n", &value, &used) != 1 || used <= 0) {
+                broken_ = true;
+                return;
+            }
+            p += used;
+            Value(value, lineNumber);
+            if (Stopped()) return;
+        }
+    }
+
+    void Value(float value, int lineNumber) {
+        if (!havePairX_) {
+            pairX_ = value;
+            havePairX_ = true;
+            return;
+        }
+        havePairX_ = false;
+        const auto px = TruncChecked(pairX_);
+        const auto py = TruncChecked(value);
+        if (!px || !py) return;  // beyond 32 bits: the pair is passed over
+        std::int64_t x = *px, y = *py;
+        if (relative_) {
+            x += position_.x;
+            y += position_.y;
+            if (!FitsInt32(x) || !FitsInt32(y)) return;
+        }
+        Add(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), lineNumber);
+    }
+
+    void EndCommand(int lineNumber) {
+        if (open_ && mnemonic_.size() == 2) EndNumber(lineNumber);
+        open_ = false;
+        mnemonic_.clear();
+        number_.clear();
+    }
+
+    void Add(std::int32_t x, std::int32_t y, int lineNumber) {
+        if (content_.points.size() >= kMaxPoints) {
+            content_.stop = {ParseStatus::kPointLimit, lineNumber};
+            return;
+        }
+        content_.points.push_back({x, y});
+        position_ = {x, y};
+    }
+
+    static constexpr std::size_t kNumberLength = 64;
+
+    HpglContent& content_;
+    bool open_ = false;  // a command of a line of several, its semicolon not yet read
+    std::string mnemonic_;
+    std::string number_;
+    bool pairs_ = false;
+    bool broken_ = false;
+    bool havePairX_ = false;
+    float pairX_ = 0;
+    bool relative_ = false;
+    ModelPoint position_{0, 0};
+};
+
 }  // namespace
 
 HpglContent ParseHpgl(LineReader& lines, const ReadContext& context) {
     HpglContent content;
-    std::string line;
-    while (lines.Next(line)) {
-        if (line.empty()) continue;
-        if (HasLaterMove(line)) ++content.linesWithSeveralMoves;
-        char command[2];
-        char separator = 0;
-        float x = 0, y = 0;
-        if (ScanInCLocale(line.c_str(), "%2c%f%1c%f", command, &x, &separator, &y) != 4) {
-            continue;
-        }
-        const auto px = TruncChecked(x);
-        const auto py = TruncChecked(y);
-        if (!px || !py) continue;
-        if (content.points.size() >= kMaxPoints) {
-            content.stop = {ParseStatus::kPointLimit, lines.LineNumber()};
-            break;
-        }
-        content.points.push_back({*px, *py});
+    Reader reader(content);
+    std::vector<Piece> line;
+    std::string text;
+    while (!reader.Stopped() && lines.Next(text)) {
+        const bool cut = text.size() == kPiece;
+        line.push_back({std::move(text), lines.LineNumber()});
+        text.clear();
+        if (cut) continue;
+        reader.Line(line);
+        line.clear();
     }
+    if (!line.empty() && !reader.Stopped()) reader.Line(line);
+    if (!reader.Stopped()) reader.End(lines.LineNumber());
     Scale(content, context);
     return content;
 }

@@ -22,7 +22,6 @@ constexpr int kDeformationOutOfRange = 32;
 constexpr int kPlotTooNarrow = 40;
 constexpr int kPlotOutOfRange = 41;
 constexpr int kNoDrawing = 42;
-constexpr int kSeveralMovesALine = 43;
 constexpr int kNotVrml = 50;
 constexpr int kNoFuselage = 51;
 constexpr int kNoCouple = 52;

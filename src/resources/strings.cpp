@@ -45,10 +45,6 @@ constexpr Message kMessages[] = {
     {41, "Tracé HPGL impossible à mettre à l'échelle de cette fenêtre, non lu : ",
      "HPGL plot cannot be scaled to this window, not read: ", true},
     {42, "Aucun tracé trouvé dans ", "No drawing found in ", true},
-    {43,
-     "Plusieurs déplacements de plume par ligne : seul le premier de chaque ligne est lu. "
-     "Lignes : ",
-     "Several pen moves a line: only the first one of each line is read. Lines: ", true},
     // The VRML import.
     {50, "Ce fichier n'est pas un fichier VRML 2.0 : ", "This file is not a VRML 2.0 file: ", true},
     {51, "Pas de ligne \"# Fuselage\" dans ce fichier : aucun couple à lister. Trouvé : ",

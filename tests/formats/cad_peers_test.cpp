@@ -66,7 +66,7 @@ TEST(CadPeersTest, AnInkscapeRibIsReadAsItsLines) {
     }
 }
 
-TEST(CadPeersTest, InkscapePlotsNeedOneCommandALine) {
+TEST(CadPeersTest, AnInkscapePlotOnOneLineReadsAsItsCopyOfOneCommandALine) {
     ReadContext context;
     context.clientWidth = 810;
     context.originOffsetX = 10;
@@ -81,15 +81,15 @@ TEST(CadPeersTest, InkscapePlotsNeedOneCommandALine) {
     // 650 pixels over a plot 7219 units wide (d = 7): a little beyond the width.
     EXPECT_EQ(xMax, 7219 * 650 / 7);
 
-    // Inkscape's own file is one line of commands: no line starts with a command and its
-    // pair, but the pieces of 127 characters that happen to look like one.
+    // Inkscape's own file is one line of 942 characters, its commands and numbers cut by
+    // the pieces of 127 characters.
     const std::string raw = Contents(kPeers + "inkscape_rib.plt");
+    ASSERT_EQ(raw.find('\n'), std::string::npos);
     LineReader rawLines(raw);
     const HpglContent oneLine = ParseHpgl(rawLines, context);
-    EXPECT_LT(oneLine.points.size(), 10u);
-    EXPECT_GT(oneLine.linesWithSeveralMoves, 0) << "so that the reader can say why";
-    LineReader splitAgain(split);
-    EXPECT_EQ(ParseHpgl(splitAgain, context).linesWithSeveralMoves, 0);
+    EXPECT_EQ(oneLine.scaling, HpglScaling::kScaled);
+    EXPECT_EQ(oneLine.points, content.points);
+    EXPECT_FALSE(oneLine.stop.AtPointLimit());
 }
 
 // ---- ezdxf reading what this program writes ------------------------------------------

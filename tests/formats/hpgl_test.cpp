@@ -1,5 +1,8 @@
 #include "formats/hpgl.h"
 
+#include <fstream>
+#include <sstream>
+
 #include "app/commands/cad_files.h"
 #include "app/session/frame.h"
 #include "app/session/preferences.h"
@@ -37,7 +40,9 @@ TEST(HpglParseTest, PointLinesAreScaledToTheWidth) {
         {"any two letters; other lines add nothing",
          "IN;SP1;\nPU;\nPA0,0;\n PD5,5;\nPD 1000,200;\nPD 9 , 9;\n\nSP0;\n",
          {{0, 0}, {650000, 130000}}},
-        {"only the first pair of a line", "PU0,0;PD300,400;\nPD2000,0;\n", {{0, 0}, {650000, 0}}},
+        {"only the first pair of a line of one command",
+         "PA0,0,300,400;\nPD2000,0;  \n",
+         {{0, 0}, {650000, 0}}},
         {"negative x is shifted, negative y keeps its sign",
          "PU-1000,-100;\nPD1000,40;\n",
          {{0, -32500}, {650000, 13000}}},
@@ -50,6 +55,48 @@ TEST(HpglParseTest, PointLinesAreScaledToTheWidth) {
         const HpglContent content = Parse(c.text);
         EXPECT_EQ(content.scaling, HpglScaling::kScaled);
         EXPECT_EQ(content.points, c.points);
+    }
+}
+
+// Lines of several commands, as plotter exports that write a whole plot on one line give
+// them: each of their pen moves is a point. Every plot here is 1000 units wide (x 650).
+TEST(HpglParseTest, LinesOfSeveralCommandsGiveEveryPenMove) {
+    const std::string padding(112, ' ');
+    struct Case {
+        const char* what;
+        std::string text;
+        Points points;  // in plotter units
+    } cases[] = {
+        {"one pair a command", "PU0,0;PD1000,0;\n", {{0, 0}, {1000, 0}}},
+        {"every pair of PU, PD and PA; blanks or commas between numbers; other commands none",
+         "IN;SP1;PA0,0,10,20;VS10,20;PD1000,0,500,100;PU 200 300;PU;SP0;",
+         {{0, 0}, {10, 20}, {1000, 0}, {500, 100}, {200, 300}}},
+        {"PR moves from the last point, and PU and PD after it, until PA",
+         "PU100,100;PR10,20,-110,-120;PD1000,0;PA;PD0,5;",
+         {{100, 100}, {110, 120}, {0, 0}, {1000, 0}, {0, 5}}},
+        {"lower case; pairs beyond 32 bits passed over; a sign separates numbers",
+         "pu0,0;pd1000,0;PD3e9,0,5,5;PDnan,1,7,7;PD1-2;PD3,4,9;",
+         {{0, 0}, {1000, 0}, {5, 5}, {7, 7}, {1, -2}, {3, 4}}},
+        {"a command goes on past its line end, to its semicolon",
+         "IN;PD0,0,\n1000,\n\n0;\nPD500,5;\n",
+         {{0, 0}, {1000, 0}, {500, 5}}},
+        {"a line starting with a letter ends a command without its semicolon",
+         "IN;PU0,0\nPD1000,0;\n",
+         {{0, 0}, {1000, 0}}},
+        {"a number cut by the 127 characters of a read is read whole",
+         "PU0,0;PD" + padding + "     1000,0;",
+         {{0, 0}, {1000, 0}}},
+        {"a line of exactly 127 characters ends there, between two numbers",
+         "PU0,0;PD" + padding + "  500,0\n7,7;\nPD1000,7;\n",
+         {{0, 0}, {500, 0}, {7, 7}, {1000, 7}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const HpglContent content = Parse(c.text);
+        EXPECT_EQ(content.scaling, HpglScaling::kScaled);
+        Points scaled;
+        for (const ModelPoint& p : c.points) scaled.push_back({p.x * 650, p.y * 650});
+        EXPECT_EQ(content.points, scaled);
     }
 }
 
@@ -88,6 +135,15 @@ TEST(HpglParseTest, TenThousandPointsKeepTheFirst6000Scaled) {
     EXPECT_TRUE(content.stop.AtPointLimit());
     EXPECT_EQ(content.stop.refusedLine, 6001);
     EXPECT_EQ(content.points.back().x, 5999 * 650 / 5);  // d = 5999 / 1000 = 5
+
+    // On one line, the refused pair's line is the read of 127 characters that ends it.
+    std::string oneLine = "PU0,0;PD1000,0";
+    for (int k = 0; k < 5999; ++k) oneLine += ",500,5";
+    oneLine += ";";
+    const HpglContent plot = Parse(oneLine);
+    ASSERT_EQ(plot.points.size(), 6000u);
+    EXPECT_TRUE(plot.stop.AtPointLimit());
+    EXPECT_EQ(plot.stop.refusedLine, static_cast<int>(oneLine.size() - 1) / 127 + 1);
 }
 
 class HpglFileTest : public FileTest {
@@ -108,6 +164,24 @@ TEST_F(HpglFileTest, ReadingReplacesTheActiveDrawingWithoutCentring) {
     EXPECT_EQ(PointsOf(1), (Points{{0, 0}, {650000, 0}, {650000, 325000}}));
     EXPECT_EQ(PointsOf(2), (Points{{1, 2}}));
     EXPECT_EQ(session.view.offsetY, 77);
+    EXPECT_TRUE(scripted::Platform().messageBoxes.empty());
+}
+
+// Inkscape writes its plot on one line: read without a word, as its copy of a line a command.
+TEST_F(HpglFileTest, AnInkscapePlotReadsAsItsCopyOfOneCommandALine) {
+    const std::string peers = std::string(VOLIFORM_SOURCE_DIR) + "/tests/fixtures/peers/cad/";
+    for (const char* name : {"inkscape_rib_lines.plt", "inkscape_rib.plt"}) {
+        std::ifstream in(peers + name, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        Write(name, text.str());
+    }
+    Shown(session, ReadHpgl(session, Path("inkscape_rib_lines.plt"), 810));
+    const Points lines = PointsOf(1);
+    ASSERT_EQ(lines.size(), 106u);
+    Load(1, {{5, 5}});
+    Shown(session, ReadHpgl(session, Path("inkscape_rib.plt"), 810));
+    EXPECT_EQ(PointsOf(1), lines);
     EXPECT_TRUE(scripted::Platform().messageBoxes.empty());
 }
 

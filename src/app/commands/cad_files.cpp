@@ -5,7 +5,6 @@
 #include "app/session/document.h"
 #include "app/session/frame.h"
 #include "app/session/session.h"
-#include "base/c_locale.h"
 #include "formats/dat.h"
 #include "formats/dxf.h"
 #include "formats/file_formats.h"
@@ -53,14 +52,7 @@ Outcome ReadHpgl(Session& s, const std::string& path, int clientWidth) {
         case HpglScaling::kOutOfRange: return Failed(MessageNotice(msg::kPlotOutOfRange, path));
     }
     AssignReadPoints(ActiveDrawing(s.store), content.points);
-    Outcome outcome = ReadOutcome(content.stop);
-    if (content.stop.AtPointLimit()) return outcome;
-    // A plot written on one line reads as a few stray points: say why.
-    if (content.linesWithSeveralMoves > 0) {
-        outcome.Tell(MessageNotice(msg::kSeveralMovesALine,
-                                   FormatInCLocale("%d", content.linesWithSeveralMoves)));
-    }
-    return outcome;
+    return ReadOutcome(content.stop);
 }
 
 Outcome WriteWng(Session& s, const std::string& path, int clientWidth, const Ask& ask) {

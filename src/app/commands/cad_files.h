@@ -27,8 +27,7 @@ Outcome WriteDxf(Session& s, const std::string& path, const Ask& ask);
 // Replaces the active drawing from path with its last three characters replaced by "PLT",
 // scaled to (clientWidth - origin offset X - 150) pixels wide from the origin; not centred.
 // A plot under 1000 plotter units wide shows message 40, one that would not fit the model
-// once scaled message 41: nothing changes then. Message 43 with their number tells of lines
-// holding several moves.
+// once scaled message 41: nothing changes then.
 Outcome ReadHpgl(Session& s, const std::string& path, int clientWidth);
 
 // Writes the active drawing as a station table in percent of the chord scale, as path with

@@ -87,12 +87,28 @@ uninstall:
 	  xargs -d '\n' rm -f -- < $(BUILD)/install_manifest.txt && echo "removed what $(BUILD)/install_manifest.txt lists"; \
 	else echo "nothing installed from $(BUILD)"; fi
 
-# The Debian package, built without the tests: build-package/voliform_<version>_amd64.deb.
+# The Debian package, built without the tests, with Debian's hardening flags:
+# build-package/voliform_<version>-<revision>_amd64.deb and its voliform-dbgsym .ddeb, then
+# checked: the changelog's latest entry is that version, and lintian finds no error and no
+# warning (its information tags are printed, not fatal).
+PACKAGE_BUILD ?= build-package
 package:
 	@./scripts/install-deps package
-	@cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-	@cmake --build build-package -j $(JOBS)
-	@cd build-package && cpack -G DEB
+	@cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$(DEB_BUILD_MAINT_OPTIONS=hardening=+bindnow dpkg-buildflags --get LDFLAGS)" \
+	  >/dev/null
+	@cmake --build $(PACKAGE_BUILD) -j $(JOBS)
+	@rm -f $(PACKAGE_BUILD)/*.deb $(PACKAGE_BUILD)/*.ddeb
+	@cd $(PACKAGE_BUILD) && cpack -G DEB
+	@./packaging/mend-dbgsym $(PACKAGE_BUILD)/voliform-dbgsym_*.ddeb
+	@deb=$$(ls $(PACKAGE_BUILD)/voliform_*.deb) && \
+	  entry=$$(dpkg-parsechangelog -l packaging/changelog -S Version) && \
+	  version=$$(dpkg-deb -f $$deb Version) && \
+	  if [ "$$entry" != "$$version" ]; then \
+	    echo "packaging/changelog: its latest entry is $$entry, the package $$version" >&2; exit 1; \
+	  fi && \
+	  lintian --display-info --fail-on error,warning $$deb $(PACKAGE_BUILD)/voliform-dbgsym_*.ddeb
 
 clean:
 	rm -rf $(BUILD)

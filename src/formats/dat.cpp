@@ -10,6 +10,7 @@
 #include "base/numeric.h"
 #include "formats/file_formats.h"
 #include "formats/text_file.h"
+#include "model/airfoil_outline.h"
 
 namespace vf {
 namespace {
@@ -56,46 +57,53 @@ double AsWritten(float value) {
     return read;
 }
 
-struct WrittenPoint {
-    double x = 0;
-    double y = 0;
-    bool operator==(const WrittenPoint&) const = default;
-};
-
-// Whether b turns from a towards c by a corner whose sine exceeds that of 40 degrees.
-bool SharpCorner(const WrittenPoint& a, const WrittenPoint& b, const WrittenPoint& c) {
-    const double ax = b.x - a.x, ay = b.y - a.y;
-    const double bx = c.x - b.x, by = c.y - b.y;
-    const double lengths = std::sqrt((ax * ax + ay * ay) * (bx * bx + by * by));
-    if (lengths == 0) return false;
-    static const double kLimit = std::sin(40.0 * kRadiansPerDegree);
-    return std::abs(ax * by - ay * bx) > kLimit * lengths;
+// The outline's points as XFOIL reads them back from the file.
+std::vector<PlanePoint> AsWrittenPoints(const std::vector<ModelPoint>& outline) {
+    const Normaliser normalise(outline);
+    std::vector<PlanePoint> written;
+    if (normalise.chord == 0) return written;
+    written.reserve(outline.size());
+    for (const ModelPoint& p : outline) {
+        const NormalisedPair pair = normalise(p);
+        written.push_back({AsWritten(pair.x), AsWritten(pair.y)});
+    }
+    return written;
 }
 
 // XFOIL stops loading a file (a floating-point exception in the Debian build) when two
-// neighbouring segments meet at a corner sharper than 40 degrees, a doubled point being
-// skipped. Closing an outline adds one corner, at its last point: an open trailing edge
-// closed by a copy of its first point turns by nearly 90 degrees there. The copy is left
-// out only when that corner is the one thing that would stop XFOIL: an outline with other
-// sharp corners (a former, a square) keeps its closing side as it always had. Measured on
-// the values as written, as XFOIL reads them.
+// neighbouring segments meet at a sharp corner, a doubled point being skipped. Closing an
+// outline adds one corner, at its last point: an open edge closed by a copy of its first
+// point turns by nearly 90 degrees there, a line run out and back by 180. The copy is left
+// out only when that corner is the one sharp corner: an outline with other sharp corners (a
+// former, a square) keeps its closing side as it always had. Measured on the values as
+// written, as XFOIL reads them.
 bool ClosingIsTheOnlySharpCorner(const std::vector<ModelPoint>& outline) {
-    const Normaliser normalise(outline);
-    if (normalise.chord == 0) return false;
-    std::vector<WrittenPoint> seen;
-    seen.reserve(outline.size());
-    for (const ModelPoint& p : outline) {
-        const NormalisedPair pair = normalise(p);
-        const WrittenPoint w{AsWritten(pair.x), AsWritten(pair.y)};
+    std::vector<PlanePoint> seen;
+    for (const PlanePoint& w : AsWrittenPoints(outline)) {
         if (seen.empty() || !(seen.back() == w)) seen.push_back(w);
     }
     const std::size_t m = seen.size();
-    if (m < 3 || seen.back() == seen.front()) return false;
-    if (!SharpCorner(seen[m - 2], seen[m - 1], seen[0])) return false;
+    if (m < 2 || seen.back() == seen.front()) return false;
+    if (!IsSharpCorner(seen[m - 2], seen[m - 1], seen[0])) return false;
     for (std::size_t k = 1; k + 1 < m; ++k) {
-        if (SharpCorner(seen[k - 1], seen[k], seen[k + 1])) return false;
+        if (IsSharpCorner(seen[k - 1], seen[k], seen[k + 1])) return false;
     }
     return true;
+}
+
+// An airfoil with an open trailing edge in Selig order: from the upper trailing-edge point
+// over the upper surface and back along the lower one to the lower point, with no side
+// across the edge (XFOIL cannot panel one), whichever of the two points has the larger x.
+void PutInSeligOrder(Drawing& drawing, const TrailingEdge& edge) {
+    const std::size_t n = static_cast<std::size_t>(drawing.count);
+    std::vector<ModelPoint> selig;
+    selig.reserve(n);
+    for (std::size_t k = edge.upper;; k = edge.clockwise ? (k + n - 1) % n : (k + 1) % n) {
+        selig.push_back(drawing.points[k]);
+        if (k == edge.lower) break;
+    }
+    std::copy(selig.begin(), selig.end(), drawing.points.begin());
+    drawing.count = static_cast<std::int32_t>(selig.size());
 }
 
 }  // namespace
@@ -175,16 +183,28 @@ PercentContent ParsePercentProfile(LineReader& lines, double chordScale) {
 std::vector<ModelPoint> PrepareDatOutline(Drawing& drawing) {
     const int n = drawing.count;
     if (n == 0) return {};
+    const auto begin = drawing.points.begin();
+    const std::optional<TrailingEdge> edge =
+        FindTrailingEdge(AsWrittenPoints(std::vector<ModelPoint>(begin, begin + n)));
+    if (edge && edge->Open()) {
+        PutInSeligOrder(drawing, *edge);
+        return std::vector<ModelPoint>(begin, begin + drawing.count);
+    }
+
     std::int32_t xMax = drawing.points[0].x;
     for (int k = 1; k < n; ++k) xMax = std::max(xMax, drawing.points[k].x);
-    const auto begin = drawing.points.begin();
     const auto lead =
         std::find_if(begin, begin + n, [&](const ModelPoint& p) { return p.x == xMax; });
     std::rotate(begin, lead, begin + n);
+    // A clockwise airfoil turns round behind its first point, a closing copy staying last:
+    // XFOIL reads the file as counter-clockwise, the Selig order.
+    if (edge && edge->clockwise) {
+        std::reverse(begin + 1, begin + n - (drawing.points[n - 1] == drawing.points[0] ? 1 : 0));
+    }
 
     std::vector<ModelPoint> outline(begin, begin + n);
-    // An outline that only its closing would give a sharp corner has an open trailing edge:
-    // it stays open, in the file and in the drawing alike.
+    // An outline that only its closing would give a sharp corner has an open end: it stays
+    // open, in the file and in the drawing alike.
     if (drawing.points[n - 1] != drawing.points[0] && !ClosingIsTheOnlySharpCorner(outline)) {
         outline.push_back(drawing.points[0]);
         if (n < kMaxPoints) {

@@ -38,11 +38,14 @@ struct PercentContent {
 // Comma-separated or blank-separated percent pairs from the first pair whose x is 100.
 PercentContent ParsePercentProfile(LineReader& lines, double chordScale);
 
-// Rotates `drawing` to start at its first point of largest x and closes it with a copy of
-// its first point, unless the closing segment would meet the last segment at a corner
-// sharper than 40 degrees (an open trailing edge: XFOIL cannot load it closed so); returns
-// the outline to write, closed even when the full drawing has no room left for the
-// closing point.
+// Puts `drawing` in the order of the file and returns the outline to write. An airfoil (by
+// FindTrailingEdge, on the values as written) with an open trailing edge is put in Selig
+// order, from its upper trailing-edge point to its lower one, with no closing point. Any
+// other outline is rotated to start at its first point of largest x, a clockwise airfoil
+// is turned round behind that point, and the outline is closed with a copy of its first
+// point, unless the closing segment would be its only corner sharper than 40 degrees (an
+// open end: XFOIL cannot load it closed so); closed even when the full drawing has no room
+// left for the closing point.
 std::vector<ModelPoint> PrepareDatOutline(Drawing& drawing);
 // The DAT text of an outline: the comment line when `comment` is given, then one line per
 // point normalised to the chord. An outline without a chord (every x equal) has no point

@@ -1,11 +1,14 @@
 #include "formats/dat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <random>
 #include <regex>
 #include <sstream>
 
+#include "app/commands/cad_files.h"
 #include "app/commands/file_readers.h"
 #include "app/session/document.h"
 #include "app/session/frame.h"
@@ -13,6 +16,7 @@
 #include "base/numeric.h"
 #include "formats/file_fixture.h"
 #include "formats/text_file.h"
+#include "geometry/half_couple.h"
 #include "model/view_transform.h"
 #include "support/outcomes.h"
 
@@ -69,19 +73,20 @@ TEST_F(DatWriteTest, RotatesClosesAndNormalises) {
          {{200, 0}, {0, 0}, {200, 0}},
          {{200, 0}, {0, 0}, {200, 0}},
          "1.00000 0.00000\n0.00000 0.00000\n1.00000 0.00000\n"},
-        // A corner sharper than 40 degrees at the last point: XFOIL cannot load the file.
-        {"open trailing edge ending at the largest x stays open",
+        // Three points turn sharply everywhere, at the knife-edged front too: no airfoil.
+        {"a three-point outline is a former: closed",
          {{1000, 10}, {0, 0}, {1000, -10}},
-         {{1000, 10}, {0, 0}, {1000, -10}},
-         "1.00000 0.01000\n0.00000 0.00000\n1.00000 -0.01000\n"},
-        {"a last click just short of an open trailing edge stays open",
-         {{0, 0}, {990, -10}, {1000, 10}},
-         {{1000, 10}, {0, 0}, {990, -10}},
-         "1.00000 0.01000\n0.00000 0.00000\n0.99000 -0.01000\n"},
-        {"x is measured from the smallest x, y from the model origin's line",
+         {{1000, 10}, {0, 0}, {1000, -10}, {1000, 10}},
+         "1.00000 0.01000\n0.00000 0.00000\n1.00000 -0.01000\n1.00000 0.01000\n"},
+        // Closing it would run back along the line: its one sharp corner, a full reversal.
+        {"a line run out and back stays open",
          {{-1000, 500}, {1000, 500}},
-         {{1000, 500}, {-1000, 500}, {1000, 500}},
-         "1.00000 0.25000\n0.00000 0.25000\n1.00000 0.25000\n"},
+         {{1000, 500}, {-1000, 500}},
+         "1.00000 0.25000\n0.00000 0.25000\n"},
+        {"points along one line stay open",
+         {{0, 0}, {1000, 0}, {500, 0}},
+         {{1000, 0}, {500, 0}, {0, 0}},
+         "1.00000 0.00000\n0.50000 0.00000\n0.00000 0.00000\n"},
     };
     for (const Case& c : cases) {
         ResetProgram();
@@ -130,6 +135,179 @@ TEST_F(DatWriteTest, ClosingIsLeftOutOnlyWhenItAloneMakesASharpCorner) {
         for (std::string line; std::getline(text, line);) lines.push_back(line);
         ASSERT_EQ(lines.size(), c.closed ? n + 1 : n) << c.what;
         EXPECT_EQ(lines.front() == lines.back(), c.closed) << c.what;
+    }
+}
+
+// A NACA 0012 section of chord 500 pixels in Selig order, 2 * 30 points from the upper
+// trailing edge; `open` keeps the blunt edge of 0.00252 chord (both points at x = 500000),
+// otherwise the edge is one point, given once.
+Points Naca0012(bool open) {
+    Points points;
+    const int half = 30;
+    for (int k = 0; k <= 2 * half; ++k) {
+        const double beta = M_PI * k / half;
+        const double x = 0.5 * (1 + std::cos(beta));
+        const double t = 0.6 * (0.2969 * std::sqrt(x) - 0.1260 * x - 0.3516 * x * x +
+                                0.2843 * x * x * x - (open ? 0.1015 : 0.1036) * x * x * x * x);
+        points.push_back({static_cast<std::int32_t>(std::lround(x * 500000)),
+                          static_cast<std::int32_t>(std::lround((k <= half ? t : -t) * 500000))});
+    }
+    if (!open) points.pop_back();
+    return points;
+}
+
+Points Reversed(Points points) {
+    std::reverse(points.begin(), points.end());
+    return points;
+}
+
+Points Plus(Points points, ModelPoint last) {
+    points.push_back(last);
+    return points;
+}
+
+TEST_F(DatWriteTest, AirfoilsAreWrittenInSeligOrder) {
+    const Points open = Naca0012(true);     // 61 points: upper edge first, lower edge last
+    const Points closed = Naca0012(false);  // 60 points: the edge first
+    Points lowerAft = open;
+    lowerAft.back().x += 3;  // the lower point 0.000006 chord further aft
+    Points fromLower = open;
+    std::rotate(fromLower.begin(), fromLower.end() - 1, fromLower.end());
+    Points fromUpperSide = open;
+    std::rotate(fromUpperSide.begin(), fromUpperSide.begin() + 10, fromUpperSide.end());
+
+    struct Case {
+        const char* what;
+        Points drawing;
+        Points written;  // the file's order, which the drawing keeps
+    } cases[] = {
+        {"open edge, upper point first: as it always was", open, open},
+        {"open edge, the lower point further aft: not started there", lowerAft, lowerAft},
+        {"open edge, started at the lower point", fromLower, open},
+        {"open edge, started on the upper surface", fromUpperSide, open},
+        {"open edge, the first point repeated at the end: no side across it",
+         Plus(open, open.front()), open},
+        {"open edge, clockwise: turned round", Reversed(open), open},
+        {"closed edge: closed as it always was", closed, Plus(closed, closed.front())},
+        // Started from the same point as before, the edge, and closed by it.
+        {"closed edge, clockwise: turned round behind the edge", Reversed(closed),
+         Plus(closed, closed.front())},
+        {"closed edge repeated, clockwise", Reversed(Plus(closed, closed.front())),
+         Plus(closed, closed.front())},
+    };
+    for (const Case& c : cases) {
+        ResetProgram();
+        session.store.active = DrawingId::kSecond;  // no comment line
+        Load(2, c.drawing);
+        Shown(session, WriteDat(session, Path("a.dat"), WindowAsk(session)));
+        EXPECT_EQ(PointsOf(2), c.written) << c.what;
+        std::string expected;
+        for (const ModelPoint& p : c.written) {
+            const double chord = 500000 + (c.drawing == lowerAft ? 3 : 0);
+            AppendDatLine(expected, static_cast<float>(p.x / chord),
+                          static_cast<float>(p.y / chord));
+        }
+        EXPECT_EQ(Read("a.DAT"), expected) << c.what;
+    }
+}
+
+// Outlines that are no airfoil keep today's file: rotated to their first point of largest x
+// and closed, clockwise ones staying clockwise.
+TEST_F(DatWriteTest, FormersAreWrittenAsTheyAlwaysWere) {
+    Points square;  // clockwise, ten points a side
+    for (int k = 0; k < 10; ++k) square.push_back({0, k * 10000});
+    for (int k = 0; k < 10; ++k) square.push_back({k * 10000, 100000});
+    for (int k = 0; k < 10; ++k) square.push_back({100000, 100000 - k * 10000});
+    for (int k = 0; k < 10; ++k) square.push_back({100000 - k * 10000, 0});
+    // A D: the front half of a circle and a flat back at the largest x, as tall as the D
+    // is long: two sharp corners joined by a long side, no trailing edge.
+    Points dee = Reversed(OnCircle({90, 120, 150, 180, 210, 240, 270}));
+    for (ModelPoint& p : dee) p.x -= 100000;
+    dee.insert(dee.begin(), {{50000, 100000}, {50000, -100000}});
+    // A half couple: the half ring laid flat, with its square ends.
+    session.store.active = DrawingId::kFirst;
+    Load(1, OnCircle({90, 135, 180, 225, 270, 315, 0, 45}));
+    HalfCoupleChoice choice;
+    choice.thickness = 10;
+    ASSERT_EQ(GenerateHalfCouple(session.store, choice, [] {}), HalfCoupleResult::kDone);
+    const Points halfCouple = PointsOf(1);
+    const Points mating = PointsOf(2);
+
+    for (const Points& drawing :
+         {square, Reversed(square), OnCircle({0, 45, 90, 135, 180, 225, 270, 315}),
+          Reversed(OnCircle({0, 30, 60, 90, 120, 150, 180, 210, 240, 270, 300, 330})), dee,
+          halfCouple, mating}) {
+        ResetProgram();
+        session.store.active = DrawingId::kSecond;
+        Load(2, drawing);
+        Points expected = drawing;
+        const auto lead = std::max_element(expected.begin(), expected.end(),
+                                           [](ModelPoint a, ModelPoint b) { return a.x < b.x; });
+        std::rotate(expected.begin(), lead, expected.end());
+        if (expected.back() != expected.front()) expected.push_back(expected.front());
+        Shown(session, WriteDat(session, Path("f.dat"), WindowAsk(session)));
+        EXPECT_EQ(PointsOf(2), expected) << ::testing::PrintToString(drawing);
+    }
+}
+
+// Files read as they come from airfoil collections and written again start at the upper
+// trailing-edge point and end at the lower one, each edge point once.
+TEST_F(DatWriteTest, ProfileFilesComeOutInSeligOrder) {
+    const std::string folder = std::string(VOLIFORM_SOURCE_DIR) + "/tests/fixtures/airfoils/";
+    struct Case {
+        const char* file;
+        const char* first;
+        const char* last;
+        int lines;  // point lines
+    } cases[] = {
+        {"lower_edge_longer.dat", "0.99999 0.00081", "1.00000 -0.00079", 121},
+        {"lednicer_lower_edge_longer.dat", "0.99999 0.00081", "1.00000 -0.00079", 122},
+        {"upper_edge_longer.dat", "1.00000 0.00100", "0.99999 -0.00101", 101},
+        {"open_edge_repeated.dat", "1.00000 0.00100", "0.99999 -0.00101", 101},
+        {"clockwise_open_edge.dat", "1.00000 0.00100", "0.99999 -0.00101", 101},
+        {"closed_edge.dat", "1.00000 0.00000", "1.00000 0.00000", 61},
+        {"closed_edge_once.dat", "1.00000 0.00000", "1.00000 0.00000", 61},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::copy_file(folder + c.file, Path("in.dat"),
+                                   std::filesystem::copy_options::overwrite_existing);
+        Shown(session, ReadDat(session, Path("in.dat"), 1266));
+        Shown(session, WriteDat(session, Path("out.dat"), WindowAsk(session)));
+        std::vector<std::string> lines;
+        std::istringstream text(Read("out.DAT"));
+        for (std::string line; std::getline(text, line);) lines.push_back(line);
+        ASSERT_EQ(static_cast<int>(lines.size()), 1 + c.lines) << c.file;
+        EXPECT_EQ(lines[1], c.first) << c.file;
+        EXPECT_EQ(lines.back(), c.last) << c.file;
+    }
+}
+
+// A WNG file reads into a clockwise outline, from its leading edge over the top; its DAT is
+// counter-clockwise.
+TEST_F(DatWriteTest, WngProfilesComeOutCounterClockwise) {
+    const std::string folder = std::string(VOLIFORM_SOURCE_DIR) + "/tests/fixtures/airfoils/";
+    for (const char* file : {"NACA0012.WNG", "HANDMADE.WNG"}) {
+        std::filesystem::copy_file(folder + file, Path("in.WNG"),
+                                   std::filesystem::copy_options::overwrite_existing);
+        Shown(session, ReadWng(session, Path("in.WNG"), 1266));
+        const std::string copy = Read("in.DAT");
+        Shown(session, WriteDat(session, Path("out.dat"), WindowAsk(session)));
+        EXPECT_EQ(Read("in.DAT"), copy) << "the side copy mirrors its source";
+        std::vector<std::pair<double, double>> points;
+        std::istringstream text(Read("out.DAT"));
+        std::string line;
+        std::getline(text, line);  // the comment
+        for (double x, y; text >> x >> y;) points.emplace_back(x, y);
+        ASSERT_GT(points.size(), 20u) << file;
+        double area = 0;
+        for (std::size_t k = 0; k < points.size(); ++k) {
+            const auto& [x0, y0] = points[k];
+            const auto& [x1, y1] = points[(k + 1) % points.size()];
+            area += x0 * y1 - x1 * y0;
+        }
+        EXPECT_GT(area, 0) << file << ": counter-clockwise";
+        EXPECT_EQ(points.front().first, 1.0) << file << ": from the trailing edge";
+        EXPECT_GT(points[1].second, points.back().second) << file << ": over the top first";
     }
 }
 
@@ -183,7 +361,7 @@ TEST_F(DatWriteTest, DegenerateDrawings) {
 }
 
 TEST_F(DatWriteTest, FailuresAreReportedAndTheDrawingStays) {
-    Load(1, {{0, 0}, {100, 0}});
+    Load(1, {{0, 0}, {100, 0}, {50, 50}});
     MakeFolder("taken.DAT");
     Shown(session, WriteDat(session, Path("taken.dat"), WindowAsk(session)));
     EXPECT_EQ(scripted::LastMessageBox().body, "Creation failed : " + Path("taken.DAT"));
@@ -194,7 +372,8 @@ TEST_F(DatWriteTest, FailuresAreReportedAndTheDrawingStays) {
     FillDisk();
     Shown(session, WriteDat(session, Path("full.dat"), WindowAsk(session)));
     EXPECT_EQ(scripted::LastMessageBox().body, "Impossible d'écrire : " + Path("full.DAT"));
-    EXPECT_EQ(PointsOf(1), (Points{{100, 0}, {0, 0}, {100, 0}})) << "rotated and closed, not lost";
+    EXPECT_EQ(PointsOf(1), (Points{{100, 0}, {50, 50}, {0, 0}, {100, 0}}))
+        << "rotated and closed, not lost";
 }
 
 class DatReadTest : public FileTest {};

@@ -2,11 +2,13 @@
 // with WriteDat and loaded and panelled by the xfoil program itself.
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/commands/cad_files.h"
 #include "app/commands/file_readers.h"
 #include "app/session/document.h"
 #include "formats/file_fixture.h"
@@ -49,9 +51,14 @@ class XfoilTest : public FileTest {
     // Writes the active drawing as out.DAT and loads it in XFOIL.
     XfoilRun WriteAndLoad() {
         EXPECT_TRUE(Shown(session, WriteDat(session, Path("out.dat"), WindowAsk(session))));
-        const std::string command = "cd '" + folder_ +
-                                    "' && printf 'PLOP\\nG\\n\\nLOAD out.DAT\\n\\nPANE\\n\\n"
-                                    "QUIT\\n' | timeout 20 xfoil 2>&1; echo \"exit $?\"";
+        return LoadInXfoil("out.DAT");
+    }
+
+    // Loads and panels `name`, a file of the test's folder, in XFOIL.
+    XfoilRun LoadInXfoil(const std::string& name) {
+        const std::string command = "cd '" + folder_ + "' && printf 'PLOP\\nG\\n\\nLOAD " + name +
+                                    "\\n\\nPANE\\n\\nQUIT\\n' | timeout 20 xfoil 2>&1; "
+                                    "echo \"exit $?\"";
         XfoilRun run;
         FILE* pipe = ::popen(command.c_str(), "r");
         if (pipe == nullptr) return run;
@@ -68,11 +75,16 @@ class XfoilTest : public FileTest {
     }
 
     void ExpectLoads(const char* what, int points, const char* trailingEdge) {
-        const XfoilRun run = WriteAndLoad();
+        ExpectLoaded(what, WriteAndLoad(), points, trailingEdge);
+    }
+    void ExpectLoaded(const std::string& what, const XfoilRun& run, int points,
+                      const char* trailingEdge) {
         EXPECT_FALSE(run.Crashed()) << what << "\n" << run.output;
         EXPECT_EQ(run.InputPoints(), points) << what << "\n" << run.output;
         EXPECT_TRUE(run.Panelled()) << what << "\n" << run.output;
         EXPECT_NE(run.output.find(trailingEdge), std::string::npos) << what << "\n" << run.output;
+        EXPECT_NE(run.output.find("Counterclockwise ordering"), std::string::npos) << what << "\n"
+                                                                                   << run.output;
     }
 };
 
@@ -179,6 +191,54 @@ TEST_F(XfoilTest, DrawnOutlines) {
     for (const Case& c : cases) {
         Load(1, c.drawing);
         ExpectLoads(c.what, c.points, c.trailingEdge);
+    }
+}
+
+}  // namespace
+}  // namespace vf
+
+namespace vf {
+namespace {
+
+const std::string kAirfoils = std::string(VOLIFORM_SOURCE_DIR) + "/tests/fixtures/airfoils/";
+
+// Profile files with the trailing edges of the airfoil collections, read and written again.
+TEST_F(XfoilTest, ProfileFilesLoadAfterAReadAndAWrite) {
+    struct Case {
+        const char* file;
+        bool loadsAsItIs;
+        int points;
+        const char* trailingEdge;
+    } cases[] = {
+        // Started at the lower point before, the side across the edge made XFOIL crash.
+        {"lower_edge_longer.dat", true, 121, "Blunt trailing edge"},
+        {"lednicer_lower_edge_longer.dat", false, 122, "Blunt trailing edge"},
+        {"upper_edge_longer.dat", true, 101, "Blunt trailing edge"},
+        {"open_edge_repeated.dat", false, 101, "Blunt trailing edge"},
+        {"clockwise_open_edge.dat", true, 101, "Blunt trailing edge"},
+        {"closed_edge.dat", true, 61, "Sharp trailing edge"},
+        {"closed_edge_once.dat", true, 61, "Sharp trailing edge"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::copy_file(kAirfoils + c.file, Path("in.dat"),
+                                   std::filesystem::copy_options::overwrite_existing);
+        EXPECT_EQ(!LoadInXfoil("in.dat").Crashed(), c.loadsAsItIs) << c.file << " as it is";
+        Shown(session, ReadDat(session, Path("in.dat"), 1266));
+        ExpectLoaded(c.file, WriteAndLoad(), c.points, c.trailingEdge);
+    }
+}
+
+// A WNG file reads into a clockwise outline whose lower trailing-edge point is left out.
+TEST_F(XfoilTest, WngProfiles) {
+    struct Case {
+        const char* file;
+        int points;
+    } cases[] = {{"NACA0012.WNG", 81}, {"HANDMADE.WNG", 38}};
+    for (const Case& c : cases) {
+        std::filesystem::copy_file(kAirfoils + c.file, Path("in.WNG"),
+                                   std::filesystem::copy_options::overwrite_existing);
+        Shown(session, ReadWng(session, Path("in.WNG"), 1266));
+        ExpectLoads(c.file, c.points, "trailing edge");
     }
 }
 

@@ -6,7 +6,13 @@
 // ChainOutline on a window surface showing the black-and-white picture); and potrace on
 // the same black-and-white picture, taking the middle of its outer and inner contours.
 // Distances are from the true centreline, in pixels: RMS and largest over the traced
-// points, and the share of the true outline within 1 pixel of the traced polyline.
+// points, and the share of the true outline within 1 pixel of the traced polyline, and the
+// steps of the traced loop that run backwards along the outline by more than 1 pixel.
+// Then large plans on graph paper as a builder's flatbed gives them (chords of 1200 and 1800
+// pixels, a 3 pixel line over blue squares of 8 to 12 pixels with heavier lines every fifth,
+// drawn at 4 times the size and reduced with Lanczos or box filtering, colour noise, PNG and
+// JPEG at quality 70, the drawing or the whole sheet askew by up to 2 degrees), traced by
+// the accurate tracing alone after one click on the line.
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
@@ -182,6 +188,136 @@ Curve PotraceMiddle(const outlines::Picture& p) {
     return middle;
 }
 
+// A colour JPEG of `quality` and back, through Qt's codec as the program reads it.
+void JpegRoundTrip(scripted::RgbImage& image, int quality) {
+    QImage q(image.width, image.height, QImage::Format_RGB32);
+    for (int y = 0; y < image.height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(q.scanLine(y));
+        for (int x = 0; x < image.width; ++x) {
+            const std::uint32_t c = image.pixels[static_cast<std::size_t>(y) * image.width + x];
+            row[x] = qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                          static_cast<int>((c >> 16) & 0xFF));
+        }
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    q.save(&buffer, "JPG", quality);
+    QImage back;
+    back.loadFromData(bytes, "JPG");
+    back = back.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < image.height; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(back.constScanLine(y));
+        for (int x = 0; x < image.width; ++x) {
+            image.pixels[static_cast<std::size_t>(y) * image.width + x] =
+                static_cast<std::uint32_t>(qRed(row[x])) |
+                static_cast<std::uint32_t>(qGreen(row[x])) << 8 |
+                static_cast<std::uint32_t>(qBlue(row[x])) << 16;
+        }
+    }
+}
+
+struct GraphCase {
+    std::string shape;
+    double chord = 0, skew = 0, gridSkew = 0, pitch = 10;
+    outlines::Reduction reduction = outlines::Reduction::kLanczos;
+    bool jpeg = false;
+};
+
+struct GraphScan {
+    Curve truth;
+    outlines::Picture picture;
+    vf::PicturePoint click;
+};
+
+GraphScan RenderOnGraphPaper(const GraphCase& c) {
+    GraphScan s;
+    s.truth = c.shape == "former" ? outlines::Superellipse(c.chord / 4, 0.15 * c.chord, 2.5, c.skew)
+                                  : outlines::Naca(c.shape, c.chord, c.skew, 200);
+    double minX = 1e300, minY = 1e300, maxY = -1e300;
+    for (const auto& q : s.truth) {
+        minX = std::min(minX, q.x);
+        minY = std::min(minY, q.y);
+        maxY = std::max(maxY, q.y);
+    }
+    // The chord from x = 30 on a picture 60 pixels wider, a third as high.
+    const int width = static_cast<int>(c.chord) + 60;
+    const int height = std::max(width / 3, static_cast<int>(maxY - minY) + 60);
+    for (auto& q : s.truth) q = {q.x - minX + 30.37, q.y - (minY + maxY) / 2 + height / 2 + 0.61};
+    outlines::GraphPaper paper;
+    paper.pitch = c.pitch;
+    paper.skewDegrees = c.gridSkew;
+    scripted::RgbImage image =
+        outlines::DrawOnGraphPaper(s.truth, width, height, 3, paper, c.reduction);
+    outlines::AddColourNoise(image, 6, static_cast<unsigned>(c.chord + 10 * c.pitch));
+    if (c.jpeg) JpegRoundTrip(image, 70);
+    s.picture = outlines::GreyOf(image);
+    s.click = s.truth[s.truth.size() / 6];
+    return s;
+}
+
+std::vector<GraphCase> GraphCases() {
+    std::vector<GraphCase> cases;
+    const double pitches[] = {8, 9, 10, 11, 12};
+    const double skews[] = {1.5, -2.0, 0.7, 2.0, -1.3, 0.0, -0.4};
+    int k = 0;
+    for (const char* shape : {"0012", "2412", "4415", "23012", "former"}) {
+        for (double chord : {1200.0, 1800.0}) {
+            for (bool jpeg : {false, true}) {
+                GraphCase c;
+                c.shape = shape;
+                c.chord = chord;  // the former as wide as half of it: 600 and 900 pixels
+                c.skew = skews[k % 7];
+                // Every other sheet turned whole on the scanner, its grid with the drawing.
+                c.gridSkew = k % 2 ? c.skew : 0;
+                c.pitch = pitches[k % 5];
+                c.reduction =
+                    k % 3 == 2 ? outlines::Reduction::kBox : outlines::Reduction::kLanczos;
+                c.jpeg = jpeg;
+                cases.push_back(c);
+                ++k;
+            }
+        }
+    }
+    return cases;
+}
+
+void PrintGraphPaperAccuracy() {
+    std::printf(
+        "tracing large graph-paper scans: rms / largest / covered within 1 px, backward "
+        "steps\n");
+    std::printf("%-7s %5s %5s %5s %4s %-7s %-4s | %-24s | %s\n", "outline", "chord", "skew", "grid",
+                "sq", "filter", "file", "accurate tracing", "back");
+    double rmsWorst = 0, largestWorst = 0, coveredWorst = 1;
+    int backward = 0, untraced = 0, n = 0;
+    for (const GraphCase& c : GraphCases()) {
+        const GraphScan s = RenderOnGraphPaper(c);
+        vf::TraceOptions options;
+        options.click = s.click;
+        const vf::TracedOutline t = vf::TraceCentreline(s.picture.View(), options);
+        const Curve points{t.points.begin(), t.points.end()};
+        const outlines::Accuracy a = outlines::Measure(s.truth, points);
+        const int back = outlines::BackwardSteps(s.truth, points);
+        const bool traced = t.status == vf::TraceStatus::kTraced;
+        std::printf("%-7s %5.0f %5.1f %5.1f %4.0f %-7s %-4s | %6.3f %6.2f %6.2f%% | %d%s\n",
+                    c.shape.c_str(), c.chord, c.skew, c.gridSkew, c.pitch,
+                    c.reduction == outlines::Reduction::kBox ? "box" : "lanczos",
+                    c.jpeg ? "jpeg" : "png", a.rms, a.largest, 100 * a.covered, back,
+                    traced ? "" : " (no line)");
+        ++n;
+        if (!traced) ++untraced;
+        rmsWorst = std::max(rmsWorst, a.rms);
+        largestWorst = std::max(largestWorst, a.largest);
+        coveredWorst = std::min(coveredWorst, a.covered);
+        backward += back;
+    }
+    std::printf(
+        "tracing graph paper worst rms %.3f (aim 0.25), worst largest distance %.3f px "
+        "(aim under 1), worst coverage %.2f%% (aim 100%%), %d of %d untraced\n",
+        rmsWorst, largestWorst, 100 * coveredWorst, untraced, n);
+    std::printf("tracing graph paper backward steps %d (aim 0, over %d cases)\n", backward, n);
+}
+
 std::vector<Case> AllCases() {
     std::vector<Case> cases;
     const double skews[] = {0.7, -1.3, 2.0, -0.4};
@@ -201,7 +337,7 @@ void PrintAccuracy() {
                 "accurate tracing", "black-pixel chaining", "potrace middle");
     double ours = 0, chained = 0, oursWhereChained = 0, potrace = 0, oursWherePotrace = 0;
     double oursCleanWorst = 0, oursScanWorst = 0, largestWorst = 0, coveredWorst = 1;
-    int n = 0, nChained = 0, nPotrace = 0;
+    int n = 0, nChained = 0, nPotrace = 0, backward = 0;
     auto cell = [](const outlines::Accuracy& a) {
         char text[64];
         std::snprintf(text, sizeof text, "%6.3f %6.2f %6.2f%%", a.rms, a.largest, 100 * a.covered);
@@ -211,6 +347,7 @@ void PrintAccuracy() {
         const Scan s = Render(c);
         const vf::TracedOutline t = vf::TraceCentreline(s.picture.View(), {});
         const outlines::Accuracy a = outlines::Measure(s.truth, {t.points.begin(), t.points.end()});
+        backward += outlines::BackwardSteps(s.truth, {t.points.begin(), t.points.end()});
         const Chained chain = Chain(s.picture);
         const Curve middle = PotraceMiddle(s.picture);
         std::string chainCell = "refused (" + std::to_string(chain.found) + " px > 6000)";
@@ -247,6 +384,7 @@ void PrintAccuracy() {
         "tracing worst largest distance %.3f px (aim under 1), worst coverage %.2f%% (aim 100%%)\n",
         largestWorst, 100 * coveredWorst);
     std::printf("tracing mean rms %.4f over %d cases\n", ours / n, n);
+    std::printf("tracing backward steps %d (aim 0, over %d cases)\n", backward, n);
     std::printf("tracing rms ratio %.2f (chaining rms over ours, %d cases it traced)\n",
                 chained / std::max(oursWhereChained, 1e-9), nChained);
     std::printf("tracing potrace-rms ratio %.2f (potrace middle rms over ours, %d cases)\n",
@@ -287,6 +425,7 @@ BENCHMARK(BlackPixelChaining)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     const auto times = bench::RunAndCollectTimes(argc, argv);
     PrintAccuracy();
+    PrintGraphPaperAccuracy();
     const double ours = times.at("AccurateTracing"), theirs = times.at("BlackPixelChaining");
     std::printf(
         "tracing 1800 px chord scan: %.1f ms (1 px line), %.1f ms (5 px line); aim under 100 ms\n",

@@ -27,9 +27,18 @@ TracedOutline TraceCentreline(GreyView picture, const TraceOptions& options) {
     if (w < kSmallest || h < kSmallest || picture.grey.size() < static_cast<std::size_t>(w) * h)
         return result;
 
-    const Ink found = FindInk(picture, options.ink);
+    Ink found = FindInk(picture, options.ink);
     if (found.mask.empty()) return result;
-    const Grid grid = FindGrid(found, options.grid);
+    Grid grid = FindGrid(found, options.grid);
+    if (!grid.bands.empty()) {
+        // Graph paper can outnumber the drawing's ink and set its threshold at the grid's
+        // own darkness: the ink is told again from the paper between the grid lines.
+        Ink apart = FindInk(picture, options.ink, grid.pixels);
+        if (!apart.mask.empty()) {
+            found = std::move(apart);
+            MeasureGridAgain(grid, found, options.grid);
+        }
+    }
     Ink ink = WithoutGridLines(found, grid, false, options.grid);
     std::optional<ClosedLine> line = FindClosedLine(ink, options.click, options.lines);
     if (!line && !grid.bands.empty() && !grid.lineOver) {

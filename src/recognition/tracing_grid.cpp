@@ -70,10 +70,6 @@ void KeepCrossings(const Ink& ink, const std::vector<std::uint8_t>& grid, const 
 }
 
 std::vector<Band> FindGridLines(const Ink& ink, const GridParameters& p) {
-    const int angles = 2 * p.slopeSteps + 1;
-    std::vector<double> slope(static_cast<std::size_t>(angles));
-    for (int a = 0; a < angles; ++a)
-        slope[static_cast<std::size_t>(a)] = std::tan((a - p.slopeSteps) * p.slopeStep * kPi / 180);
     const int w = ink.width, h = ink.height;
     // A grid is often printed light: its thin lines are counted down to a fainter darkness
     // than the ink's, where they are whole.
@@ -91,6 +87,15 @@ std::vector<Band> FindGridLines(const Ink& ink, const GridParameters& p) {
         band.along = vertical ? h : w;
         band.across = vertical ? w : h;
         const int along = band.along, across = band.across;
+        // The slopes tried, close enough on a long page that a line's thin band keeps its
+        // votes together from end to end.
+        const double widest = p.slopeSteps * p.slopeStep * kPi / 180;
+        const double step = std::min(p.slopeStep * kPi / 180, 2 * p.endDrift / along);
+        const int steps = static_cast<int>(std::ceil(widest / step - 1e-9));
+        const int angles = 2 * steps + 1;
+        std::vector<double> slope(static_cast<std::size_t>(angles));
+        for (int a = 0; a < angles; ++a)
+            slope[static_cast<std::size_t>(a)] = std::tan((a - steps) * widest / steps);
         const int minimum = std::max(p.fewestVotes, along * p.shortestPercent / 100);
         band.margin = static_cast<int>(along * p.marginShare) + p.marginPixels;
         const int bins = across + 2 * band.margin;
@@ -203,12 +208,28 @@ std::optional<double> LineOverGridLevel(const Ink& ink, const std::vector<std::u
 Grid FindGrid(const Ink& ink, const GridParameters& p) {
     Grid grid;
     grid.bands = FindGridLines(ink, p);
+    if (grid.bands.size() >= p.fewestForSkew) {
+        // A grid's lines share one skew: a band far off it is a stretch of the outline lined
+        // up with pieces of several faint lines, and cutting it would take the outline's
+        // edge along there.
+        auto skew = [](const Band& b) { return b.vertical ? -b.slope : b.slope; };
+        std::vector<float> skews;
+        for (const Band& b : grid.bands) skews.push_back(static_cast<float>(skew(b)));
+        const double common = Percentile(skews, 0.5);
+        std::erase_if(grid.bands,
+                      [&](const Band& b) { return std::abs(skew(b) - common) > p.sameSkew; });
+    }
     if (grid.bands.empty()) return grid;
     grid.pixels.assign(ink.mask.size(), 0);
     for (const Band& band : grid.bands)
         band.ForEachPixel([&](int u, int v) { grid.pixels[band.Pixel(u, v)] = 1; });
     grid.lineOver = LineOverGridLevel(ink, grid.pixels, grid.bands, p);
     return grid;
+}
+
+void MeasureGridAgain(Grid& grid, const Ink& ink, const GridParameters& p) {
+    if (grid.bands.empty()) return;
+    grid.lineOver = LineOverGridLevel(ink, grid.pixels, grid.bands, p);
 }
 
 Ink WithoutGridLines(const Ink& ink, const Grid& grid, bool tangents, const GridParameters& p) {

@@ -51,6 +51,9 @@ struct Grid {
 // the picture to the other (a grid printed on the page, skewed by the scanner), found one by
 // one with a Hough count over slopes of a few degrees.
 Grid FindGrid(const Ink& ink, const GridParameters& p);
+// The same lines over `ink` measured again (a threshold set without them): the darkness
+// that tells the line over them.
+void MeasureGridAgain(Grid& grid, const Ink& ink, const GridParameters& p);
 
 // The ink with its grid lines taken out, except where the outline lies over them; what
 // else they shared with it is a gap that the closing bridges. A grid printed lighter than

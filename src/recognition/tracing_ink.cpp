@@ -72,12 +72,14 @@ double Percentile(std::vector<float> values, double share) {
     return values[k];
 }
 
-Ink FindInk(const GreyView& picture, const InkParameters& p) {
+Ink FindInk(const GreyView& picture, const InkParameters& p,
+            const std::vector<std::uint8_t>& leaveOut) {
     Ink ink;
     ink.width = picture.width;
     ink.height = picture.height;
     const std::vector<float> paper = PaperLevel(picture, p.paperBlock);
     ink.dark.resize(paper.size());
+    const bool leaving = leaveOut.size() == paper.size();
     std::vector<float> sample;
     // A counter, not i % step: a division for every pixel would cost more than the rest.
     const auto sampleStep = static_cast<std::size_t>(p.noiseSampleStep);
@@ -85,7 +87,7 @@ Ink FindInk(const GreyView& picture, const InkParameters& p) {
         const float d = paper[i] - static_cast<float>(picture.grey[i]);
         ink.dark[i] = std::max(0.0f, d);
         if (i == next) {
-            sample.push_back(std::abs(d));
+            if (!leaving || !leaveOut[i]) sample.push_back(std::abs(d));
             next += sampleStep;
         }
     }
@@ -93,8 +95,8 @@ Ink FindInk(const GreyView& picture, const InkParameters& p) {
     ink.noise = static_cast<float>(kDeviationPerMedian * Percentile(sample, 0.5));
     std::vector<float> strong;
     const float floor = std::max(p.strongFloor, p.strongNoise * ink.noise);
-    for (float d : ink.dark) {
-        if (d > floor) strong.push_back(d);
+    for (std::size_t i = 0; i < paper.size(); ++i) {
+        if (ink.dark[i] > floor && (!leaving || !leaveOut[i])) strong.push_back(ink.dark[i]);
     }
     if (strong.size() < p.fewestStrongPixels) return ink;  // no ink at all
     // The contrast of the ink itself, whatever share of the page it covers.

@@ -39,8 +39,11 @@ struct Ink {
 
 // The darkness of every pixel against the paper level (the median of blocks, interpolated
 // between their centres, so that a shaded scan or a yellowed page keeps a fair threshold),
-// the paper's noise, and the ink mask. No mask when the picture holds no ink.
-Ink FindInk(const GreyView& picture, const InkParameters& p);
+// the paper's noise, and the ink mask. No mask when the picture holds no ink. The pixels of
+// `leaveOut` (a grid's lines, when it has the picture's size) count neither for the noise
+// nor for the ink's contrast: fine graph paper covers more of a page than the drawing does.
+Ink FindInk(const GreyView& picture, const InkParameters& p,
+            const std::vector<std::uint8_t>& leaveOut = {});
 
 // The value below which `share` of the values lie (0.5: the median); 0 when there are none.
 double Percentile(std::vector<float> values, double share);

@@ -36,6 +36,9 @@ struct GridParameters {
     // skew either way.
     int slopeSteps = 15;
     double slopeStep = 0.2;
+    // Pixels, 1: on a page so long that a line's ends would drift farther than this from
+    // the nearest slope tried, the slopes are tried closer together.
+    double endDrift = 1.0;
     // Share of the ink threshold, 0.5, and noise, 3: a grid printed light is counted from
     // this darkness, where its thin lines are whole.
     float faintShare = 0.5f;
@@ -61,6 +64,8 @@ struct GridParameters {
     int fringe = 1;
     // Slope, 0.004: two lines this close in skew are taken to share it.
     double sameSkew = 0.004;
+    // Lines, 4: with this many found, those whose skew is not the grid's are dropped.
+    std::size_t fewestForSkew = 4;
     // Percent of the length, 2, plus pixels, 2: how far short of the picture's edges a
     // grid line may stop; plus pixels, 2, past the skew's reach on a page turned straight.
     int edgeGapPercent = 2;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -207,6 +208,85 @@ TEST(AccurateTracingTest, GapsBridgedSpecksAndGridLinesNotFollowed) {
         EXPECT_LT(a.largest, 1.0);
         EXPECT_GE(a.covered, c.covered);
         EXPECT_TRUE(t.airfoil);
+    }
+}
+
+// A plan drawn on squared paper, as a builder's flatbed scans it: a large drawing, a line
+// of 3 pixels over blue graph paper, drawn fine and reduced, colour noise on every channel,
+// the drawing a little askew. One click on the line, as in the window.
+struct GraphPaperCase {
+    const char* what;
+    const char* shape;  // NACA digits, or "former"
+    double chord, skew, gridSkew, pitch;
+    outlines::Reduction reduction;
+    bool jpeg;
+};
+
+struct ColourScan {
+    Curve truth;
+    outlines::Picture picture;
+    PicturePoint click;
+};
+
+ColourScan GraphPaperScan(const GraphPaperCase& c) {
+    ColourScan s;
+    s.truth = std::string(c.shape) == "former"
+                  ? outlines::Superellipse(c.chord / 2, 0.3 * c.chord, 2.5, c.skew)
+                  : outlines::Naca(c.shape, c.chord, c.skew, 200);
+    // The chord from x = 30, the outline halfway down a picture a third as high as wide.
+    double minX = 1e300, minY = 1e300, maxY = -1e300;
+    for (const auto& q : s.truth) {
+        minX = std::min(minX, q.x);
+        minY = std::min(minY, q.y);
+        maxY = std::max(maxY, q.y);
+    }
+    const int width = static_cast<int>(c.chord) + 60;
+    const int height = std::max(width / 3, static_cast<int>(maxY - minY) + 60);
+    for (auto& q : s.truth) q = {q.x - minX + 30.37, q.y - (minY + maxY) / 2 + height / 2 + 0.61};
+    outlines::GraphPaper paper;
+    paper.pitch = c.pitch;
+    paper.skewDegrees = c.gridSkew;
+    scripted::RgbImage image =
+        outlines::DrawOnGraphPaper(s.truth, width, height, 3, paper, c.reduction);
+    outlines::AddColourNoise(image, 6, 7);
+    if (c.jpeg && !outlines::JpegThroughConvert(image, 70)) return {};
+    s.picture = outlines::GreyOf(image);
+    s.click = s.truth[s.truth.size() / 6];
+    return s;
+}
+
+// Fine graph paper covers more of the page than the drawing: the ink is still told by the
+// drawing's own darkness, and the loop runs forwards all the way round.
+TEST(AccurateTracingTest, LargeGraphPaperScansTraceAsCleanOnes) {
+    using outlines::Reduction;
+    const GraphPaperCase cases[] = {
+        {"NACA 2412, 1200 px, PNG", "2412", 1200, 1.5, 0, 10, Reduction::kLanczos, false},
+        {"NACA 2412, 1200 px, JPEG", "2412", 1200, 1.5, 0, 10, Reduction::kLanczos, true},
+        {"NACA 4415, 1200 px, PNG", "4415", 1200, -2, 0, 10, Reduction::kLanczos, false},
+        {"a former 600 px wide, PNG", "former", 600, 1.5, 0, 10, Reduction::kLanczos, false},
+        {"the whole sheet askew, box filtered, 8 px squares", "2412", 1200, 1.5, 1.5, 8,
+         Reduction::kBox, false},
+        {"NACA 2412, 650 px, PNG", "2412", 650, 1.5, 0, 10, Reduction::kLanczos, false},
+        // Faint lines that no count finds alone, lined up by a slant with a flat surface.
+        {"NACA 4415, box filtered, 11 px squares", "4415", 1200, -2, 0, 11, Reduction::kBox, false},
+        // The grid's lines across 1860 pixels: a slope a tenth of a degree off drifts by 3.
+        {"NACA 2412, 1800 px, the whole sheet askew", "2412", 1800, 1.5, 1.5, 10,
+         Reduction::kLanczos, false},
+    };
+    for (const GraphPaperCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ColourScan s = GraphPaperScan(c);
+        if (s.picture.grey.empty()) continue;  // a JPEG case without ImageMagick's convert
+        TraceOptions options;
+        options.click = s.click;
+        const TracedOutline t = TraceCentreline(s.picture.View(), options);
+        ASSERT_EQ(t.status, TraceStatus::kTraced);
+        const outlines::Accuracy a = outlines::Measure(s.truth, Points(t));
+        EXPECT_LT(a.rms, 0.25);
+        EXPECT_LT(a.largest, 1.0);
+        EXPECT_GE(a.covered, 1.0);
+        EXPECT_EQ(outlines::BackwardSteps(s.truth, Points(t)), 0);
+        EXPECT_EQ(t.airfoil, std::string(c.shape) != "former");
     }
 }
 

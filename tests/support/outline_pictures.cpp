@@ -1,9 +1,16 @@
 #include "support/outline_pictures.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <random>
+#include <string>
 
 namespace outlines {
 namespace {
@@ -151,9 +158,9 @@ std::vector<double> Coverage(const Curve& curve, int width, int height, double l
 
 }  // namespace
 
-Curve Naca(const std::string& digits, double chord, double skewDegrees) {
+Curve Naca(const std::string& digits, double chord, double skewDegrees, int perSurface) {
     const double t = std::stoi(digits.substr(digits.size() - 2)) / 100.0;
-    const int n = std::max(1500, static_cast<int>(3 * chord));
+    const int n = perSurface > 0 ? perSurface : std::max(1500, static_cast<int>(3 * chord));
     auto surface = [&](double x, bool upper) {
         const double yt = 5 * t *
                           (0.2969 * std::sqrt(x) - 0.1260 * x - 0.3516 * x * x +
@@ -226,6 +233,232 @@ void AddNoise(Picture& picture, double sigma, unsigned seed) {
     std::normal_distribution<double> noise(0, sigma);
     for (std::uint8_t& g : picture.grey)
         g = static_cast<std::uint8_t>(std::clamp(std::lround(g + noise(rng)), 0L, 255L));
+}
+
+namespace {
+
+struct Channels {
+    double r = 0, g = 0, b = 0;
+};
+Channels Split(std::uint32_t c) {
+    return {static_cast<double>(c & 0xFF), static_cast<double>((c >> 8) & 0xFF),
+            static_cast<double>((c >> 16) & 0xFF)};
+}
+std::uint32_t Join(double r, double g, double b) {
+    auto byte = [](double v) {
+        return static_cast<std::uint32_t>(std::clamp(std::lround(v), 0L, 255L));
+    };
+    return byte(r) | byte(g) << 8 | byte(b) << 16;
+}
+
+double Lanczos3(double t) {
+    if (t == 0) return 1;
+    if (std::abs(t) >= 3) return 0;
+    const double a = kPi * t;
+    return 3 * std::sin(a) * std::sin(a / 3) / (a * a);
+}
+
+// The weights of the inputs from `first` on, relative to `factor` times the output's index,
+// that make one output pixel along an axis.
+std::vector<double> ReductionWeights(int factor, Reduction reduction, int& first) {
+    std::vector<double> w;
+    if (reduction == Reduction::kBox) {
+        first = 0;
+        w.assign(static_cast<std::size_t>(factor), 1.0 / factor);
+        return w;
+    }
+    // Output pixel x is centred on input (factor x + (factor - 1) / 2).
+    const double centre = (factor - 1) / 2.0;
+    first = -3 * factor + 1;
+    double sum = 0;
+    for (int k = first; k < 3 * factor + factor; ++k) {
+        w.push_back(Lanczos3((k - centre) / factor));
+        sum += w.back();
+    }
+    for (double& v : w) v /= sum;
+    return w;
+}
+
+}  // namespace
+
+scripted::RgbImage DrawOnGraphPaper(const Curve& curve, int width, int height, double lineWidth,
+                                    const GraphPaper& paper, Reduction reduction, int factor) {
+    const int bw = width * factor, bh = height * factor;
+    const std::size_t pixels = static_cast<std::size_t>(bw) * bh;
+    // The grid, sampled at the middle of each large pixel.
+    std::vector<float> r(pixels), g(pixels), b(pixels);
+    const double a = paper.skewDegrees * kPi / 180, ca = std::cos(a), sa = std::sin(a);
+    const double pitch = paper.pitch * factor;
+    const Channels base = Split(paper.paper), light = Split(paper.light),
+                   heavy = Split(paper.heavy);
+    auto lineAt = [&](double u) {
+        const double k = std::floor(u / pitch), off = u - k * pitch;
+        const bool isHeavy = static_cast<long>(k) % paper.heavyEvery == 0;
+        if (isHeavy && off < paper.heavyWidth * factor) return 2;
+        return off < paper.lightWidth * factor ? 1 : 0;
+    };
+    for (int y = 0; y < bh; ++y) {
+        for (int x = 0; x < bw; ++x) {
+            // Offsets of a few pixels, so that no line sits on the picture's edge.
+            const double u = ca * x + sa * y + 3.3 * factor + 1e4 * pitch;
+            const double v = -sa * x + ca * y + 5.6 * factor + 1e4 * pitch;
+            const int line = std::max(lineAt(u), lineAt(v));
+            const Channels& c = line == 2 ? heavy : line == 1 ? light : base;
+            const std::size_t i = static_cast<std::size_t>(y) * bw + x;
+            r[i] = static_cast<float>(c.r);
+            g[i] = static_cast<float>(c.g);
+            b[i] = static_cast<float>(c.b);
+        }
+    }
+    // The black stroke over it, each large pixel covered by its distance from the line.
+    Curve big;
+    for (const auto& p : curve)
+        big.push_back({factor * p.x + (factor - 1) / 2.0, factor * p.y + (factor - 1) / 2.0});
+    const double radius = lineWidth * factor / 2;
+    std::vector<float> nearest(pixels, 1e9f);
+    for (std::size_t i = 0; i < big.size(); ++i) {
+        const auto& p = big[i];
+        const auto& q = big[(i + 1) % big.size()];
+        const int x0 = std::max(0, static_cast<int>(std::floor(std::min(p.x, q.x) - radius - 1)));
+        const int x1 =
+            std::min(bw - 1, static_cast<int>(std::ceil(std::max(p.x, q.x) + radius + 1)));
+        const int y0 = std::max(0, static_cast<int>(std::floor(std::min(p.y, q.y) - radius - 1)));
+        const int y1 =
+            std::min(bh - 1, static_cast<int>(std::ceil(std::max(p.y, q.y) + radius + 1)));
+        for (int y = y0; y <= y1; ++y) {
+            for (int x = x0; x <= x1; ++x) {
+                float& d = nearest[static_cast<std::size_t>(y) * bw + x];
+                d = std::min(d, static_cast<float>(std::sqrt(SegmentDistance2(
+                                    {static_cast<double>(x), static_cast<double>(y)}, p, q))));
+            }
+        }
+    }
+    for (std::size_t i = 0; i < pixels; ++i) {
+        const float cover = std::clamp(static_cast<float>(radius) - nearest[i] + 0.5f, 0.0f, 1.0f);
+        r[i] *= 1 - cover;
+        g[i] *= 1 - cover;
+        b[i] *= 1 - cover;
+    }
+    // Reduced along rows, then along columns, the edges repeated.
+    int first = 0;
+    const std::vector<double> w = ReductionWeights(factor, reduction, first);
+    auto reduce = [&](const std::vector<float>& in, int inW, int inH, bool alongRows) {
+        const int outW = alongRows ? width : inW, outH = alongRows ? inH : height;
+        std::vector<float> out(static_cast<std::size_t>(outW) * outH);
+        for (int y = 0; y < outH; ++y) {
+            for (int x = 0; x < outW; ++x) {
+                double sum = 0;
+                for (std::size_t k = 0; k < w.size(); ++k) {
+                    const int at = (alongRows ? x : y) * factor + first + static_cast<int>(k);
+                    const int c = std::clamp(at, 0, (alongRows ? inW : inH) - 1);
+                    sum += w[k] * in[alongRows ? static_cast<std::size_t>(y) * inW + c
+                                               : static_cast<std::size_t>(c) * inW + x];
+                }
+                out[static_cast<std::size_t>(y) * outW + x] = static_cast<float>(sum);
+            }
+        }
+        return out;
+    };
+    const auto rr = reduce(reduce(r, bw, bh, true), width, bh, false);
+    const auto gg = reduce(reduce(g, bw, bh, true), width, bh, false);
+    const auto bb = reduce(reduce(b, bw, bh, true), width, bh, false);
+    scripted::RgbImage image{width, height, {}};
+    image.pixels.resize(static_cast<std::size_t>(width) * height);
+    for (std::size_t i = 0; i < image.pixels.size(); ++i)
+        image.pixels[i] = Join(rr[i], gg[i], bb[i]);
+    return image;
+}
+
+void AddColourNoise(scripted::RgbImage& image, double sigma, unsigned seed) {
+    std::mt19937 rng(seed);
+    std::normal_distribution<double> noise(0, sigma);
+    for (std::uint32_t& pixel : image.pixels) {
+        const Channels c = Split(pixel);
+        pixel = Join(c.r + noise(rng), c.g + noise(rng), c.b + noise(rng));
+    }
+}
+
+Picture GreyOf(const scripted::RgbImage& image) {
+    Picture p{image.width, image.height, std::vector<std::uint8_t>(image.pixels.size())};
+    for (std::size_t i = 0; i < image.pixels.size(); ++i) {
+        const std::uint32_t c = image.pixels[i];
+        p.grey[i] = static_cast<std::uint8_t>(
+            (299 * (c & 0xFF) + 587 * ((c >> 8) & 0xFF) + 114 * ((c >> 16) & 0xFF)) / 1000);
+    }
+    return p;
+}
+
+bool JpegThroughConvert(scripted::RgbImage& image, int quality) {
+    // One name for each process and call: test programs of several builds run at once.
+    static int calls = 0;
+    const std::string stem =
+        "/tmp/voliform-scan-" + std::to_string(::getpid()) + "-" + std::to_string(++calls);
+    {
+        std::ofstream out(stem + ".ppm", std::ios::binary);
+        out << scripted::PpmBytes(image);
+    }
+    const std::string command = "convert " + stem + ".ppm -quality " + std::to_string(quality) +
+                                " " + stem + ".jpg 2>/dev/null && convert " + stem + ".jpg " +
+                                stem + "-back.ppm 2>/dev/null";
+    const bool converted = std::system(command.c_str()) == 0;
+    std::ifstream in(stem + "-back.ppm", std::ios::binary);
+    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
+    std::remove((stem + ".ppm").c_str());
+    std::remove((stem + ".jpg").c_str());
+    std::remove((stem + "-back.ppm").c_str());
+    if (!converted) return false;
+    struct Rows final : platform::PictureRows {
+        scripted::RgbImage& image;
+        int y = 0;
+        explicit Rows(scripted::RgbImage& i) : image(i) {}
+        bool Begin(int w, int h) override { return w == image.width && h == image.height; }
+        void Row(const std::uint32_t* pixels) override {
+            std::copy_n(pixels, image.width,
+                        &image.pixels[static_cast<std::size_t>(y++) * image.width]);
+        }
+    } rows(image);
+    return scripted::DecodePpm(bytes, rows) && rows.y == image.height;
+}
+
+int BackwardSteps(const Curve& truth, const Curve& traced, double tolerance) {
+    // Where along the truth each traced point lies nearest.
+    std::vector<double> along(truth.size() + 1, 0);
+    for (std::size_t i = 0; i < truth.size(); ++i) {
+        const auto& p = truth[i];
+        const auto& q = truth[(i + 1) % truth.size()];
+        along[i + 1] = along[i] + std::hypot(q.x - p.x, q.y - p.y);
+    }
+    const double length = along.back();
+    std::vector<double> s;
+    for (const auto& t : traced) {
+        double best = 1e300, at = 0;
+        for (std::size_t i = 0; i < truth.size(); ++i) {
+            const auto& p = truth[i];
+            const auto& q = truth[(i + 1) % truth.size()];
+            const double d2 = SegmentDistance2(t, p, q);
+            if (d2 < best) {
+                best = d2;
+                const double dx = q.x - p.x, dy = q.y - p.y, len2 = dx * dx + dy * dy;
+                const double f =
+                    len2 > 0 ? std::clamp(((t.x - p.x) * dx + (t.y - p.y) * dy) / len2, 0.0, 1.0)
+                             : 0;
+                at = along[i] + f * (along[i + 1] - along[i]);
+            }
+        }
+        s.push_back(at);
+    }
+    std::vector<double> steps;
+    double total = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        double d = s[(i + 1) % s.size()] - s[i];
+        if (d > length / 2) d -= length;
+        if (d < -length / 2) d += length;
+        steps.push_back(d);
+        total += d;
+    }
+    const double direction = total >= 0 ? 1 : -1;
+    return static_cast<int>(std::count_if(steps.begin(), steps.end(),
+                                          [&](double d) { return d * direction < -tolerance; }));
 }
 
 Accuracy Measure(const Curve& truth, const Curve& traced, bool tracedClosed) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "recognition/accurate_tracing.h"
+#include "support/ppm_picture.h"
 
 namespace outlines {
 
@@ -18,7 +19,8 @@ using Curve = std::vector<vf::PicturePoint>;
 // right (placed by FitPicture), upper surface up on screen, the whole turned by `skewDegrees` about
 // the middle of the chord. The first point is the trailing edge, the curve is not closed by a
 // repeat.
-Curve Naca(const std::string& digits, double chord, double skewDegrees = 0);
+// `perSurface` points on each surface, cosine spaced (a plan's polyline when few), else dense.
+Curve Naca(const std::string& digits, double chord, double skewDegrees = 0, int perSurface = 0);
 // |x/a|^n + |y/b|^n = 1: a fuselage former, from its rightmost point counter-clockwise.
 Curve Superellipse(double a, double b, double exponent, double skewDegrees = 0);
 
@@ -41,6 +43,30 @@ Picture Stroke(const Curve& curve, int width, int height, double lineWidth,
 void AddStroke(Picture& picture, const Curve& curve, double lineWidth, std::uint8_t ink = 25,
                bool closed = false);
 void AddNoise(Picture& picture, double sigma, unsigned seed);
+
+// A plan on graph paper as a builder's flatbed gives it: the grid and a black stroke drawn
+// at `factor` times the size, reduced with Lanczos (a = 3) or box filtering, then colour
+// noise. The curve is in the reduced picture's pixels.
+struct GraphPaper {
+    double pitch = 10;  // pixels between lines
+    int heavyEvery = 5;
+    std::uint32_t light = 0xF0DECD, heavy = 0xE6C8AA;  // 0x00BBGGRR
+    double lightWidth = 1, heavyWidth = 2;
+    double skewDegrees = 0;  // the grid's own skew
+    std::uint32_t paper = 0xFFFFFF;
+};
+enum class Reduction { kLanczos, kBox };
+scripted::RgbImage DrawOnGraphPaper(const Curve& curve, int width, int height, double lineWidth,
+                                    const GraphPaper& paper, Reduction reduction, int factor = 4);
+void AddColourNoise(scripted::RgbImage& image, double sigma, unsigned seed);
+// The grey levels the program reads from a colour file.
+Picture GreyOf(const scripted::RgbImage& image);
+// Through a JPEG of `quality` and back with ImageMagick; false when it is not installed.
+bool JpegThroughConvert(scripted::RgbImage& image, int quality);
+
+// Steps of a traced loop that run backwards along the true closed curve by more than
+// `tolerance` pixels, the loop's own direction being the one most of its length goes.
+int BackwardSteps(const Curve& truth, const Curve& traced, double tolerance = 1.0);
 
 // Distances of a traced outline from the true closed curve, in pixels.
 struct Accuracy {

@@ -9,6 +9,7 @@
 
 #include "base/c_locale.h"
 #include "base/numeric.h"
+#include "formats/dxf_curves.h"
 #include "formats/file_formats.h"
 
 namespace vf {
@@ -31,9 +32,9 @@ bool Begins(std::string_view word, std::string_view keyword) {
     return word.substr(0, keyword.size()) == keyword;
 }
 
-// A value line as a float; NaN for anything that is no finite number within the float
+// A value line as a number; NaN for anything that is no finite number within the float
 // range, which makes the entity (or vertex) that holds it be passed over.
-float Value(std::string_view line) {
+double Number(std::string_view line) {
     std::size_t begin = 0;
     while (begin < line.size() && IsBlank(line[begin])) ++begin;
     if (begin < line.size() && line[begin] == '+') ++begin;
@@ -42,8 +43,9 @@ float Value(std::string_view line) {
         std::from_chars(line.data() + begin, line.data() + line.size(), value);
     if (error != std::errc() || end == line.data() + begin) return kNotANumber;
     if (!(std::abs(value) <= std::numeric_limits<float>::max())) return kNotANumber;
-    return static_cast<float>(value);
+    return value;
 }
+float Value(std::string_view line) { return static_cast<float>(Number(line)); }
 
 bool Finite(float a, float b) { return std::isfinite(a) && std::isfinite(b); }
 
@@ -71,6 +73,10 @@ class DxfParser {
                 Arc();
             } else if (afterZeroCode && Begins(word, "CIRCLE")) {
                 Circle();
+            } else if (afterZeroCode && Begins(word, "SPLINE")) {
+                Curve(CutSpline);
+            } else if (afterZeroCode && Begins(word, "ELLIPSE")) {
+                Curve(CutEllipse);
             } else {
                 handled = false;
             }
@@ -176,63 +182,57 @@ class DxfParser {
         }
     }
 
+    // A polyline side, an arc when the vertex it leaves has a bulge.
+    bool Side(float x1, float y1, float x2, float y2, double bulge) {
+        if (bulge == 0) return AddSegment(x1, y1, x2, y2);
+        CutBulge({x1, y1}, {x2, y2}, bulge, arcPrecision_, Chained(adder_));
+        return !stopped_;
+    }
+
     // LWPOLYLINE, or POLYLINE with its VERTEX entities; leaves the next name in name_. The
     // first vertex starts the chain wherever it lies, (0, 0) included; the point of a
-    // POLYLINE header (its elevation) is no vertex.
+    // POLYLINE header (its elevation) is no vertex. A closed one (flag 1 of the entity's
+    // group 70) ends with the side from its last vertex back to its first.
     void Polyline(bool withVertexEntities) {
         bool inHeader = withVertexEntities;
-        bool hasPrevious = false;
-        float px = 0, py = 0, x = 0;
+        bool hasPrevious = false, closed = false;
+        float firstX = 0, firstY = 0, px = 0, py = 0, x = 0;
+        double bulge = 0;  // of the previous vertex: it bends the side that leaves it
         int code = 0;
         while (ReadGroup(code)) {
             if (code == 0) {
                 if (!NextLine(name_)) return;
-                if (!Begins(FirstWord(name_), "VERTEX")) return;
-                inHeader = false;
-                continue;
+                if (Begins(FirstWord(name_), "VERTEX")) {
+                    inHeader = false;
+                    continue;
+                }
+                if (closed && hasPrevious && !(px == firstX && py == firstY)) {
+                    Side(px, py, firstX, firstY, bulge);
+                }
+                return;
             }
+            if (code == 70 && (inHeader || !withVertexEntities)) {
+                closed = (ParseInt(value_) & 1) != 0;
+            }
+            if (code == 42 && !inHeader) bulge = Number(value_);
             if (code == 10) x = Value(value_);
             if (code != 20 || inHeader) continue;
             const float y = Value(value_);
             if (!Finite(x, y)) continue;
             if (!hasPrevious) {
                 hasPrevious = true;
+                firstX = x;
+                firstY = y;
             } else if (x == px && y == py) {
+                bulge = 0;
                 continue;
-            } else if (!AddSegment(px, py, x, y)) {
+            } else if (!Side(px, py, x, y, bulge)) {
                 return;
             }
             px = x;
             py = y;
+            bulge = 0;
         }
-    }
-
-    // Cuts the arc from `start` to `end` degrees into steps of `step`: a zero-length first
-    // segment at the start, one segment a step, the last one ending at `end`.
-    void Steps(float cx, float cy, float r, double start, double end, double step,
-               bool endIncluded) {
-        if (!(step > 0)) return;
-        // Centre and radius together must stay within the float range.
-        if (!(std::abs(double(cx)) + r <= std::numeric_limits<float>::max()) ||
-            !(std::abs(double(cy)) + r <= std::numeric_limits<float>::max())) {
-            return;
-        }
-        const auto at = [&](double a, bool startsSegment) {
-            const double radians = a * kRadiansPerDegree;
-            return Add(static_cast<float>(cx + r * std::cos(radians)),
-                       static_cast<float>(cy + r * std::sin(radians)), startsSegment);
-        };
-        if (!at(start, true)) return;
-        // Each step starts a segment, so the segment limit ends even a step too small to
-        // move the angle on. The angles are counted rather than summed, so that the arc from
-        // 270 to 450 degrees gets as many steps as the one from 90 to 270.
-        for (double k = 0;; ++k) {
-            const double a = k == 0 ? start : start + k * step;
-            if (!(endIncluded ? a <= end : a < end)) break;
-            at(a, false);
-            if (!at(a, true)) return;
-        }
-        at(end, false);
     }
 
     void Arc() {
@@ -255,7 +255,7 @@ class DxfParser {
                     if (to == start) break;
                     if (to < start) to += 360.0;
                     const double step = (to - start) / r / arcPrecision_;
-                    Steps(cx, cy, r, start, to, step, true);
+                    CutArcSteps(cx, cy, r, start, to, step, true, adder_);
                     if (stopped_) return;
                     break;
                 }
@@ -275,7 +275,7 @@ class DxfParser {
                     float r = Value(value_);
                     if (!Finite(cx, cy) || !std::isfinite(r) || r < 0) break;
                     r = std::abs(r);
-                    Steps(cx, cy, r, 0.0, 360.0, 360.0 / r * 0.1, false);
+                    CutArcSteps(cx, cy, r, 0.0, 360.0, 360.0 / r * 0.1, false, adder_);
                     if (stopped_) return;
                     break;
                 }
@@ -284,8 +284,20 @@ class DxfParser {
         }
     }
 
+    // A curve is cut once its entity has been read whole, unless the file ended inside it.
+    template <typename Groups>
+    void Curve(bool (*cut)(const Groups&, const CurveSink&)) {
+        Groups groups;
+        int code = 0;
+        while (ReadGroup(code) && code != 0) groups.Take(code, Number(value_));
+        if (!stopped_) cut(groups, Chained(adder_));
+    }
+
     LineReader& lines_;
     const int arcPrecision_;
+    const SegmentSink adder_ = [this](float x, float y, bool startsSegment) {
+        return Add(x, y, startsSegment);
+    };
     DxfSegments read_;
     DxfSegment pending_;
     bool hasPending_ = false;

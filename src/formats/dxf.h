@@ -1,6 +1,6 @@
 // DXF drawings: the reader of the ENTITIES section (LINE, LWPOLYLINE, POLYLINE with its
-// VERTEX entities, ARC, CIRCLE) fitted to the window, and the minimal writer of one LINE
-// entity per pair of consecutive points.
+// VERTEX entities, ARC, CIRCLE, SPLINE, ELLIPSE) fitted to the window, and the minimal
+// writer of one LINE entity per pair of consecutive points.
 #pragma once
 
 #include <string>
@@ -26,7 +26,9 @@ struct DxfSegments {
     ParseStop stop;  // kPointLimit at the segment that would have been the 3001st
 };
 // The segments of the ENTITIES section, in file order. Arcs and circles are cut into
-// steps: about radius x arcPrecision steps an arc, 10 x radius a circle. Entities of other
+// steps: about radius x arcPrecision steps an arc, 10 x radius a circle; a polyline's
+// bulges are arcs cut so too, and a closed polyline gets its closing side. Splines and
+// ellipses are cut into steps within kCurveChordError of the curve. Entities of other
 // kinds, zero-length lines and values that are no finite number are passed over; a file
 // without ENTITIES or ending inside an entity gives what was read.
 DxfSegments ParseDxfSegments(LineReader& lines, int arcPrecision);

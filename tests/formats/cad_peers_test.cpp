@@ -1,11 +1,13 @@
 // DXF and HPGL files as other programs write them (tests/fixtures/peers/cad/, with the
 // commands that made them), and the DXF this program writes as ezdxf reads it.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
 #include "formats/dxf.h"
+#include "formats/dxf_curves.h"
 #include "formats/file_fixture.h"
 #include "formats/hpgl.h"
 
@@ -29,15 +31,17 @@ DxfSegments PeerSegments(const std::string& name) {
 }
 
 // Lines 40 units and 10 units long, an arc of radius 4 over 90 degrees (22 segments), a
-// circle of radius 2 (21), a closed polyline of 4 vertices (3); text and a block reference
-// add nothing, nor the block's own line. The later versions add an open and a closed
-// LWPOLYLINE with bulges (2 and 3 segments) and pass over MTEXT, SPLINE, HATCH, DIMENSION.
+// circle of radius 2 (21), a closed polyline of 4 vertices (4 with its closing side); text
+// and a block reference add nothing, nor the block's own line. The later versions add an
+// open LWPOLYLINE with a bulge (an arc of radius 7: 35 steps, then 1) and a closed one with
+// two (radius 10.2: 51 steps each, then 2), a SPLINE through 4 fit points (66 steps, rising
+// above its highest fit point to 60.073), and pass over MTEXT, HATCH and DIMENSION.
 TEST(CadPeersTest, EzdxfFilesOfEachVersionGiveTheirEntities) {
     const struct {
         const char* name;
         std::size_t segments;
         float yMax;
-    } files[] = {{"r12.dxf", 48, 34}, {"r2000.dxf", 53, 45}, {"r2007.dxf", 53, 45}};
+    } files[] = {{"r12.dxf", 49, 34}, {"r2000.dxf", 255, 60.073f}, {"r2007.dxf", 255, 60.073f}};
     for (const auto& file : files) {
         SCOPED_TRACE(file.name);
         const DxfSegments read = PeerSegments(file.name);
@@ -49,8 +53,94 @@ TEST(CadPeersTest, EzdxfFilesOfEachVersionGiveTheirEntities) {
         EXPECT_EQ(read.xMin, 0);
         EXPECT_EQ(read.xMax, 62);
         EXPECT_EQ(read.yMin, 0);
-        EXPECT_EQ(read.yMax, file.yMax);
+        EXPECT_NEAR(read.yMax, file.yMax, 1e-3);
     }
+}
+
+// ---- Curves as ezdxf writes them, against ezdxf's own flattening ----------------------
+
+struct Flattened {
+    std::string type;
+    std::vector<std::pair<double, double>> points;
+};
+// curves_ezdxf.txt: "TYPE count", then count lines "x y", for each entity of curves.dxf.
+std::vector<Flattened> EzdxfFlattening() {
+    std::istringstream in(Contents(kPeers + "curves_ezdxf.txt"));
+    std::vector<Flattened> entities;
+    Flattened entity;
+    std::size_t count = 0;
+    while (in >> entity.type >> count) {
+        entity.points.resize(count);
+        for (auto& [x, y] : entity.points) in >> x >> y;
+        entities.push_back(entity);
+    }
+    return entities;
+}
+
+double FromPolyline(double x, double y, const std::vector<std::pair<double, double>>& line) {
+    double nearest = std::hypot(x - line[0].first, y - line[0].second);
+    for (std::size_t k = 1; k < line.size(); ++k) {
+        const auto [x1, y1] = line[k - 1];
+        const auto [x2, y2] = line[k];
+        const double dx = x2 - x1, dy = y2 - y1, squared = dx * dx + dy * dy;
+        const double t =
+            squared > 0 ? std::clamp(((x - x1) * dx + (y - y1) * dy) / squared, 0.0, 1.0) : 0.0;
+        nearest = std::min(nearest, std::hypot(x - x1 - t * dx, y - y1 - t * dy));
+    }
+    return nearest;
+}
+
+// Mended: closed polylines came open, bulges straight, and SPLINE and ELLIPSE not at all.
+// Entity k of curves.dxf lies within x = 100 k ... 100 k + 80: a rounded rectangle
+// (LWPOLYLINE), a square with a half circle bitten out of it (POLYLINE), splines from control
+// points, with weights, from fit points with and without end tangents, and ellipses whole,
+// in part through parameter 0, and mirrored.
+TEST(CadPeersTest, EzdxfCurvesKeepToEzdxfsOwnFlattening) {
+    const std::vector<Flattened> ezdxf = EzdxfFlattening();
+    ASSERT_EQ(ezdxf.size(), 9u);
+    const DxfSegments read = PeerSegments("curves.dxf");
+    EXPECT_FALSE(read.stop.AtPointLimit());
+    for (std::size_t k = 0; k < ezdxf.size(); ++k) {
+        SCOPED_TRACE(std::to_string(k) + " " + ezdxf[k].type);
+        std::vector<std::pair<double, double>> chain;
+        for (const DxfSegment& s : read.segments) {
+            if (s.x1 < 100.0 * k - 1 || s.x1 > 100.0 * k + 90) continue;
+            if (!chain.empty()) {
+                EXPECT_EQ(s.x1, chain.back().first);
+                EXPECT_EQ(s.y1, chain.back().second);
+            } else {
+                chain.push_back({s.x1, s.y1});
+            }
+            chain.push_back({s.x2, s.y2});
+        }
+        ASSERT_GE(chain.size(), 2u);
+        // Every step ends on the curve (ezdxf flattens it within 0.0005)...
+        double off = 0;
+        for (const auto& [x, y] : chain) off = std::max(off, FromPolyline(x, y, ezdxf[k].points));
+        EXPECT_LT(off, 0.001);
+        // ... and the steps keep within 0.01 of it; arcs from bulges as ARC entities do.
+        double gap = 0;
+        for (const auto& [x, y] : ezdxf[k].points) gap = std::max(gap, FromPolyline(x, y, chain));
+        EXPECT_LT(gap, k < 2 ? 0.003 : kCurveChordError + 0.0005);
+        // The closed ones come back to where they began.
+        if (k == 0 || k == 1 || k == 3 || k == 6) {
+            EXPECT_EQ(chain.front(), chain.back());
+        }
+        // The same ends as ezdxf's.
+        EXPECT_NEAR(chain.front().first, ezdxf[k].points.front().first, 1e-4);
+        EXPECT_NEAR(chain.front().second, ezdxf[k].points.front().second, 1e-4);
+        EXPECT_NEAR(chain.back().first, ezdxf[k].points.back().first, 1e-4);
+        EXPECT_NEAR(chain.back().second, ezdxf[k].points.back().second, 1e-4);
+    }
+    // Corners of radius 5 at N = 5 get 25 steps each, as ARC entities of radius 5 would:
+    // 4 x 25 and the 4 straight sides; the half circle of radius 20, 100 and 3 sides.
+    std::size_t rectangle = 0, square = 0;
+    for (const DxfSegment& s : read.segments) {
+        rectangle += s.x1 < 90;
+        square += s.x1 >= 90 && s.x1 < 190;
+    }
+    EXPECT_EQ(rectangle, 104u);
+    EXPECT_EQ(square, 103u);
 }
 
 TEST(CadPeersTest, AnInkscapeRibIsReadAsItsLines) {

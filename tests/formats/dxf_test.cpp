@@ -1,12 +1,15 @@
 #include "formats/dxf.h"
 
+#include <array>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 #include "app/commands/cad_files.h"
 #include "app/session/frame.h"
 #include "app/session/preferences.h"
 #include "base/numeric.h"
+#include "formats/dxf_curves.h"
 #include "formats/file_fixture.h"
 #include "model/view_transform.h"
 #include "settings/setting_names.h"
@@ -87,9 +90,13 @@ TEST(DxfParseTest, EntitiesGiveTheirSegments) {
         {"a polyline of 5 vertices gives 4 segments",
          Dxf(LwPolyline({{1, 1}, {2, 1}, {3, 2}, {3, 3}, {1, 3}})),
          {{1, 1}, {2, 1}, {2, 1}, {3, 2}, {3, 2}, {3, 3}, {3, 3}, {1, 3}}},
-        {"a closed polyline gets no closing segment",
+        // Mended: a closed polyline came in open, its closing side missing.
+        {"a closed polyline ends with its closing side",
          Dxf(LwPolyline({{1, 1}, {2, 1}, {2, 2}}, true)),
-         {{1, 1}, {2, 1}, {2, 1}, {2, 2}}},
+         {{1, 1}, {2, 1}, {2, 1}, {2, 2}, {2, 2}, {1, 1}}},
+        {"a closed polyline that repeats its first vertex gets no side of zero length",
+         Dxf(LwPolyline({{1, 1}, {2, 1}, {1, 1}}, true)),
+         {{1, 1}, {2, 1}, {2, 1}, {1, 1}}},
         {"a repeated vertex adds nothing",
          Dxf(LwPolyline({{1, 1}, {1, 1}, {2, 1}})),
          {{1, 1}, {2, 1}}},
@@ -104,10 +111,25 @@ TEST(DxfParseTest, EntitiesGiveTheirSegments) {
         {"POLYLINE: the header's point is no vertex; VERTEX entities are",
          Dxf({{0, "POLYLINE"}, {66, "1"},     {10, "0"},   {20, "0"},     {30, "7"},
               {0, "VERTEX"},   {10, "2"},     {20, "3"},   {0, "VERTEX"}, {8, "0"},
-              {10, "4"},       {20, "3"},     {42, "0.5"}, {0, "VERTEX"}, {10, "4"},
+              {10, "4"},       {20, "3"},     {70, "1"},   {0, "VERTEX"}, {10, "4"},
               {20, "6"},       {0, "SEQEND"}, {0, "LINE"}, {10, "9"},     {20, "9"},
               {11, "8"},       {21, "8"}}),
          {{2, 3}, {4, 3}, {4, 3}, {4, 6}, {9, 9}, {8, 8}}},
+        {"POLYLINE: the header's flag closes it, and the closing side comes before SEQEND",
+         Dxf({{0, "POLYLINE"},
+              {66, "1"},
+              {70, "1"},
+              {0, "VERTEX"},
+              {10, "2"},
+              {20, "3"},
+              {0, "VERTEX"},
+              {10, "4"},
+              {20, "3"},
+              {0, "VERTEX"},
+              {10, "4"},
+              {20, "6"},
+              {0, "SEQEND"}}),
+         {{2, 3}, {4, 3}, {4, 3}, {4, 6}, {4, 6}, {2, 3}}},
         {"other entities are passed over, text that begins like a name included",
          Dxf(Join({{{0, "TEXT"},
                     {10, "1"},
@@ -225,6 +247,302 @@ TEST(DxfParseTest, CirclesGetTenStepsAUnitOfRadius) {
     EXPECT_EQ(point.xMin, point.xMax);
 }
 
+// ---- Curves: bulges, splines, ellipses --------------------------------------------------
+
+std::string Num(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
+}
+using Xy = std::pair<double, double>;
+// An LWPOLYLINE of (x, y, bulge) vertices.
+Pairs Bulged(const std::vector<std::array<double, 3>>& vertices, bool closed = false) {
+    Pairs pairs = {
+        {0, "LWPOLYLINE"}, {90, std::to_string(vertices.size())}, {70, closed ? "1" : "0"}};
+    for (const auto& [x, y, bulge] : vertices) {
+        pairs.push_back({10, Num(x)});
+        pairs.push_back({20, Num(y)});
+        if (bulge != 0) pairs.push_back({42, Num(bulge)});
+    }
+    return pairs;
+}
+// A SPLINE as AutoCAD and ezdxf order its groups.
+Pairs Spline(int degree, const std::vector<Xy>& controls, const std::vector<double>& knots,
+             const std::vector<double>& weights = {}, const std::vector<Xy>& fits = {}) {
+    Pairs pairs = {{0, "SPLINE"},
+                   {100, "AcDbSpline"},
+                   {70, weights.empty() ? "8" : "12"},
+                   {71, std::to_string(degree)},
+                   {72, std::to_string(knots.size())},
+                   {73, std::to_string(controls.size())},
+                   {74, std::to_string(fits.size())}};
+    for (double k : knots) pairs.push_back({40, Num(k)});
+    for (double w : weights) pairs.push_back({41, Num(w)});
+    for (const auto& [x, y] : controls) {
+        pairs.insert(pairs.end(), {{10, Num(x)}, {20, Num(y)}, {30, "0.0"}});
+    }
+    for (const auto& [x, y] : fits) pairs.insert(pairs.end(), {{11, Num(x)}, {21, Num(y)}});
+    return pairs;
+}
+Pairs FitSpline(const std::vector<Xy>& fits, std::optional<Xy> start, std::optional<Xy> end) {
+    Pairs pairs = Spline(3, {}, {}, {}, {});
+    if (start) pairs.insert(pairs.end(), {{12, Num(start->first)}, {22, Num(start->second)}});
+    if (end) pairs.insert(pairs.end(), {{13, Num(end->first)}, {23, Num(end->second)}});
+    for (const auto& [x, y] : fits) pairs.insert(pairs.end(), {{11, Num(x)}, {21, Num(y)}});
+    return pairs;
+}
+Pairs Ellipse(Xy major, double ratio, double start, double end, bool mirrored = false) {
+    Pairs pairs = {{0, "ELLIPSE"},   {100, "AcDbEllipse"},   {10, "100"},
+                   {20, "50"},       {11, Num(major.first)}, {21, Num(major.second)},
+                   {40, Num(ratio)}, {41, Num(start)},       {42, Num(end)}};
+    if (mirrored) pairs.insert(pairs.end() - 3, {{210, "0"}, {220, "0"}, {230, "-1"}});
+    return pairs;
+}
+
+// Each segment starts where the one before it ended.
+void ExpectOneChain(const DxfSegments& read) {
+    for (std::size_t k = 1; k < read.segments.size(); ++k) {
+        EXPECT_EQ(read.segments[k].x1, read.segments[k - 1].x2) << k;
+        EXPECT_EQ(read.segments[k].y1, read.segments[k - 1].y2) << k;
+    }
+}
+// The largest distance from the ellipse (cx, cy, a, b, axes along x and y) of the segments'
+// ends (on it, to rounding) and of their middles (the chord error, inside it).
+std::pair<double, double> OffEllipse(const DxfSegments& read, double cx, double cy, double a,
+                                     double b, std::size_t first = 0) {
+    const auto off = [&](double x, double y) {
+        const double u = (x - cx) / a, v = (y - cy) / b;
+        const double scale = std::hypot(u, v);  // the point on the ray through the centre
+        return std::hypot((x - cx) * (1 - 1 / scale), (y - cy) * (1 - 1 / scale));
+    };
+    double ends = 0, middles = 0;
+    for (std::size_t k = first; k < read.segments.size(); ++k) {
+        const DxfSegment& s = read.segments[k];
+        ends = std::max({ends, off(s.x1, s.y1), off(s.x2, s.y2)});
+        middles = std::max(middles, off((s.x1 + s.x2) / 2.0, (s.y1 + s.y2) / 2.0));
+    }
+    return {ends, middles};
+}
+
+TEST(DxfCurveTest, BulgesAreArcsCutAsAnArcIs) {
+    // Mended: bulges were read as straight sides. A bulge of 1 is a half circle round
+    // (5, 0), counter-clockwise (below the chord from left to right), -1 clockwise; a radius of
+    // 5 at N = 5 gets 25 steps, as an ARC of radius 5 does.
+    for (const double bulge : {1.0, -1.0}) {
+        SCOPED_TRACE(bulge);
+        const DxfSegments read = Segments(Dxf(Bulged({{0, 0, bulge}, {10, 0, 0}, {10, 8, 0}})));
+        ASSERT_EQ(read.segments.size(), 26u);
+        ExpectOneChain(read);
+        DxfSegments arc = read;
+        arc.segments.pop_back();
+        EXPECT_LT(OffEllipse(arc, 5, 0, 5, 5).first, 1e-5);
+        EXPECT_EQ(arc.segments.back().x2, 10);
+        EXPECT_EQ(arc.segments.back().y2, 0);
+        double deepest = 0;
+        for (const auto& [x, y] : Ends(arc)) {
+            EXPECT_LE(y * bulge, 1e-5);
+            deepest = std::max(deepest, std::abs(double(y)));
+        }
+        EXPECT_NEAR(deepest, 5, 0.02);
+    }
+    // The precision setting counts as for an ARC.
+    EXPECT_EQ(Segments(Dxf(Bulged({{0, 0, 1}, {10, 0, 0}})), 1).segments.size(), 5u);
+
+    // The closing side takes the last vertex's bulge: a quarter turn of radius 10 round
+    // (10, 0) from (10, 10) back to the start, 50 steps.
+    const DxfSegments closed = Segments(
+        Dxf(Bulged({{0, 0, 0}, {10, 0, 0}, {10, 10, std::tan(std::numbers::pi / 8)}}, true)));
+    ASSERT_EQ(closed.segments.size(), 52u);
+    ExpectOneChain(closed);
+    EXPECT_LT(OffEllipse(closed, 10, 0, 10, 10, 2).first, 1e-5);
+    EXPECT_EQ(closed.segments.back().x2, 0);
+    EXPECT_EQ(closed.segments.back().y2, 0);
+
+    // A bulge of rounding noise leaves its side straight, rather than an arc of a radius
+    // too large to place a step on (or to cut within the segment limit).
+    EXPECT_EQ(Segments(Dxf(Bulged({{1000, 0, 1e-12}, {1010, 0, 0}}))).segments.size(), 1u);
+
+    // A VERTEX entity's bulge; a bulge of no finite number leaves its side straight.
+    const DxfSegments vertices = Segments(Dxf({{0, "POLYLINE"},
+                                               {66, "1"},
+                                               {0, "VERTEX"},
+                                               {10, "4"},
+                                               {20, "3"},
+                                               {42, "1"},
+                                               {0, "VERTEX"},
+                                               {10, "4"},
+                                               {20, "7"},
+                                               {42, "nan"},
+                                               {0, "VERTEX"},
+                                               {10, "9"},
+                                               {20, "7"},
+                                               {0, "SEQEND"}}));
+    ASSERT_EQ(vertices.segments.size(), 11u);       // radius 2: 10 steps, then one side
+    EXPECT_NEAR(Ends(vertices)[9].first, 6, 1e-5);  // the fifth step, half way round
+    EXPECT_NEAR(Ends(vertices)[9].second, 5, 1e-5);
+    EXPECT_EQ(Ends(vertices).back(), (std::pair<float, float>{9, 7}));
+}
+
+TEST(DxfCurveTest, SplinesFollowTheirControlPointsKnotsAndWeights) {
+    // Mended: a SPLINE was passed over, a drawing of splines alone "found" no drawing.
+    // Degree 1: the control polygon itself, a step a span.
+    EXPECT_EQ(Ends(Segments(Dxf(Spline(1, {{0, 0}, {10, 0}, {10, 10}}, {0, 0, 1, 2, 2})))),
+              (std::vector<std::pair<float, float>>{{0, 0}, {10, 0}, {10, 0}, {10, 10}}));
+
+    // A quarter of the circle of radius 10 round (0, 0) as a rational quadratic: its weights
+    // put every step's ends on the circle and its chord error under 0.01, in no more steps
+    // than halving needs.
+    const std::vector<Xy> quarter = {{10, 0}, {10, 10}, {0, 10}};
+    const DxfSegments circle =
+        Segments(Dxf(Spline(2, quarter, {0, 0, 0, 1, 1, 1}, {1, std::sqrt(0.5), 1})));
+    ASSERT_FALSE(circle.segments.empty());
+    ExpectOneChain(circle);
+    const auto [ends, middles] = OffEllipse(circle, 0, 0, 10, 10);
+    EXPECT_LT(ends, 1e-5);
+    EXPECT_LT(middles, kCurveChordError);
+    EXPECT_GE(circle.segments.size(), 19u);  // 0.01 from a radius of 10: 4.9 degrees a step
+    EXPECT_LE(circle.segments.size(), 64u);
+    EXPECT_EQ(circle.segments.front().x1, 10);
+    EXPECT_EQ(circle.segments.back().y2, 10);
+    // Without its weights the same polygon is a parabola, off the circle.
+    EXPECT_GT(OffEllipse(Segments(Dxf(Spline(2, quarter, {0, 0, 0, 1, 1, 1}))), 0, 0, 10, 10).first,
+              0.5);
+
+    // Knots that do not fit the control points give way to the clamped uniform ones: four
+    // control points of degree 3 make a Bezier curve, through (P0 + 3 P1 + 3 P2 + P3) / 8.
+    const DxfSegments bezier =
+        Segments(Dxf(Spline(3, {{0, 0}, {0, 8}, {16, 8}, {16, 0}}, {0, 1, 2})));
+    ASSERT_FALSE(bezier.segments.empty());
+    bool throughMiddle = false;
+    for (const auto& [x, y] : Ends(bezier)) throughMiddle |= x == 8 && y == 6;
+    EXPECT_TRUE(throughMiddle);
+    EXPECT_EQ(Ends(bezier).back(), (std::pair<float, float>{16, 0}));
+
+    // A spline with a group of no finite number is passed over; so is one the file ends in.
+    Pairs broken = Spline(1, {{0, 0}, {10, 0}}, {0, 0, 1, 1});
+    broken[10].second = "nan";  // a knot
+    EXPECT_EQ(Segments(Dxf(Join({broken, Line(1, 1, 2, 2)}))).segments.size(), 1u);
+    EXPECT_EQ(Segments(Groups(Join({{{0, "SECTION"}, {2, "ENTITIES"}},
+                                    Line(1, 1, 2, 2),
+                                    Spline(1, {{0, 0}, {10, 0}}, {0, 0, 1, 1})})))
+                  .segments.size(),
+              1u);
+}
+
+TEST(DxfCurveTest, FitPointsAloneMakeTheCubicThroughThem) {
+    // Two fit points leaving up and arriving down: the Hermite cubic of chord length 10,
+    // whose middle is (5, 2.5).
+    const DxfSegments hermite = Segments(Dxf(FitSpline({{0, 0}, {10, 0}}, Xy{0, 1}, Xy{0, -1})));
+    ASSERT_FALSE(hermite.segments.empty());
+    ExpectOneChain(hermite);
+    bool throughMiddle = false;
+    for (const auto& [x, y] : Ends(hermite)) {
+        throughMiddle |= std::abs(x - 5) < 1e-5 && std::abs(y - 2.5) < 1e-5;
+    }
+    EXPECT_TRUE(throughMiddle);
+    EXPECT_EQ(Ends(hermite).front(), (std::pair<float, float>{0, 0}));
+    EXPECT_EQ(Ends(hermite).back(), (std::pair<float, float>{10, 0}));
+    const DxfSegment& leaving = hermite.segments.front();
+    EXPECT_LT(std::abs(leaving.x2 - leaving.x1), 0.1 * (leaving.y2 - leaving.y1));
+
+    // Through every fit point, along the file's end tangents or, without them, along 1.5 times
+    // the end chord less half the next one.
+    const std::vector<Xy> fits = {{0, 0}, {10, 10}, {20, 0}, {30, 10}};
+    const struct {
+        std::optional<Xy> start, end;
+        double startAngle, endAngle;  // degrees
+    } cases[] = {{Xy{1, 0}, Xy{0, 3}, 0, 90},
+                 {std::nullopt, std::nullopt, std::atan2(20.0, 10.0) * kDegreesPerRadian,
+                  std::atan2(20.0, 10.0) * kDegreesPerRadian}};
+    for (const auto& c : cases) {
+        const DxfSegments read = Segments(Dxf(FitSpline(fits, c.start, c.end)));
+        ASSERT_FALSE(read.segments.empty());
+        ExpectOneChain(read);
+        const auto ends = Ends(read);
+        for (const auto& [fx, fy] : fits) {
+            EXPECT_NE(
+                std::find(ends.begin(), ends.end(), std::pair<float, float>(float(fx), float(fy))),
+                ends.end())
+                << fx;
+        }
+        const DxfSegment& first = read.segments.front();
+        const DxfSegment& last = read.segments.back();
+        EXPECT_NEAR(std::atan2(first.y2 - first.y1, first.x2 - first.x1) * kDegreesPerRadian,
+                    c.startAngle, 4);
+        EXPECT_NEAR(std::atan2(last.y2 - last.y1, last.x2 - last.x1) * kDegreesPerRadian,
+                    c.endAngle, 4);
+    }
+    // Control points, when the file has them, make the spline rather than its fit points.
+    EXPECT_EQ(Segments(Dxf(Spline(1, {{0, 0}, {10, 0}}, {0, 0, 1, 1}, {}, fits))).xMax, 10);
+}
+
+// How far the steps of `read` stray from `curve` sampled densely over [t0, t1]: the largest
+// distance of a step's end from the curve (on it, to rounding), and of the curve from the
+// steps (the chord error).
+template <typename Curve>
+std::pair<double, double> Stray(const DxfSegments& read, const Curve& curve, double t0, double t1) {
+    std::vector<Xy> samples;
+    for (int k = 0; k <= 20000; ++k) samples.push_back(curve(t0 + (t1 - t0) * k / 20000));
+    double ends = 0, gap = 0;
+    for (const auto& [x, y] : Ends(read)) {
+        double nearest = 1e300;
+        for (const auto& [sx, sy] : samples)
+            nearest = std::min(nearest, std::hypot(x - sx, y - sy));
+        ends = std::max(ends, nearest);
+    }
+    for (const auto& [sx, sy] : samples) {
+        double nearest = 1e300;
+        for (const DxfSegment& s : read.segments) {
+            const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+            const double length = dx * dx + dy * dy;
+            const double t =
+                length > 0 ? std::clamp(((sx - s.x1) * dx + (sy - s.y1) * dy) / length, 0.0, 1.0)
+                           : 0.0;
+            nearest = std::min(nearest, std::hypot(sx - s.x1 - t * dx, sy - s.y1 - t * dy));
+        }
+        gap = std::max(gap, nearest);
+    }
+    return {ends, gap};
+}
+
+TEST(DxfCurveTest, EllipsesRunInRadiansFromStartToEnd) {
+    constexpr double kPiNow = std::numbers::pi;
+    const auto ellipse = [](double a, double b, double sign) {
+        return [=](double t) { return Xy{100 + a * std::cos(t), 50 + sign * b * std::sin(t)}; };
+    };
+    // Mended: ELLIPSE was passed over. A quarter from parameter 0 to pi / 2: from the end of
+    // the major axis to the end of the minor one, every step on the ellipse and the ellipse
+    // within 0.01 of the steps.
+    const DxfSegments quarter = Segments(Dxf(Ellipse({10, 0}, 0.5, 0, kPiNow / 2)));
+    ASSERT_FALSE(quarter.segments.empty());
+    ExpectOneChain(quarter);
+    EXPECT_EQ(Ends(quarter).front(), (std::pair<float, float>{110, 50}));
+    EXPECT_NEAR(Ends(quarter).back().first, 100, 1e-5);
+    EXPECT_NEAR(Ends(quarter).back().second, 55, 1e-5);
+    const auto [ends, gap] = Stray(quarter, ellipse(10, 5, 1), 0, kPiNow / 2);
+    EXPECT_LT(ends, 1e-4);
+    EXPECT_LT(gap, kCurveChordError);
+
+    // From 5 radians round through 0 to 1; equal parameters are a whole turn, closed.
+    const DxfSegments wrapped = Segments(Dxf(Ellipse({10, 0}, 0.5, 5, 1)));
+    EXPECT_LT(Stray(wrapped, ellipse(10, 5, 1), 5, 2 * kPiNow + 1).second, kCurveChordError);
+    EXPECT_NEAR(wrapped.xMin, 100 + 10 * std::cos(5.0), 1e-4);
+    const DxfSegments whole = Segments(Dxf(Ellipse({0, 20}, 0.25, 1, 1)));
+    ASSERT_FALSE(whole.segments.empty());
+    const auto upright = [](double t) { return Xy{100 - 5 * std::sin(t), 50 + 20 * std::cos(t)}; };
+    EXPECT_LT(Stray(whole, upright, 0, 2 * kPiNow).second, kCurveChordError);
+    EXPECT_EQ(whole.segments.front().x1, whole.segments.back().x2);
+    EXPECT_EQ(whole.segments.front().y1, whole.segments.back().y2);
+
+    // Seen from below (extrusion 0 0 -1) the minor axis points the other way: the quarter ends
+    // below the centre.
+    const DxfSegments mirrored = Segments(Dxf(Ellipse({10, 0}, 0.5, 0, kPiNow / 2, true)));
+    ASSERT_FALSE(mirrored.segments.empty());
+    EXPECT_LT(Stray(mirrored, ellipse(10, 5, -1), 0, kPiNow / 2).first, 1e-4);
+    EXPECT_NEAR(Ends(mirrored).back().second, 45, 1e-5);
+    EXPECT_TRUE(Segments(Dxf(Ellipse({10, 0}, std::nan(""), 0, 1))).segments.empty());
+}
+
 TEST(DxfParseTest, ThePointLimitKeeps3000Segments) {
     Pairs lines;
     for (int k = 0; k < 3001; ++k) {
@@ -239,10 +557,16 @@ TEST(DxfParseTest, ThePointLimitKeeps3000Segments) {
     // The refused line is not part of the drawing, nor of its extent.
     EXPECT_EQ(read.xMax, 2999);
 
-    // A circle too large to finish (a million steps) stops there too, at once.
-    const DxfSegments huge = Segments(Dxf({{0, "CIRCLE"}, {40, "1e30"}}));
-    EXPECT_EQ(huge.segments.size(), 3000u);
-    EXPECT_TRUE(huge.stop.AtPointLimit());
+    // A circle too large to finish (a million steps) stops there too, at once, and so do
+    // curves that would need more steps than the limit leaves.
+    for (const Pairs& tooLarge :
+         {Pairs{{0, "CIRCLE"}, {40, "1e30"}}, Bulged({{0, 0, 1e-3}, {1000, 0, 0}}),
+          Ellipse({1e6, 0}, 1, 0, 0), Ellipse({1e30, 0}, 1, 0, 0),
+          Spline(2, {{0, 0}, {1e30, 1e30}, {-1e30, 1e29}}, {})}) {
+        const DxfSegments huge = Segments(Dxf(Join({tooLarge, Line(0, 0, 1, 1)})));
+        EXPECT_EQ(huge.segments.size(), 3000u);
+        EXPECT_TRUE(huge.stop.AtPointLimit());
+    }
 }
 
 TEST(DxfParseTest, HostileTextEndsTheReadingCleanly) {
@@ -365,6 +689,18 @@ TEST_F(DxfFileTest, FilesWithoutADrawingChangeNothing) {
     EXPECT_EQ(scripted::LastMessageBox().body, "No drawing found in " + Path("empty.dxf"));
     EXPECT_EQ(PointsOf(1), (Points{{5, 5}, {6, 6}}));
     EXPECT_EQ(session.view.offsetX, 40);
+}
+
+// Mended: a drawing of curves alone was "No drawing found".
+TEST_F(DxfFileTest, ADrawingOfCurvesAloneIsRead) {
+    Write("curves.dxf",
+          Dxf(Join({FitSpline({{0, 0}, {50, 10}, {100, 0}}, std::nullopt, std::nullopt),
+                    Ellipse({10, 0}, 0.5, 0, 1)})));
+    Shown(session, ReadDxf(session, Path("curves.dxf")));
+    EXPECT_TRUE(scripted::Platform().messageBoxes.empty());
+    const Points points = PointsOf(1);
+    ASSERT_GT(points.size(), 20u);
+    EXPECT_EQ(points.front().x, 0);  // the spline's start, the smallest x once centred
 }
 
 TEST_F(DxfFileTest, ADrawingOfOnePointStaysFinite) {

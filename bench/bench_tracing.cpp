@@ -234,16 +234,7 @@ GraphScan RenderOnGraphPaper(const GraphCase& c) {
     GraphScan s;
     s.truth = c.shape == "former" ? outlines::Superellipse(c.chord / 4, 0.15 * c.chord, 2.5, c.skew)
                                   : outlines::Naca(c.shape, c.chord, c.skew, 200);
-    double minX = 1e300, minY = 1e300, maxY = -1e300;
-    for (const auto& q : s.truth) {
-        minX = std::min(minX, q.x);
-        minY = std::min(minY, q.y);
-        maxY = std::max(maxY, q.y);
-    }
-    // The chord from x = 30 on a picture 60 pixels wider, a third as high.
-    const int width = static_cast<int>(c.chord) + 60;
-    const int height = std::max(width / 3, static_cast<int>(maxY - minY) + 60);
-    for (auto& q : s.truth) q = {q.x - minX + 30.37, q.y - (minY + maxY) / 2 + height / 2 + 0.61};
+    const auto [width, height] = outlines::PlaceOnPage(s.truth, c.chord);
     outlines::GraphPaper paper;
     paper.pitch = c.pitch;
     paper.skewDegrees = c.gridSkew;

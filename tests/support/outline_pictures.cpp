@@ -281,6 +281,19 @@ std::vector<double> ReductionWeights(int factor, Reduction reduction, int& first
 
 }  // namespace
 
+std::pair<int, int> PlaceOnPage(Curve& curve, double chord) {
+    double minX = 1e300, minY = 1e300, maxY = -1e300;
+    for (const auto& q : curve) {
+        minX = std::min(minX, q.x);
+        minY = std::min(minY, q.y);
+        maxY = std::max(maxY, q.y);
+    }
+    const int width = static_cast<int>(chord) + 60;
+    const int height = std::max(width / 3, static_cast<int>(maxY - minY) + 60);
+    for (auto& q : curve) q = {q.x - minX + 30.37, q.y - (minY + maxY) / 2 + height / 2 + 0.61};
+    return {width, height};
+}
+
 scripted::RgbImage DrawOnGraphPaper(const Curve& curve, int width, int height, double lineWidth,
                                     const GraphPaper& paper, Reduction reduction, int factor) {
     const int bw = width * factor, bh = height * factor;

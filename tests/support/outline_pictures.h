@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "recognition/accurate_tracing.h"
@@ -56,6 +57,10 @@ struct GraphPaper {
     std::uint32_t paper = 0xFFFFFF;
 };
 enum class Reduction { kLanczos, kBox };
+// The page of a scanned plan: the curve moved so that its chord starts at x = 30 (a little
+// off the pixel grid) and it lies halfway down a page 60 pixels wider than the chord and a
+// third as high as wide (higher when the curve needs it). Returns the page's width and height.
+std::pair<int, int> PlaceOnPage(Curve& curve, double chord);
 scripted::RgbImage DrawOnGraphPaper(const Curve& curve, int width, int height, double lineWidth,
                                     const GraphPaper& paper, Reduction reduction, int factor = 4);
 void AddColourNoise(scripted::RgbImage& image, double sigma, unsigned seed);

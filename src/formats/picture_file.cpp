@@ -1,7 +1,10 @@
 #include "formats/picture_file.h"
 
-#include <cstdio>
-#include <filesystem>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <new>
 #include <utility>
 #include <vector>
@@ -12,19 +15,27 @@ namespace vf {
 
 namespace {
 
-// The whole file, or none. Only regular files are opened, so that a folder or a named pipe
-// can neither fail oddly nor block.
+// The whole file, or none. Only regular files are read, and the open does not wait, so
+// that a folder or a named pipe can neither fail oddly nor block.
 std::optional<std::vector<unsigned char>> ReadWholeFile(const std::string& path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error || size == 0 || size > kMaxPictureFileBytes) return std::nullopt;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return std::nullopt;
-    std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
-    // A file that shrank meanwhile gives the decoder what is there, not a zero-filled tail.
-    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
-    std::fclose(file);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::vector<unsigned char> bytes;
+    struct stat info;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0 &&
+        static_cast<std::uintmax_t>(info.st_size) <= kMaxPictureFileBytes) {
+        bytes.resize(static_cast<std::size_t>(info.st_size));
+        std::size_t got = 0;
+        while (got < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        // A file that shrank meanwhile gives the decoder what is there, not a zero-filled tail.
+        bytes.resize(got);
+    }
+    ::close(fd);
     if (bytes.empty()) return std::nullopt;
     return bytes;
 }

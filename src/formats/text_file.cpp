@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <random>
 
 #include "base/ascii.h"
@@ -68,29 +69,65 @@ bool FindTarget(const std::string& path, bool followLinks, Target& target) {
            ::faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
-// Creates ".<name>.XXXXXX" beside the target: hidden, and telling whose it is if a killed
-// program leaves it. Mode 0666 lets the system apply the umask and the folder's default
-// permissions as for any file it creates, with no need to read the process umask.
-int CreateTemporary(const std::string& target, std::string& temporary) {
-    const std::size_t nameStart = NameStart(target);
-    std::string_view name = std::string_view(target).substr(nameStart);
-    // Room for the dot and the suffix within the longest name a folder takes, cut between
-    // whole UTF-8 characters.
-    constexpr std::size_t kSuffix = 8;
+constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr std::size_t kRandomLetters = 6;
+
+// ".<name>." for the target's temporaries, the name cut so that the dot and the suffix fit
+// within the longest name a folder takes, between whole UTF-8 characters.
+std::string TemporaryPrefix(std::string_view target) {
+    std::string_view name = target.substr(NameStart(target));
+    constexpr std::size_t kSuffix = 2 + kRandomLetters;
     if (name.size() > NAME_MAX - kSuffix) {
         std::size_t keep = NAME_MAX - kSuffix;
         while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
         name = name.substr(0, keep);
     }
+    std::string prefix = ".";
+    prefix += name;
+    prefix += '.';
+    return prefix;
+}
+
+// A temporary untouched this long is no write in progress: writing refreshes its time, and
+// no write pauses for a minute. The name records no writer, so its age is all to go by.
+constexpr time_t kStaleTemporarySeconds = 60;
+
+// Removes the temporaries that killed writes of `target` left in its folder, so that they
+// do not pile up beside a file saved again and again.
+void RemoveStaleTemporaries(const std::string& target) {
+    const std::size_t nameStart = NameStart(target);
+    const std::string folder = nameStart == 0 ? std::string(".") : target.substr(0, nameStart);
+    const std::string prefix = TemporaryPrefix(target);
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    const time_t now = ::time(nullptr);
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name.size() != prefix.size() + kRandomLetters || !name.starts_with(prefix)) continue;
+        if (name.substr(prefix.size()).find_first_not_of(kLetters) != std::string_view::npos) {
+            continue;
+        }
+        struct stat info;
+        // Only a plain file, as the writer made it: never a link or a folder of that name.
+        if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (!S_ISREG(info.st_mode)) continue;
+        if (now - info.st_mtime < kStaleTemporarySeconds) continue;
+        (void)::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
+// Creates ".<name>.XXXXXX" beside the target: hidden, and telling whose it is if a killed
+// program leaves it. Mode 0666 lets the system apply the umask and the folder's default
+// permissions as for any file it creates, with no need to read the process umask.
+int CreateTemporary(const std::string& target, std::string& temporary) {
+    const std::string prefix = target.substr(0, NameStart(target)) + TemporaryPrefix(target);
     static std::mt19937 random(std::random_device{}());
-    static constexpr char kLetters[] =
-        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = target.substr(0, nameStart);
-        temporary += '.';
-        temporary += name;
-        temporary += '.';
-        for (int k = 0; k < 6; ++k) temporary += kLetters[random() % (sizeof kLetters - 1)];
+        temporary = prefix;
+        for (std::size_t k = 0; k < kRandomLetters; ++k) {
+            temporary += kLetters[random() % (sizeof kLetters - 1)];
+        }
         const int fd =
             ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
@@ -270,6 +307,7 @@ InputFile::~InputFile() {
 WriteStatus WriteWholeFile(const std::string& path, std::string_view bytes, WriteOptions options) {
     Target target;
     if (!FindTarget(path, options.followLinks, target)) return WriteStatus::NotCreated;
+    RemoveStaleTemporaries(target.path);
     std::string temporary;
     const int fd = CreateTemporary(target.path, temporary);
     if (fd < 0) return WriteStatus::NotCreated;

@@ -127,7 +127,8 @@ struct WriteOptions {
 // new file gets the permissions open() with 0666 gives; a replaced one keeps its
 // permissions and owner. NotCreated when no file can be made there (no such folder, a
 // folder or another non-regular file at `path`, a file we may not write); NotWritten when
-// writing, flushing or the replacement fails. A failure leaves nothing behind.
+// writing, flushing or the replacement fails. A failure leaves nothing behind, and each
+// write removes the temporaries of the same file that killed writes left over a minute ago.
 WriteStatus WriteWholeFile(const std::string& path, std::string_view bytes,
                            WriteOptions options = {});
 

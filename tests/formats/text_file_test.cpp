@@ -5,10 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <ctime>
 #include <random>
 
 #include "base/c_locale.h"
@@ -351,6 +353,39 @@ TEST_F(WriteWholeFileTest, LinksLeadToTheFileTheyName) {
     EXPECT_TRUE(fs::is_fifo(Path("pipe")));
     EXPECT_EQ(Names(),
               (Strings{"chain.txt", "dangling.txt", "link.txt", "loop1", "loop2", "pipe", "sub"}));
+}
+
+// Killed writes leave their temporaries: the next write of the same file removes those
+// untouched for a minute, and nothing else (a write in progress, another file's, a name
+// the writer never makes, a folder).
+TEST_F(WriteWholeFileTest, RemovesTheTemporariesOfKilledWrites) {
+    const auto age = [&](const std::string& name, int seconds) {
+        const timespec times[2] = {{::time(nullptr) - seconds, 0}, {::time(nullptr) - seconds, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, Path(name).c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
+    };
+    const std::string longName(255, 'w');
+    const std::string longTemporary = "." + longName.substr(0, 247) + ".Zz09aB";
+    Write("wing.dat", "old");
+    Write(longName, "old");
+    const Strings stale = {".wing.dat.aB3xY9", ".wing.dat.Qq0000", longTemporary};
+    const Strings kept = {".wing.dat.fresh1",  ".wing.dat.abc",     ".wing.dat.ab-cd1",
+                          ".wing.dat.abcdefg", ".other.dat.abcdef", "wing.dat.abcdef"};
+    for (const std::string& name : stale) Write(name, "cut");
+    for (const std::string& name : kept) Write(name, "cut");
+    MakeFolder(".wing.dat.folder");
+    age(stale[0], 3600);
+    age(stale[1], 61);
+    age(stale[2], 120);
+    for (std::size_t k = 1; k < kept.size(); ++k) age(kept[k], 3600);
+    age(".wing.dat.folder", 3600);
+
+    EXPECT_EQ(WriteWholeFile(Path("wing.dat"), "new"), WriteStatus::Written);
+    EXPECT_EQ(WriteWholeFile(Path(longName), "new", {.durable = false}), WriteStatus::Written);
+    EXPECT_EQ(Read("wing.dat"), "new");
+    Strings expected = kept;
+    expected.insert(expected.end(), {".wing.dat.folder", longName, "wing.dat"});
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Names(), expected);
 }
 
 // The temporary's name is longer than the target's: the longest names must still be written.

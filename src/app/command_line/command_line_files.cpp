@@ -1,5 +1,9 @@
 #include "app/command_line/command_line_files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -120,10 +124,16 @@ std::string CannotOpen(const Session& s, const std::string& path) {
         reason = Tr(s, "fichier introuvable", "no such file");
     } else if (fs::is_directory(status)) {
         reason = Tr(s, "c'est un dossier", "it is a folder");
-    } else if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
-        std::fclose(file);
     } else {
-        reason = Tr(s, "lecture refusée", "permission denied");
+        // Without O_NONBLOCK a named pipe would hold the whole batch until a writer came.
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        struct stat info;
+        if (fd < 0) {
+            reason = Tr(s, "lecture refusée", "permission denied");
+        } else if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+            reason = Tr(s, "pas un fichier ordinaire", "not a regular file");
+        }
+        if (fd >= 0) ::close(fd);
     }
     if (!reason) return {};
     return FormatInCLocale(Tr(s, "%s : ouverture impossible (%s)", "%s: cannot open (%s)"),

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -407,6 +409,29 @@ TEST_F(CommandLineTest, OneBadFileInABatchDoesNotStopTheOthers) {
                         "/c.DXF (5 points)\n");
     EXPECT_EQ(err_, "voliform: " + b + ": cannot open (no such file)\n");
     EXPECT_EQ(Run({"convert", "--to", "dxf", a, c}), kExitDone);
+}
+
+// Opening a named pipe for reading waits for a writer: each command must refuse it at once
+// and go on with the rest of its batch.
+TEST_F(CommandLineTest, ANamedPipeIsRefusedAtOnce) {
+    const std::string pipe = folder_ + "/pipe.dat";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string good = Put("good.dat", kDat);
+    ASSERT_EQ(Run({"convert", good, folder_ + "/good.dxf"}), kExitDone) << err_;
+    const std::string dxf = folder_ + "/good.DXF";  // as the writer spells it
+    ASSERT_TRUE(std::filesystem::exists(dxf)) << out_;
+    const std::string refused = "voliform: " + pipe + ": cannot open (not a regular file)\n";
+    // A hang kills the test run rather than holding it for ever.
+    ::alarm(20);
+    EXPECT_EQ(Run({"info", pipe}), kExitSomeFailed);
+    EXPECT_EQ(err_, refused);
+    EXPECT_EQ(Run({"trace", pipe, folder_ + "/o.dat"}), kExitSomeFailed);
+    EXPECT_EQ(err_, refused);
+    EXPECT_EQ(Run({"convert", "--to", "dat", pipe, dxf}), kExitSomeFailed);
+    EXPECT_EQ(err_, refused);
+    ::alarm(0);
+    EXPECT_NE(out_.find(dxf + " -> "), std::string::npos) << out_;
+    EXPECT_NE(ReadFile(folder_ + "/good.DAT").find("1.0"), std::string::npos);
 }
 
 TEST_F(CommandLineTest, InfoGivesBoundsClosureAndLargestX) {

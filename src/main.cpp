@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
     platform::qt::WarmUp warmUp;
     // The window's program: a local declared before the application, so that it outlives
     // the window and every Qt object that may still call into it (a static would be torn
-    // down at exit in no order known to Qt).
+    // down at exit in no order known to Qt). Only a return from main destroys it and so its
+    // journal folder: Qt's exit() on a lost display leaves the snapshots for recovery.
     vf::Session session;
     QApplication app(argc, argv);
     warmUp.ApplicationReady();

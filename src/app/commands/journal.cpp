@@ -28,7 +28,7 @@ struct InstanceFolder {
     std::string dataFolder;  // the per-user folder it lies in
     std::string path;        // empty when no folder could be held
     std::string unwritable;  // then: the folder nothing could be made in
-    bool told = false;       // message msg::kUndoUnavailable was shown
+    bool told = false;       // message msg::kRecoveryUnavailable was shown
     int lockFd = -1;
 };
 
@@ -262,17 +262,8 @@ std::string SnapshotPath(Session& s, int number) {
 
 Outcome TakeSnapshot(Session& s) {
     const std::string folder = JournalFolder(s);
-    if (folder.empty()) {
-        // Said once: a box at every click would only repeat it.
-        InstanceFolder& instance = *s.journal.folder;
-        Outcome none = Failed();
-        if (!instance.told) {
-            instance.told = true;
-            none.Tell(MessageNotice(msg::kUndoUnavailable, instance.unwritable));
-        }
-        return none;
-    }
     JournalState& journal = s.journal;
+    InstanceFolder& instance = *journal.folder;
     const int number = journal.counter++;
     const Drawing& first = DrawingNumber(s.store, 1);
     const Drawing& second = DrawingNumber(s.store, 2);
@@ -283,19 +274,28 @@ Outcome TakeSnapshot(Session& s) {
         RecordState(journal.history, number, first, second, OffsetsOf(s));
     }
     ShowRedoState(s);
+    // Undo keeps its step in memory whatever the disk does: only the recovery after a crash
+    // is lost, and that is said once, since a box at every click would only repeat it.
+    const auto recoveryLost = [&instance](const std::string& where) {
+        Outcome kept;
+        if (!instance.told) {
+            instance.told = true;
+            kept.Tell(MessageNotice(msg::kRecoveryUnavailable, where));
+        }
+        return kept;
+    };
+    if (folder.empty()) return recoveryLost(instance.unwritable);
     // The project writer turns the ".Dat" of the journal's name into ".VFM".
     const std::string path = folder + "/" + SnapshotName(number, "Dat");
     // A snapshot need only outlive the program (for the recovery at the next start), not the
     // system: it is replaced atomically without the flushes to the disk, which would cost
     // milliseconds at every click and every point of a half couple.
     const auto result = WriteCurrentProject(s, path, journal.text, WriteOptions{.durable = false});
-    if (!result) return {};  // both drawings empty: no file, the counter has advanced
+    if (!result || result->status == WriteStatus::Written) return {};
     // A cut snapshot, or an older one of this number from before an undo, would be
     // recovered as if it were this step.
-    if (result->status != WriteStatus::Written) ::unlink(result->path.c_str());
-    // The step is kept all the same: only the recovery after a crash would miss the file.
-    Outcome kept;
-    return kept.Also(WriteOutcome(*result));
+    ::unlink(result->path.c_str());
+    return recoveryLost(folder);
 }
 
 Outcome TakeSnapshotIfChanged(Session& s) {
@@ -310,7 +310,6 @@ Outcome TakeSnapshotIfChanged(Session& s) {
 }
 
 void Undo(Session& s) {
-    if (JournalFolder(s).empty()) return;
     JournalState& journal = s.journal;
     journal.counter -= 2;
     RestoreStep(s, journal.counter);

@@ -19,16 +19,16 @@ struct Session;
 
 // Keeps the current state as step number counter and writes it as that snapshot file;
 // counter + 1. Nothing can be redone afterwards. Both drawings empty: no step and no file,
-// the counter advances all the same. A failed write shows message 2 or 3 and leaves no file
-// of that number; the step is kept. Without a journal folder (message 20, shown once)
-// nothing is kept nor written and the counter stays.
+// the counter advances all the same. The step is kept in memory even when no file can be
+// written (no journal folder, a full disk): that leaves no file of that number, and message
+// 20 tells once in the session that crash recovery is lost, naming the folder.
 [[nodiscard]] Outcome TakeSnapshot(Session& s);
 // The step of a file opened or imported: TakeSnapshot, unless the state is still the one
 // the last step holds (the file could not be read), so that what could be redone stays.
 [[nodiscard]] Outcome TakeSnapshotIfChanged(Session& s);
 // Back to the step before the last modification (command 40005): step counter - 2 is
 // restored, then the counter is counter - 1. A number that holds no step changes nothing,
-// silently; without a journal folder nothing happens at all.
+// silently.
 void Undo(Session& s);
 // Forward again after undos: step counter is restored when it holds one, then the counter is
 // counter + 1, so that undo and redo walk the same numbers. Nothing when no step at counter

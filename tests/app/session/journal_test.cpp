@@ -269,7 +269,9 @@ TEST_F(JournalTest, FiveDigitNumbers) {
 TEST_F(JournalTest, FailedSnapshotIsReportedAndTheDrawingStays) {
     fs::create_directory(SnapshotPath(session, 0));  // TEMP0000.VFM cannot be created
     Click(1);
-    EXPECT_EQ(scripted::LastMessageBox().body, "Creation failed : " + SnapshotPath(session, 0));
+    EXPECT_EQ(
+        scripted::LastMessageBox().body,
+        "Crash recovery is unavailable: cannot write in the folder " + JournalFolder(session));
     EXPECT_EQ(session.journal.counter, 1);
     EXPECT_EQ(PointsOf(1), (Points{{1000, 500}}));
 }
@@ -288,14 +290,23 @@ TEST_F(JournalTest, SnapshotThatCouldNotBeWrittenWholeLeavesNoFileButKeepsItsSte
         for (int k = 0; k < 300; ++k) many[k] = {10 * k, 7 * k};
         Load(1, many);
         {
+            // Said once: the later clicks on the full disk keep their steps silently.
             const FileSizeLimit fullDisk(1000);  // of some 4 kB
             Click(4);
+            Click(6);
+            Click(7);
         }
-        EXPECT_EQ(scripted::LastMessageBox().body,
-                  "Write failed : " + SnapshotPath(session, number));
-        EXPECT_FALSE(SnapshotExists(number)) << undos;
+        ASSERT_EQ(scripted::Platform().messageBoxes.size(), 1u) << undos;
+        EXPECT_EQ(
+            scripted::LastMessageBox().body,
+            "Crash recovery is unavailable: cannot write in the folder " + JournalFolder(session));
+        for (int n = number; n < number + 3; ++n) EXPECT_FALSE(SnapshotExists(n)) << undos;
 
         Click(5);
+        EXPECT_TRUE(SnapshotExists(number + 3)) << "room again on the disk";
+        Undo(session);
+        EXPECT_EQ(DrawingNumber(session.store, 1).count, 303) << undos;
+        Undo(session);
         Undo(session);
         EXPECT_EQ(DrawingNumber(session.store, 1).count, 301) << undos;
         EXPECT_EQ(scripted::Platform().messageBoxes.size(), 1u);
@@ -303,8 +314,8 @@ TEST_F(JournalTest, SnapshotThatCouldNotBeWrittenWholeLeavesNoFileButKeepsItsSte
 }
 
 // Root is not stopped by permission bits: a data folder under a regular file cannot be
-// made by anyone.
-TEST_F(JournalTest, UnwritableDataFolderIsToldOnceAndUndoIsOff) {
+// made by anyone. Undo lives in memory: only the crash recovery is lost.
+TEST_F(JournalTest, UnwritableDataFolderIsToldOnceAndUndoStays) {
     const std::string fresh = scripted::Platform().dataFolder;
     Write("file", "a file, not a folder");
     for (const int language : {2, 1}) {
@@ -319,11 +330,13 @@ TEST_F(JournalTest, UnwritableDataFolderIsToldOnceAndUndoIsOff) {
         Click(3);
         ASSERT_EQ(scripted::Platform().messageBoxes.size(), 1u);
         EXPECT_EQ(scripted::LastMessageBox().body,
-                  (language == 2 ? "Undo is unavailable: cannot write in the folder "
-                                 : "Annulation impossible : le dossier n'est pas accessible "
-                                   "en écriture : ") +
+                  (language == 2 ? "Crash recovery is unavailable: cannot write in the folder "
+                                 : "Récupération après incident impossible : écriture "
+                                   "impossible dans le dossier ") +
                       data);
         Undo(session);
+        EXPECT_EQ(DrawingNumber(session.store, 1).count, 2);
+        Redo(session);
         EXPECT_EQ(DrawingNumber(session.store, 1).count, 3);
         DeleteSnapshots(session);
         EXPECT_EQ(scripted::Platform().messageBoxes.size(), 1u);

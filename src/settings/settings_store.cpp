@@ -1,5 +1,6 @@
 #include "settings/settings_store.h"
 
+#include <algorithm>
 #include <string>
 
 #include "base/c_locale.h"
@@ -30,7 +31,18 @@ void WriteSettingInt(std::string_view name, long value) {
 }
 
 std::string ReadSetting(const Setting& setting) {
-    return ReadSetting(setting.name, setting.defaultText);
+    std::string text = ReadSetting(setting.name, setting.defaultText);
+    if (setting.suppliedDefault) return text;
+    // A hand-edited value must not reach past what the program can draw or hold: a text
+    // without a number keeps the default, a number out of range is brought to its bound.
+    const char* cursor = text.c_str();
+    long long value = 0;
+    if (!ScanInteger(cursor, value)) return std::string(setting.defaultText);
+    const bool ranged = setting.minimum != 0 || setting.maximum != 0;
+    if (ranged && (value < setting.minimum || value > setting.maximum)) {
+        return std::to_string(std::clamp<long long>(value, setting.minimum, setting.maximum));
+    }
+    return text;
 }
 
 std::string ReadSetting(const Setting& setting, std::string_view suppliedDefault) {

@@ -21,13 +21,15 @@ void WriteSetting(std::string_view name, std::string_view text);
 int ReadSettingInt(std::string_view name, int defaultValue);
 void WriteSettingInt(std::string_view name, long value);
 
-// The stored text, or the setting's default.
+// The stored text, or the setting's default. For the numeric settings (those without a
+// supplied default), a text without a leading number reads as the default, and a number
+// outside the setting's range as the bound it passes.
 std::string ReadSetting(const Setting& setting);
 // Over a default the caller supplies (the language, the folder).
 std::string ReadSetting(const Setting& setting, std::string_view suppliedDefault);
 void WriteSetting(const Setting& setting, std::string_view text);
-// The stored number (the leading decimal number of the text, as ParseInt reads it), or the
-// default's.
+// The stored number (the leading decimal number of the text, as ParseInt reads it) held to
+// the setting's range, or the default's.
 int ReadSettingInt(const Setting& setting);
 void WriteSettingInt(const Setting& setting, long value);
 

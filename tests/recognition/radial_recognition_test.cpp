@@ -127,9 +127,14 @@ TEST_F(RadialTest, RayCountComesFromTheSettingWhileTheWorkingCopyIsZero) {
         int workingAfter;
     };
     const Case cases[] = {
-        {0, nullptr, 37, 36}, {0, "4", 5, 4},       {8, "4", 9, 8},
-        {0, "0", 0, 0},  // no ray at all: the drawing is emptied, the run ends with its beep
-        {0, "abc", 0, 0},     {-3, nullptr, 0, -3},
+        {0, nullptr, 37, 36},
+        {0, "4", 5, 4},
+        {8, "4", 9, 8},
+        // A stored count is held to 1 ... 100, a text without a number reads as 36.
+        {0, "0", 2, 1},
+        {0, "3600", 101, 100},
+        {0, "abc", 37, 36},
+        {-3, nullptr, 0, -3},  // no ray at all: the drawing is emptied, the run ends with its beep
     };
     for (const Case& c : cases) {
         ResetProgram();
@@ -152,12 +157,12 @@ TEST_F(RadialTest, FullDrawingTakesNoMorePoints) {
     EXPECT_EQ(scripted::LastMessageBox().title, "Nombre de points > 6000");
     EXPECT_EQ(scripted::LastMessageBox().body, "Nombre de points : 6000");
 
-    // More rays than a drawing holds: one box, then the run stops.
+    // More rays than a drawing holds (a working copy the setting cannot give): one box, then
+    // the run stops.
     ResetProgram();
     SetUp();
     vf::Fill(session.surface, vf::kBlack);
-    scripted::Platform().stored["VALEURGR"] = "100000";
-    Trace(0);
+    Trace(100000);
     EXPECT_EQ(vf::ActiveDrawing(session.store).count, vf::kMaxPoints);
     EXPECT_EQ(scripted::Platform().messageBoxes.size(), 1u);
     EXPECT_EQ(scripted::Platform().beeps.size(), 1u);

@@ -6,8 +6,10 @@
 #include "app/session/preferences.h"
 #include "app/session/view_toggles.h"
 #include "app/window/main_window.h"
+#include "base/c_locale.h"
 #include "render/render_fixture.h"
 #include "resources/command_ids.h"
+#include "settings/setting_names.h"
 
 namespace vf {
 namespace {
@@ -126,18 +128,29 @@ TEST_F(GridsTest, RadialGridHiddenOrWithoutRays) {
         SetRadialRayCount(session, 0);
         scripted::Platform().stored["VALEURGR"] = rays;
         SettleRadialGrid(session);
-        PaintRadialGrid(surface, RadialGridSceneOf(session));
+        EXPECT_EQ(session.prefs.radialRayCount, 1) << "held to the setting's range";
+        RadialGridScene scene = RadialGridSceneOf(session);
+        scene.rayCount = ParseInt(rays);
+        PaintRadialGrid(surface, scene);
         EXPECT_EQ(Count(kGrey), 39) << "the origin cross alone, with " << rays << " rays";
     }
 }
 
 TEST_F(GridsTest, HandEditedRadialSettingsStillPaint) {
-    scripted::Platform().stored["VALEURGR"] = "2147483647";
     SetRadialGridOrigin(session, session.prefs.radialGridX, 50);
-    SettleRadialGrid(session);
-    PaintRadialGrid(surface, RadialGridSceneOf(session));
-    EXPECT_EQ(At(36, 50), kGrey);
-    EXPECT_EQ(At(20, 66), kGrey);
+    for (const char* rays : {"3600", "2147483647"}) {
+        Fill(surface, kWhite);
+        SetRadialRayCount(session, 0);
+        scripted::Platform().stored["VALEURGR"] = rays;
+        SettleRadialGrid(session);
+        EXPECT_EQ(session.prefs.radialRayCount, settings::kRayCount.maximum) << rays;
+        PaintRadialGrid(surface, RadialGridSceneOf(session));
+        EXPECT_EQ(At(36, 50), kGrey);
+        EXPECT_EQ(At(20, 66), kGrey);
+        // Half-way between the first two rays, 100 pixels out: a fan of thousands of rays
+        // would cover it.
+        EXPECT_EQ(At(120, 53), kWhite) << rays;
+    }
     SetRadialGridOrigin(session, 2147483647, session.prefs.radialGridY);
     SetRadialRayCount(session, 4);
     Fill(surface, kWhite);

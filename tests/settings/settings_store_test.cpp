@@ -53,6 +53,42 @@ TEST_F(SettingsStoreTest, NumbersAreWrittenPlain) {
     EXPECT_EQ(ReadSettingInt("VALEURGR", 36), 0) << "a text without a number reads as 0";
 }
 
+// Hand-edited values of every numeric setting: a number is held to the setting's range, and a
+// text without a number reads as the default.
+TEST_F(SettingsStoreTest, NumericSettingsReadClampedOrAsTheirDefault) {
+    for (const Setting& setting : AllSettings()) {
+        if (setting.suppliedDefault) continue;
+        const bool ranged = setting.minimum != 0 || setting.maximum != 0;
+        const int fallback = ParseInt(setting.defaultText);
+        const int high = ranged ? setting.maximum : 2147483647;
+        const int low = ranged ? setting.minimum : -2147483647 - 1;
+        const struct {
+            std::string stored;
+            int read;
+        } cases[] = {
+            {ranged ? std::to_string(setting.maximum + 1) : "123456", ranged ? high : 123456},
+            {"3600", ranged ? std::min(3600, high) : 3600},
+            {"99999999999", high},
+            {ranged ? std::to_string(setting.minimum - 1) : "-5", ranged ? low : -5},
+            {"-99999999999", low},
+            {"abc", fallback},
+            {"", fallback},
+            {"  ", fallback},
+            {"-", fallback},
+            {" 3x", ranged ? std::clamp(3, low, high) : 3},
+        };
+        for (const auto& c : cases) {
+            WriteSetting(setting, c.stored);
+            EXPECT_EQ(ReadSettingInt(setting), c.read) << setting.name << " '" << c.stored << "'";
+            EXPECT_EQ(ParseInt(ReadSetting(setting)), c.read) << setting.name;
+        }
+    }
+    WriteSetting(settings::kRayCount, "3600");
+    EXPECT_EQ(ReadSettingInt(settings::kRayCount), 100);
+    WriteSetting(settings::kRayCount, "36");
+    EXPECT_EQ(ReadSetting(settings::kRayCount), "36") << "a value in range reads as stored";
+}
+
 TEST_F(SettingsStoreTest, ColourChainTakesThePreviousColourWhenAbsent) {
     constexpr std::array<std::string_view, 6> kRepaintOrder = {
         "Couleur_Croix_Fin1",   "Couleur_Croix_Fin2", "Couleur_Croix_Point1",

@@ -2,7 +2,6 @@
 // window, the setting, the journal and the messages.
 #include "app/commands/accurate_tracing_command.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -42,8 +41,7 @@ Outcome TraceShownPictureAccurately(Session& s) {
     TraceOptions options;
     if (s.gesture.clicked)
         options.click = PictureFromWindow(placement, s.gesture.clickX, s.gesture.clickY);
-    options.maxPoints = std::clamp(ReadSettingInt(settings::kTracePoints),
-                                   settings::kTracePoints.minimum, settings::kTracePoints.maximum);
+    options.maxPoints = ReadSettingInt(settings::kTracePoints);  // held to its range by the store
     const TracedOutline traced = TraceCentreline(grey, options);
     if (traced.status != TraceStatus::kTraced) return Failed(MessageNotice(msg::kNoClosedLine));
     AssignReadPoints(ActiveDrawing(s.store), ModelFromPicture(traced.points, placement, s.view));

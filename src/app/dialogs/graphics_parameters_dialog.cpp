@@ -192,13 +192,13 @@ void Open(const Session& s, GraphicsDialogState& state, DialogHandle dialog) {
             platform::SetDlgItemText(dialog, text.control, text.english);
         }
     }
-    state.crossSize = Bounded(settings::kCrossSize, ReadSettingInt(settings::kCrossSize));
+    state.crossSize = ReadSettingInt(settings::kCrossSize);
     platform::SetDlgScrollRange(dialog, res::kCrossSizeBar, settings::kCrossSize.minimum,
                                 settings::kCrossSize.maximum);
     ShowCrossSize(state, dialog);
     for (const ScrolledValue& v : kValues) {
         platform::SetDlgScrollRange(dialog, v.bar, v.setting->minimum, v.setting->maximum);
-        ShowValue(s, dialog, v, Bounded(*v.setting, ReadSettingInt(*v.setting)));
+        ShowValue(s, dialog, v, ReadSettingInt(*v.setting));
     }
     using namespace settings;
     const auto chain =
@@ -233,7 +233,7 @@ void StepValue(Session& s, DialogHandle dialog, const ScrolledValue& v, int code
         case platform::kPageDown: delta = v.pageStep; break;
         default: return;  // dragging the thumb changes nothing
     }
-    const int value = Bounded(*v.setting, Bounded(*v.setting, ReadSettingInt(*v.setting)) + delta);
+    const int value = Bounded(*v.setting, ReadSettingInt(*v.setting) + delta);
     ShowValue(s, dialog, v, value);
     // After a step the ray count and the arc precision show their bare number.
     if (v.shown == Shown::Rays || v.shown == Shown::Arc) {

@@ -15,19 +15,17 @@
 namespace vf {
 namespace {
 
-// Shows tip n in the interface language (nothing for Language::kBuiltMenus), then
-// moves n to the next tip. A stored index outside the table shows an empty tip once.
+// Shows tip n in the interface language, then moves n to the next tip. A stored index outside the
+// table shows an empty tip once.
 void ShowTip(const Session& s, platform::DialogHandle dialog, int& n) {
     const auto tips = res::Tips();
     const int count = static_cast<int>(tips.size());
     const bool inTable = n >= 0 && n < count;
     const Language language = s.prefs.language;
-    if (language != Language::kBuiltMenus) {
-        const char* text = !inTable                        ? ""
-                           : language == Language::kFrench ? tips[n].french
-                                                           : tips[n].english;
-        platform::SetDlgItemText(dialog, res::kTipEdit, text);
-    }
+    const char* text = !inTable                        ? ""
+                       : language == Language::kFrench ? tips[n].french
+                                                       : tips[n].english;
+    platform::SetDlgItemText(dialog, res::kTipEdit, text);
     n = inTable && n + 1 < count ? n + 1 : 0;
 }
 

@@ -70,7 +70,6 @@ void SetMenuText(const Session& /*s*/, const platform::MenuRef& ref, std::string
 }
 
 void RelabelMenus(const Session& s) {
-    if (s.prefs.language == Language::kBuiltMenus) return;
     for (const res::MenuText& entry : res::MenuTexts()) {
         const char* text = s.prefs.language == Language::kFrench ? entry.french : entry.english;
         if (text) SetMenuText(s, entry.ref, text);

@@ -33,7 +33,7 @@ bool AskInWindow(const Session& s, const Notice& question);
 // The same as the hook the writers take.
 Ask WindowAsk(const Session& s);
 
-// Sets the menu texts of the interface language (none for Language::kBuiltMenus).
+// Sets the menu texts of the interface language.
 void RelabelMenus(const Session& s);
 // Replaces one entry's text; on failure shows the "Erreur Texte Menu" box and goes on.
 void SetMenuText(const Session& s, const platform::MenuRef& ref, std::string_view text);

@@ -111,8 +111,7 @@ RadialGridScene RadialGridSceneOf(const Session& s) {
 
 DrawingsScene DrawingsSceneOf(const Session& s) {
     DrawingsScene scene;
-    // A hand-edited size must not overflow the pixel arithmetic.
-    scene.crossSize = std::clamp(ReadSettingInt(settings::kCrossSize), -100000, 100000);
+    scene.crossSize = ReadSettingInt(settings::kCrossSize);  // held to its range by the store
     const auto colours = ReadDrawingColours();
     scene.colours[0] = colours[0];
     scene.colours[1] = colours[1];

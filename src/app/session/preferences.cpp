@@ -1,6 +1,7 @@
 #include "app/session/preferences.h"
 
 #include "app/session/session.h"
+#include "platform/platform.h"
 #include "settings/settings_store.h"
 
 namespace vf {
@@ -9,8 +10,12 @@ Language LanguageOfSetting(int stored) {
     switch (stored) {
         case 1: return Language::kFrench;
         case 2: return Language::kEnglish;
-        default: return Language::kBuiltMenus;
+        default: return EnvironmentLanguage();
     }
+}
+
+Language EnvironmentLanguage() {
+    return platform::SystemLanguageName() == "French" ? Language::kFrench : Language::kEnglish;
 }
 
 PointSound PointSoundOfSetting(int stored) {

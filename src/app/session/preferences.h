@@ -10,9 +10,11 @@ namespace vf {
 struct Session;
 
 // The interface language. The stored "Langue" is 1 for French and 2 for English; any other
-// stored value keeps the menus as they are built (in French) and gives English texts.
-enum class Language { kFrench, kEnglish, kBuiltMenus };
+// stored value gives the environment's language, menus and texts alike.
+enum class Language { kFrench, kEnglish };
 Language LanguageOfSetting(int stored);
+// French when the system language is French, else English.
+Language EnvironmentLanguage();
 
 // The sound played while the pointer is over a point ("SON", 0 to 6).
 enum class PointSound { kSilent, kBeep, kAsterisk, kExclamation, kHand, kDefault, kQuestion };

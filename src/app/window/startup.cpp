@@ -25,7 +25,7 @@
 namespace vf {
 
 void StartUp(Session& s) {
-    const std::string defaultLanguage = platform::SystemLanguageName() == "French" ? "1" : "2";
+    const std::string defaultLanguage = EnvironmentLanguage() == Language::kFrench ? "1" : "2";
     SetLanguage(s, LanguageOfSetting(ParseInt(ReadSetting(settings::kLanguage, defaultLanguage))));
     if (s.prefs.language == Language::kFrench) {
         SetLabel(s, 1, "Tracé #1");

@@ -71,12 +71,16 @@ TEST_F(TipDialogTest, StoredIndexOutOfRangeShowsAnEmptyTipOnce) {
     }
 }
 
-TEST_F(TipDialogTest, OtherLanguageKeepsFrenchTextsAndAnEmptyTip) {
+TEST_F(TipDialogTest, OtherStoredLanguageShowsTipsInTheSystemLanguage) {
+    scripted::Platform().systemLanguage = "French";
     SetLanguage(session, LanguageOfSetting(0));
-    const auto shown = Run(1);
-    EXPECT_EQ(shown, (std::vector<std::string>{"", ""}));
-    EXPECT_EQ(ReadSetting("NumTip", ""), "2") << "the index still advances";
+    EXPECT_EQ(Run(1), (std::vector<std::string>{res::Tips()[0].french, res::Tips()[1].french}));
+    EXPECT_EQ(ReadSetting("NumTip", ""), "2");
     EXPECT_EQ(scripted::Platform().dialogTitles.back(), "Astuce du jour");
+
+    ResetProgram();
+    SetLanguage(session, LanguageOfSetting(7));
+    EXPECT_EQ(Run(0), (std::vector<std::string>{res::Tips()[0].english}));
 }
 
 TEST_F(ProgramTest, AboutBoxTitleFollowsTheLanguage) {

@@ -119,11 +119,17 @@ TEST_F(MessagesTest, RelabelMenusByLanguage) {
     EXPECT_EQ((p.menuPositions[{0, 0}]), "Ouvrir le fichier") << "as built";
     EXPECT_EQ(p.menuItems[cmd::kResetCoordinates].text, "Remise à zéro des coordonnées");
 
+    // Any other stored language relabels the menus in the system's language.
     ResetProgram();
+    p.systemLanguage = "French";
     SetLanguage(session, LanguageOfSetting(0));
     RelabelMenus(session);
-    EXPECT_EQ(p.menuItems[cmd::kResetCoordinates].text, "&Remise à Zéro des coordonnées");
-    EXPECT_TRUE(p.menuItems[cmd::kShowToolbar].checked) << "menu left as built";
+    EXPECT_EQ(p.menuItems[cmd::kResetCoordinates].text, "Remise à zéro des coordonnées");
+    EXPECT_FALSE(p.menuItems[cmd::kShowToolbar].checked);
+    ResetProgram();
+    SetLanguage(session, LanguageOfSetting(3));
+    RelabelMenus(session);
+    EXPECT_EQ((p.menuPositions[{0, 0}]), "Open file");
 }
 
 TEST_F(MessagesTest, RefusedMenuTextShowsTheBoxAndGoesOn) {

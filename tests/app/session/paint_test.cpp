@@ -73,13 +73,14 @@ TEST_F(RendererTest, CrossSizeComesFromTheSettings) {
     EXPECT_EQ(Count(kBlack), 7);
 }
 
-TEST_F(RendererTest, HandEditedCrossSizeSpansTheWindow) {
+TEST_F(RendererTest, HandEditedCrossSizeIsHeldToItsRange) {
     scripted::Platform().stored["Taille_Croix"] = "2147483647";
     SetDrawing(1, {ModelAt(30, 100)});
     SettleDrawings(session);
     PaintDrawings(surface, DrawingsSceneOf(session));
-    EXPECT_EQ(CountInColumn(30, kBlack), 150);
-    EXPECT_EQ(CountInRow(100, kBlack), 200);
+    // Twenty pixels each way, the largest size the parameters allow, short of the window.
+    EXPECT_EQ(CountInColumn(30, kBlack), 40);
+    EXPECT_EQ(CountInRow(100, kBlack), 40);
 }
 
 TEST_F(RendererTest, CurrentPointIndexIsMarkedThickInBothDrawings) {

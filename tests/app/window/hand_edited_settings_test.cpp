@@ -23,15 +23,18 @@ namespace {
 
 using HandEditedSettingsTest = ProgramTest;
 
-const std::string kGarbage[] = {"-7", "99999999999", "2147483647",         "-2147483648", "abc",
-                                "",   " 12xyz",      std::string(200, '9')};
+const std::string kGarbage[] = {"-7", "99999999999", "2147483647",          "-2147483648", "abc",
+                                "",   " 12xyz",      std::string(200, '9'), "3600"};
 
 // The value a parameters dialog shows and steps from: the stored number within the bar's
-// range, or the default when the store cannot give the text back.
+// range, or the default when the store cannot give the text back or it holds no number.
 int Expected(const Setting& setting, const std::string& text) {
-    const std::string shown =
-        text.size() >= kSettingCapacity ? std::string(setting.defaultText) : text;
-    return std::clamp(ParseInt(shown), setting.minimum, setting.maximum);
+    const char* cursor = text.c_str();
+    long long number = 0;
+    if (text.size() >= kSettingCapacity || !ScanInteger(cursor, number)) {
+        return ParseInt(setting.defaultText);
+    }
+    return std::clamp(ParseInt(text), setting.minimum, setting.maximum);
 }
 
 TEST_F(HandEditedSettingsTest, EveryOwnerReadsGarbageAsADefaultOrAClampAndGoesOn) {
@@ -81,13 +84,14 @@ TEST_F(HandEditedSettingsTest, EveryOwnerReadsGarbageAsADefaultOrAClampAndGoesOn
         });
         GraphicsParametersDialog(session);
         EXPECT_GE(session.prefs.radialRayCount, 1);
+        EXPECT_LE(session.prefs.radialRayCount, settings::kRayCount.maximum);
 
         scripted::Platform().dialogScripts.push_back([](scripted::ScriptedDialog& dialog) {
             dialog.Click(res::kOtherOk);
             EXPECT_TRUE(dialog.ended);
         });
         OtherParametersDialog(session);
-        EXPECT_NE(session.prefs.language, Language::kBuiltMenus);
+        EXPECT_EQ(session.prefs.language, Language::kEnglish) << "the system's language";
         EXPECT_GE(static_cast<int>(session.prefs.sound), 0);
         EXPECT_LE(static_cast<int>(session.prefs.sound), 6);
 

@@ -24,21 +24,26 @@ TEST_F(StartUpTest, LanguageFromLocaleAndSetting) {
     struct Case {
         const char* systemLanguage;
         const char* stored;  // nullptr: absent
-        int language;
+        Language language;
         const char* label1;
     };
+    constexpr Language kFr = Language::kFrench;
+    constexpr Language kEn = Language::kEnglish;
+    // A stored value other than 1 or 2 gives the system's language, as an absent one does.
     const Case cases[] = {
-        {"French", nullptr, 1, "Tracé #1"},   {"English", nullptr, 2, "Drawing #1"},
-        {"French", "2", 2, "Drawing #1"},     {"English", "1", 1, "Tracé #1"},
-        {"French", "abc", 0, "Drawing #1"},   {"English", " 1x", 1, "Tracé #1"},
-        {"french", nullptr, 2, "Drawing #1"},  // the name is compared byte for byte
+        {"French", nullptr, kFr, "Tracé #1"},   {"English", nullptr, kEn, "Drawing #1"},
+        {"French", "2", kEn, "Drawing #1"},     {"English", "1", kFr, "Tracé #1"},
+        {"French", "abc", kFr, "Tracé #1"},     {"English", "abc", kEn, "Drawing #1"},
+        {"French", "3", kFr, "Tracé #1"},       {"English", "0", kEn, "Drawing #1"},
+        {"French", "", kFr, "Tracé #1"},        {"English", " 1x", kFr, "Tracé #1"},
+        {"french", nullptr, kEn, "Drawing #1"},  // the name is compared byte for byte
     };
     for (const Case& c : cases) {
         ResetProgram();
         p.systemLanguage = c.systemLanguage;
         if (c.stored) WriteSetting("Langue", c.stored);
         StartUp(session);
-        EXPECT_EQ(session.prefs.language, LanguageOfSetting(c.language))
+        EXPECT_EQ(session.prefs.language, c.language)
             << c.systemLanguage << " " << (c.stored ? c.stored : "-");
         EXPECT_EQ(session.doc.labels[0], c.label1);
     }

@@ -52,6 +52,7 @@ const char* const kHelpEnglish =
     "  --couple N          the couple of a .wrl model, from 1 (default 1)\n"
     "  --mode M            tracing mode: %s (default accurate)\n"
     "  --to EXT            the output format of every input\n"
+    "  --force             replace the existing a.DAT that a.v2.dat is written as\n"
     "  --help, --version\n"
     "\n"
     "The window's settings are neither read nor written. Exit status: 0 all done, 1 some\n"
@@ -88,6 +89,7 @@ const char* const kHelpFrench =
     "  --couple N          le couple d'un modèle .wrl, à partir de 1 (défaut 1)\n"
     "  --mode M            mode de tracé : %s (défaut accurate)\n"
     "  --to EXT            le format de sortie de chaque entrée\n"
+    "  --force             remplacer le a.DAT existant sous lequel a.v2.dat s'écrit\n"
     "  --help, --version\n"
     "\n"
     "Les paramètres de la fenêtre ne sont ni lus ni écrits. Code de sortie : 0 tout est\n"
@@ -180,6 +182,8 @@ bool ParseOptions(const Session& s, const std::vector<std::string>& arguments, P
             good = flag(o.window.statusBarShown, false);
         } else if (argument == "--visuaero") {
             good = flag(o.visuaero, true);
+        } else if (argument == "--force") {
+            good = flag(o.force, true);
         } else {
             *error =
                 FormatInCLocale(Tr(s, "option inconnue %s", "unknown option %s"), argument.c_str());

@@ -22,6 +22,7 @@
 #include "app/session/paint.h"
 #include "app/session/session.h"
 #include "app/session/view_toggles.h"
+#include "base/ascii.h"
 #include "base/c_locale.h"
 #include "formats/picture_file.h"
 #include "formats/vrml.h"
@@ -154,6 +155,15 @@ void PaintSurface(Session& s) {
     }
     SettleDisplay(s);
     EraseAndPaint(s, surface);
+}
+
+// Whether the name rule turns the output given into another file that exists (a.v2.dat
+// written as a.DAT), which the window asks about first. A rule that changes only the letter
+// case (out.dat written as out.DAT) writes the output named, so running a batch again
+// replaces its own files.
+bool ReplacesAnother(const std::string& given, const std::string& written) {
+    if (EqualIgnoringAsciiCase(given, written)) return false;
+    return !ConfirmReplacing([](const Notice&) { return false; }, given, written);
 }
 
 bool IsProject(const std::string& path) {
@@ -332,6 +342,14 @@ Step WriteOutput(Session& s, const std::string& input, const std::string& path, 
         step.error = FormatInCLocale(Tr(s, "%s : rien à écrire, le tracé #%d est vide",
                                         "%s: nothing to write, drawing #%d is empty"),
                                      input.c_str(), ActiveDrawingNumber(s.store));
+        return step;
+    }
+    if (!o.force && ReplacesAnother(path, *written)) {
+        step.ok = false;
+        step.error = FormatInCLocale(
+            Tr(s, "%s : serait écrit %s, qui existe déjà ; --force pour le remplacer",
+               "%s: would be written as %s, which exists already; give --force to replace it"),
+            path.c_str(), written->c_str());
         return step;
     }
     // Headless, the questions on the way are answered as a box's default button would: Yes.

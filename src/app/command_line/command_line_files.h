@@ -21,6 +21,7 @@ struct Options {
     bool french = false;
     bool visuaero = false;  // a .dat input is a Visuaero percent profile
     int couple = 1;         // the couple of a .wrl model, from 1
+    bool force = false;     // a name rule may replace another existing file
     std::string mode = "accurate";
 };
 
@@ -52,7 +53,9 @@ Step ReadInput(Session& s, const std::string& path, const Options& options);
 // or the mode chosen, then the repaint that follows it.
 Step TraceInput(Session& s, const std::string& path, const Options& options);
 // Writes the active drawing (or both, for a project) with the writer of `path`'s format;
-// *written receives the file written. The writer's questions are answered Yes.
+// *written receives the file written. Refused, nothing written, when the writer's name rule
+// makes another existing file of `path` (a.v2.dat written as a.DAT), unless `force`; the
+// writer's other questions are answered Yes.
 Step WriteOutput(Session& s, const std::string& input, const std::string& path,
                  const Options& options, std::string* written);
 // The info lines of what was read: per drawing for a project, else the active drawing.

@@ -370,13 +370,50 @@ TEST_F(CommandLineTest, ReportsEachFailureWithItsFileAndStatus) {
     EXPECT_TRUE(p.messageBoxes.empty()) << p.messageBoxes[0].body;
 }
 
-// The window asks before e387.v2.dat replaces e387.DAT; without a window the answer is Yes.
-TEST_F(CommandLineTest, TheWritersQuestionIsAnsweredYes) {
+// The window asks before e387.v2.dat replaces e387.DAT; without a window, only --force
+// says Yes. Also in a batch, where the name written comes from the input's.
+TEST_F(CommandLineTest, ANameRuleReplacesAnotherFileOnlyWithForce) {
     const std::string input = Put("good.dat", kDat);
-    Put("e387.DAT", "OLD\n");
-    ASSERT_EQ(Run({"convert", input, folder_ + "/e387.v2.dat"}), kExitDone) << err_;
-    EXPECT_EQ(out_, input + " -> " + folder_ + "/e387.DAT (5 points)\n");
-    EXPECT_EQ(ReadFile(folder_ + "/e387.DAT").substr(0, 10), "NACA TEST\n");
+    const std::string root = Put("e387.DAT", "OLD\n");
+    const std::string wing = Put("wing.v2.dat", kDat);
+    const std::string table = Put("wing.DXF", "OLD\n");
+    const std::string plain = Put("plain.dat", kDat);
+    const std::string given = folder_ + "/e387.v2.dat";
+    const auto refusal = [](const std::string& output, const std::string& other) {
+        return "voliform: " + output + ": would be written as " + other +
+               ", which exists already; give --force to replace it\n";
+    };
+
+    EXPECT_EQ(Run({"convert", input, given}), kExitSomeFailed);
+    EXPECT_EQ(out_, "");
+    EXPECT_EQ(err_, refusal(given, root));
+    EXPECT_EQ(Run({"convert", "--to", "dxf", wing, plain}), kExitSomeFailed);
+    EXPECT_EQ(out_, plain + " -> " + folder_ + "/plain.DXF (5 points)\n");
+    EXPECT_EQ(err_, refusal(folder_ + "/wing.v2.dxf", table));
+    EXPECT_EQ(ReadFile(root), "OLD\n");
+    EXPECT_EQ(ReadFile(table), "OLD\n");
+    EXPECT_FALSE(std::filesystem::exists(given));
+
+    p.systemLanguage = "French";
+    EXPECT_EQ(Run({"convert", input, given}), kExitSomeFailed);
+    EXPECT_EQ(err_, "voliform: " + given + " : serait écrit " + root +
+                        ", qui existe déjà ; --force pour le remplacer\n");
+    p.systemLanguage = "English";
+
+    ASSERT_EQ(Run({"convert", "--force", input, given}), kExitDone) << err_;
+    EXPECT_EQ(out_, input + " -> " + root + " (5 points)\n");
+    EXPECT_EQ(ReadFile(root).substr(0, 10), "NACA TEST\n");
+    ASSERT_EQ(Run({"convert", "--to=dxf", wing, "--force"}), kExitDone) << err_;
+    EXPECT_NE(ReadFile(table), "OLD\n");
+
+    // A rule that gives the output's own name, or changes only its letter case, replaces
+    // the output named: running the same command again needs no --force.
+    Put("own.DAT", "OLD\n");
+    Put("again.DAT", "OLD\n");
+    EXPECT_EQ(Run({"convert", input, folder_ + "/own.DAT"}), kExitDone) << err_;
+    EXPECT_EQ(Run({"convert", input, folder_ + "/again.dat"}), kExitDone) << err_;
+    EXPECT_EQ(ReadFile(folder_ + "/own.DAT").substr(0, 10), "NACA TEST\n");
+    EXPECT_EQ(ReadFile(folder_ + "/again.DAT").substr(0, 10), "NACA TEST\n");
     EXPECT_TRUE(p.messageBoxes.empty());
 }
 
@@ -479,7 +516,8 @@ TEST_F(CommandLineTest, HelpStatesTheDefaultsAndVersionTheVersion) {
           "--offset-x N        origin offset X in pixels (default 10)",
           "--arc-precision N   DXF arc precision, 1 to 100 (default 5)",
           "Read: dat, koo, vfm, dxf, plt, wng, wrl", "Written: dat, vfm, dxf, wng",
-          "--mode M            tracing mode: chain, accurate"}) {
+          "--mode M            tracing mode: chain, accurate",
+          "--force             replace the existing a.DAT that a.v2.dat is written as"}) {
         EXPECT_NE(out.str().find(line), std::string::npos) << line;
     }
     std::ostringstream version;

@@ -210,7 +210,7 @@ TEST_F(ManPageTest, EveryOptionHasItsEntryWithItsArgumentAndDefault) {
             }
         }
     }
-    EXPECT_EQ(lines, 11);
+    EXPECT_EQ(lines, 12);
 }
 
 TEST_F(ManPageTest, EveryFileTypeReadOrWrittenIsNamed) {

@@ -122,7 +122,8 @@ void RemoveStaleTemporaries(const std::string& target) {
 // permissions as for any file it creates, with no need to read the process umask.
 int CreateTemporary(const std::string& target, std::string& temporary) {
     const std::string prefix = target.substr(0, NameStart(target)) + TemporaryPrefix(target);
-    static std::mt19937 random(std::random_device{}());
+    // Seeded per call: a file is created far more slowly than the seed is drawn.
+    std::mt19937 random(std::random_device{}());
     for (int attempt = 0; attempt < 100; ++attempt) {
         temporary = prefix;
         for (std::size_t k = 0; k < kRandomLetters; ++k) {

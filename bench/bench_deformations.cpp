@@ -8,6 +8,7 @@
 
 #include "app/commands/journal.h"
 #include "app/session/frame.h"
+#include "app/session/messages.h"
 #include "app/session/session.h"
 #include "app/window/main_window.h"
 #include "geometry/deformations.h"
@@ -16,7 +17,6 @@
 #include "model/view_transform.h"
 #include "render/surface.h"
 #include "run_times.h"
-#include "support/outcomes.h"
 #include "support/scripted_platform.h"
 
 namespace {
@@ -105,7 +105,7 @@ void HalfCoupleGeneration(benchmark::State& state) {
         vf::HalfCoupleChoice choice;
         choice.chamfer = 2;
         const auto result = vf::GenerateHalfCouple(
-            session.store, choice, [&] { vf::Shown(session, vf::TakeSnapshot(session)); });
+            session.store, choice, [&] { vf::ShowOutcome(session, vf::TakeSnapshot(session)); });
         benchmark::DoNotOptimize(result);
         state.PauseTiming();
         snapshotsPerGeneration = session.journal.counter;
@@ -126,7 +126,7 @@ void SnapshotsAlone(benchmark::State& state) {
         // again only then, so each of these follows one too.
         for (int k = 0; k < snapshotsPerGeneration; ++k) {
             vf::ActiveDrawing(session.store).points[0].y ^= 1;
-            vf::Shown(session, vf::TakeSnapshot(session));
+            vf::ShowOutcome(session, vf::TakeSnapshot(session));
         }
         state.PauseTiming();
         vf::DeleteSnapshots(session);

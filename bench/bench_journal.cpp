@@ -17,6 +17,7 @@
 #include "app/commands/editing.h"
 #include "app/commands/journal.h"
 #include "app/session/frame.h"
+#include "app/session/messages.h"
 #include "app/session/paint.h"
 #include "app/session/session.h"
 #include "app/session/view_toggles.h"
@@ -29,7 +30,6 @@
 #include "repaint_scene.h"
 #include "resources/command_ids.h"
 #include "run_times.h"
-#include "support/outcomes.h"
 #include "support/scripted_platform.h"
 
 namespace {
@@ -60,7 +60,7 @@ void Snapshot(benchmark::State& state) {
         vf::DrawingNumber(session.store, 1).points[0].y ^= 1;
         vf::DrawingNumber(session.store, 2).points[0].y ^= 1;
         session.journal.counter = 0;  // the same file each time, as the reference rewrites its own
-        vf::Shown(session, vf::TakeSnapshot(session));
+        vf::ShowOutcome(session, vf::TakeSnapshot(session));
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(
                                                      ReadAll(vf::SnapshotPath(session, 0)).size()));
@@ -70,7 +70,7 @@ void OneWriteOfTheSameBytes(benchmark::State& state) {
     scripted::Reset();
     vf::Session session;
     FillBothDrawings(session);
-    vf::Shown(session, vf::TakeSnapshot(session));
+    vf::ShowOutcome(session, vf::TakeSnapshot(session));
     const std::string bytes = ReadAll(vf::SnapshotPath(session, 0));
     const std::string path = vf::JournalFolder(session) + "/reference.bin";
     for (auto _ : state) {
@@ -105,7 +105,7 @@ void JournaledAppends(benchmark::State& state) {
         session = vf::Session{};
         state.ResumeTiming();
         for (int k = 0; k < vf::kMaxPoints; ++k)
-            vf::Shown(session, vf::AppendPoint(session, k * 1317, (k % 613) * -2711));
+            vf::ShowOutcome(session, vf::AppendPoint(session, k * 1317, (k % 613) * -2711));
         state.PauseTiming();
         appendBytes = 0;
         for (int n = 0; n < vf::kMaxPoints; ++n) {
@@ -152,7 +152,7 @@ void UndoThenRedo(benchmark::State& state) {
     SetUpWindow(session);
     for (int k = 1; k <= 20; ++k) {
         const vf::ModelPoint p = vf::ActiveDrawing(session.store).points[100 * k];
-        vf::Shown(session, vf::SetPoint(session, 100 * k, p.x + 1000, p.y));
+        vf::ShowOutcome(session, vf::SetPoint(session, 100 * k, p.x + 1000, p.y));
     }
     for (auto _ : state) {
         vf::Undo(session);

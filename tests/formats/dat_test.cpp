@@ -12,13 +12,13 @@
 #include "app/commands/file_readers.h"
 #include "app/session/document.h"
 #include "app/session/frame.h"
+#include "app/session/messages.h"
 #include "app/session/preferences.h"
 #include "base/numeric.h"
 #include "formats/file_fixture.h"
 #include "formats/text_file.h"
 #include "geometry/half_couple.h"
 #include "model/view_transform.h"
-#include "support/outcomes.h"
 
 namespace vf {
 namespace {
@@ -48,7 +48,7 @@ TEST_F(DatWriteTest, CommentLineOnlyForDrawingOne) {
         session.store.active = DrawingIdOf(c.drawing);
         SetDatComment(session, c.comment);
         Load(c.drawing, {{1000, 0}, {0, 0}});
-        Shown(session, WriteDat(session, Path("wing.dat"), WindowAsk(session)));
+        ShowOutcome(session, WriteDat(session, Path("wing.dat"), WindowAsk(session)));
         const std::string text = Read("wing.DAT");
         EXPECT_EQ(text.substr(0, c.firstLines.size()), c.firstLines) << c.comment;
     }
@@ -92,7 +92,7 @@ TEST_F(DatWriteTest, RotatesClosesAndNormalises) {
         ResetProgram();
         session.store.active = DrawingId::kSecond;
         Load(2, c.drawing);
-        Shown(session, WriteDat(session, Path("p.dat"), WindowAsk(session)));
+        ShowOutcome(session, WriteDat(session, Path("p.dat"), WindowAsk(session)));
         EXPECT_EQ(PointsOf(2), c.stored) << c.what;
         EXPECT_EQ(Read("p.DAT"), c.lines) << c.what;
     }
@@ -127,7 +127,7 @@ TEST_F(DatWriteTest, ClosingIsLeftOutOnlyWhenItAloneMakesASharpCorner) {
         ResetProgram();
         session.store.active = DrawingId::kSecond;  // no comment line
         Load(2, c.drawing);
-        Shown(session, WriteDat(session, Path("c.dat"), WindowAsk(session)));
+        ShowOutcome(session, WriteDat(session, Path("c.dat"), WindowAsk(session)));
         const std::size_t n = c.drawing.size();
         EXPECT_EQ(PointsOf(2).size(), c.closed ? n + 1 : n) << c.what;
         std::vector<std::string> lines;
@@ -199,7 +199,7 @@ TEST_F(DatWriteTest, AirfoilsAreWrittenInSeligOrder) {
         ResetProgram();
         session.store.active = DrawingId::kSecond;  // no comment line
         Load(2, c.drawing);
-        Shown(session, WriteDat(session, Path("a.dat"), WindowAsk(session)));
+        ShowOutcome(session, WriteDat(session, Path("a.dat"), WindowAsk(session)));
         EXPECT_EQ(PointsOf(2), c.written) << c.what;
         std::string expected;
         for (const ModelPoint& p : c.written) {
@@ -245,7 +245,7 @@ TEST_F(DatWriteTest, FormersAreWrittenAsTheyAlwaysWere) {
                                            [](ModelPoint a, ModelPoint b) { return a.x < b.x; });
         std::rotate(expected.begin(), lead, expected.end());
         if (expected.back() != expected.front()) expected.push_back(expected.front());
-        Shown(session, WriteDat(session, Path("f.dat"), WindowAsk(session)));
+        ShowOutcome(session, WriteDat(session, Path("f.dat"), WindowAsk(session)));
         EXPECT_EQ(PointsOf(2), expected) << ::testing::PrintToString(drawing);
     }
 }
@@ -271,8 +271,8 @@ TEST_F(DatWriteTest, ProfileFilesComeOutInSeligOrder) {
     for (const Case& c : cases) {
         std::filesystem::copy_file(folder + c.file, Path("in.dat"),
                                    std::filesystem::copy_options::overwrite_existing);
-        Shown(session, ReadDat(session, Path("in.dat"), 1266));
-        Shown(session, WriteDat(session, Path("out.dat"), WindowAsk(session)));
+        ShowOutcome(session, ReadDat(session, Path("in.dat"), 1266));
+        ShowOutcome(session, WriteDat(session, Path("out.dat"), WindowAsk(session)));
         std::vector<std::string> lines;
         std::istringstream text(Read("out.DAT"));
         for (std::string line; std::getline(text, line);) lines.push_back(line);
@@ -289,9 +289,9 @@ TEST_F(DatWriteTest, WngProfilesComeOutCounterClockwise) {
     for (const char* file : {"NACA0012.WNG", "HANDMADE.WNG"}) {
         std::filesystem::copy_file(folder + file, Path("in.WNG"),
                                    std::filesystem::copy_options::overwrite_existing);
-        Shown(session, ReadWng(session, Path("in.WNG"), 1266));
+        ShowOutcome(session, ReadWng(session, Path("in.WNG"), 1266));
         const std::string copy = Read("in.DAT");
-        Shown(session, WriteDat(session, Path("out.dat"), WindowAsk(session)));
+        ShowOutcome(session, WriteDat(session, Path("out.dat"), WindowAsk(session)));
         EXPECT_EQ(Read("in.DAT"), copy) << "the side copy mirrors its source";
         std::vector<std::pair<double, double>> points;
         std::istringstream text(Read("out.DAT"));
@@ -322,7 +322,7 @@ TEST_F(DatWriteTest, NamesTheFileByTheFirstDot) {
     };
     Load(1, {{0, 0}, {100, 0}});
     for (const Case& c : cases) {
-        Shown(session, WriteDat(session, Path(c.chosen), WindowAsk(session)));
+        ShowOutcome(session, WriteDat(session, Path(c.chosen), WindowAsk(session)));
         EXPECT_TRUE(Exists(c.written)) << c.chosen;
     }
     EXPECT_FALSE(Exists("profiles.old/naca.dat"));
@@ -330,21 +330,21 @@ TEST_F(DatWriteTest, NamesTheFileByTheFirstDot) {
 }
 
 TEST_F(DatWriteTest, DegenerateDrawings) {
-    Shown(session, WriteDat(session, Path("empty.dat"), WindowAsk(session)));
+    ShowOutcome(session, WriteDat(session, Path("empty.dat"), WindowAsk(session)));
     EXPECT_FALSE(Exists("empty.DAT")) << "an empty drawing writes nothing";
     EXPECT_TRUE(scripted::Platform().messageBoxes.empty());
 
     // Every x equal: no chord to normalise by, so no point lines (and no division by 0).
     SetDatComment(session, "vertical");
     Load(1, {{500, 0}, {500, 900}});
-    Shown(session, WriteDat(session, Path("flat.dat"), WindowAsk(session)));
+    ShowOutcome(session, WriteDat(session, Path("flat.dat"), WindowAsk(session)));
     EXPECT_EQ(Read("flat.DAT"), "vertical\n");
 
     // A full open drawing has no room for the closing point: the file is closed all the same.
     Points full;
     for (int k = 0; k < kMaxPoints; ++k) full.push_back({k, 1 + k / 1000});
     Load(1, full);
-    Shown(session, WriteDat(session, Path("full.dat"), WindowAsk(session)));
+    ShowOutcome(session, WriteDat(session, Path("full.dat"), WindowAsk(session)));
     EXPECT_EQ(DrawingNumber(session.store, 1).count, kMaxPoints);
     std::string text = Read("full.DAT");
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1 + kMaxPoints + 1);
@@ -353,7 +353,7 @@ TEST_F(DatWriteTest, DegenerateDrawings) {
     // A zigzag has sharp corners everywhere: it is closed as it always was.
     for (int k = 0; k < kMaxPoints; ++k) full[k] = {k, k % 7 + 1};
     Load(1, full);
-    Shown(session, WriteDat(session, Path("zigzag.dat"), WindowAsk(session)));
+    ShowOutcome(session, WriteDat(session, Path("zigzag.dat"), WindowAsk(session)));
     EXPECT_EQ(DrawingNumber(session.store, 1).count, kMaxPoints);
     text = Read("zigzag.DAT");
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1 + kMaxPoints + 1);
@@ -363,14 +363,14 @@ TEST_F(DatWriteTest, DegenerateDrawings) {
 TEST_F(DatWriteTest, FailuresAreReportedAndTheDrawingStays) {
     Load(1, {{0, 0}, {100, 0}, {50, 50}});
     MakeFolder("taken.DAT");
-    Shown(session, WriteDat(session, Path("taken.dat"), WindowAsk(session)));
+    ShowOutcome(session, WriteDat(session, Path("taken.dat"), WindowAsk(session)));
     EXPECT_EQ(scripted::LastMessageBox().body, "Creation failed : " + Path("taken.DAT"));
     EXPECT_EQ(scripted::LastMessageBox().style & platform::kMbIconExclamation,
               platform::kMbIconExclamation);
 
     SetLanguage(session, Language::kFrench);
     FillDisk();
-    Shown(session, WriteDat(session, Path("full.dat"), WindowAsk(session)));
+    ShowOutcome(session, WriteDat(session, Path("full.dat"), WindowAsk(session)));
     EXPECT_EQ(scripted::LastMessageBox().body, "Impossible d'écrire : " + Path("full.DAT"));
     EXPECT_EQ(PointsOf(1), (Points{{100, 0}, {50, 50}, {0, 0}, {100, 0}}))
         << "rotated and closed, not lost";
@@ -435,7 +435,7 @@ TEST_F(DatReadTest, ReadsTheActiveDrawingAndTheComment) {
     Load(1, {{7, 7}});
     Load(2, {{1, 1}, {2, 2}});
     Write("naca.dat", "1.0 0.05\n0.0 0.0\n");
-    Shown(session, ReadDat(session, Path("naca.dat"), 800));
+    ShowOutcome(session, ReadDat(session, Path("naca.dat"), 800));
     EXPECT_EQ(PointsOf(2), (Points{{791000, 39550}, {0, 0}})) << "naca.DAT asked, naca.dat found";
     EXPECT_EQ(PointsOf(1), (Points{{7, 7}}));
     EXPECT_EQ(session.doc.datComment, "") << "emptied when reading starts";
@@ -446,7 +446,7 @@ TEST_F(DatReadTest, MissingFileChangesNothing) {
     Load(1, {{1, 2}});
     SetDatComment(session, "kept");
     // Deleted between the dialog and the read.
-    Shown(session, ReadDat(session, Path("vanished.dat"), 800));
+    ShowOutcome(session, ReadDat(session, Path("vanished.dat"), 800));
     EXPECT_EQ(PointsOf(1), (Points{{1, 2}}));
     EXPECT_EQ(session.doc.datComment, "kept");
     EXPECT_TRUE(scripted::Platform().messageBoxes.empty());
@@ -457,7 +457,7 @@ TEST_F(DatReadTest, PointLimitKeepsTheFirstPointsAndSaysSo) {
     for (int k = 0; k < kMaxPoints + 5; ++k) text += "0.001 0\n";
     Write("big.DAT", text);
     SetLanguage(session, Language::kEnglish);
-    Shown(session, ReadDat(session, Path("big.DAT"), 800));
+    ShowOutcome(session, ReadDat(session, Path("big.DAT"), 800));
     EXPECT_EQ(DrawingNumber(session.store, 1).count, kMaxPoints);
     ASSERT_EQ(scripted::Platform().messageBoxes.size(), 1u);
     EXPECT_EQ(scripted::LastMessageBox().body, "Pas plus de 6000 points");
@@ -476,19 +476,19 @@ TEST_F(DatReadTest, HostileFilesNeitherCrashNorHang) {
     } cases[] = {{"binary", binary}, {"NUL bytes", nuls}, {"10 MB line", longLine}};
     for (const Case& c : cases) {
         Write("hostile.DAT", c.text);
-        Shown(session, ReadDat(session, Path("hostile.DAT"), 800));
+        ShowOutcome(session, ReadDat(session, Path("hostile.DAT"), 800));
         const Drawing& d = DrawingNumber(session.store, 1);
         EXPECT_LE(d.count, kMaxPoints) << c.what;
         EXPECT_LE(session.doc.datComment.size(), 127u) << c.what;
     }
     // The NUL cuts its line to the single number 0.5: a text line, then one point.
     Write("nul.DAT", nuls);
-    Shown(session, ReadDat(session, Path("nul.DAT"), 1000));
+    ShowOutcome(session, ReadDat(session, Path("nul.DAT"), 1000));
     EXPECT_EQ(PointsOf(1), (Points{{247750, 247750}}));
     EXPECT_EQ(session.doc.datComment, "0.5");
     // The long line is 82 567 reads of digits, all above 2.0; the point after it is read.
     Write("long.DAT", longLine);
-    Shown(session, ReadDat(session, Path("long.DAT"), 1000));
+    ShowOutcome(session, ReadDat(session, Path("long.DAT"), 1000));
     EXPECT_EQ(PointsOf(1), (Points{{495500, 495500}}));
 }
 
@@ -502,7 +502,7 @@ TEST_F(DatReadTest, CommonAirfoilFiles) {
           "  0.00000  0.00000\n"
           "  0.50000 -0.05294\n"
           "  1.00000 -0.00126\n");
-    Shown(session, ReadDat(session, Path("n0012.dat"), 800));
+    ShowOutcome(session, ReadDat(session, Path("n0012.dat"), 800));
     EXPECT_EQ(session.doc.datComment, "NACA 0012 AIRFOILS");
     EXPECT_EQ(PointsOf(1),
               (Points{{791000, 996}, {395500, 41875}, {0, 0}, {395500, -41875}, {791000, -996}}));
@@ -517,7 +517,7 @@ TEST_F(DatReadTest, CommonAirfoilFiles) {
           "\n"
           " 0.000000  0.000000\n"
           " 1.000000 -0.001300\n");
-    Shown(session, ReadDat(session, Path("lednicer.dat"), 800));
+    ShowOutcome(session, ReadDat(session, Path("lednicer.dat"), 800));
     EXPECT_EQ(session.doc.datComment, "NACA 2412");
     EXPECT_EQ(DrawingNumber(session.store, 1).count, 5) << "the count line is skipped";
 }
@@ -526,10 +526,10 @@ TEST_F(DatReadTest, WriteThenReadGivesTheOutlineBack) {
     SetDatComment(session, "round trip");
     session.view.offsetX = 10;
     Load(1, {{791000, 0}, {395500, 40000}, {0, 0}, {395500, -30000}});
-    Shown(session, WriteDat(session, Path("trip.dat"), WindowAsk(session)));
+    ShowOutcome(session, WriteDat(session, Path("trip.dat"), WindowAsk(session)));
     const Points written = PointsOf(1);
     SetDatComment(session, "");
-    Shown(session, ReadDat(session, Path("trip.dat"), 800));
+    ShowOutcome(session, ReadDat(session, Path("trip.dat"), 800));
     EXPECT_EQ(session.doc.datComment, "round trip");
     const Points read = PointsOf(1);
     ASSERT_EQ(read.size(), written.size());
@@ -557,7 +557,7 @@ TEST_F(DatReadTest, XfoilLoadsTheWrittenFile) {
     }
     outline.pop_back();  // the writer closes the outline itself
     Load(1, outline);
-    Shown(session, WriteDat(session, Path("naca.dat"), WindowAsk(session)));
+    ShowOutcome(session, WriteDat(session, Path("naca.dat"), WindowAsk(session)));
     ASSERT_TRUE(Exists("naca.DAT"));
 
     const std::string command = "cd '" + folder_ +

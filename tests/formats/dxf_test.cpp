@@ -7,6 +7,7 @@
 
 #include "app/commands/cad_files.h"
 #include "app/session/frame.h"
+#include "app/session/messages.h"
 #include "app/session/preferences.h"
 #include "base/numeric.h"
 #include "formats/dxf_curves.h"
@@ -14,7 +15,6 @@
 #include "model/view_transform.h"
 #include "settings/setting_names.h"
 #include "settings/settings_store.h"
-#include "support/outcomes.h"
 
 namespace vf {
 namespace {
@@ -659,7 +659,7 @@ class DxfFileTest : public FileTest {
 TEST_F(DxfFileTest, ReadingFitsAndCentresTheActiveDrawingOnly) {
     Write("rib.dxf", Dxf(Join({Line(0, 0, 100, 0), Line(100, 0, 100, 20)})));
     Load(2, {{1, 2}});
-    Shown(session, ReadDxf(session, Path("rib.dxf")));
+    ShowOutcome(session, ReadDxf(session, Path("rib.dxf")));
     // Fitted with the origin offset of the moment (812 - 40 - 2 = 770 pixels for 100 units),
     // then centred: offsets 10 and half the height, the middle of y on the origin's line.
     EXPECT_EQ(PointsOf(1),
@@ -673,19 +673,19 @@ TEST_F(DxfFileTest, ReadingFitsAndCentresTheActiveDrawingOnly) {
 TEST_F(DxfFileTest, TheArcPrecisionIsReadAtEveryRead) {
     Write("arc.dxf", Dxf(Arc(10, 90, 270)));
     WriteSetting(settings::kArcPrecision, "1");
-    Shown(session, ReadDxf(session, Path("arc.DXF")));
+    ShowOutcome(session, ReadDxf(session, Path("arc.DXF")));
     EXPECT_EQ(PointsOf(1).size(), 24u);
     WriteSetting(settings::kArcPrecision, "5");
-    Shown(session, ReadDxf(session, Path("arc.dxf")));
+    ShowOutcome(session, ReadDxf(session, Path("arc.dxf")));
     EXPECT_EQ(PointsOf(1).size(), 104u);
 }
 
 TEST_F(DxfFileTest, FilesWithoutADrawingChangeNothing) {
     Load(1, {{5, 5}, {6, 6}});
-    Shown(session, ReadDxf(session, Path("missing.dxf")));  // silent
+    ShowOutcome(session, ReadDxf(session, Path("missing.dxf")));  // silent
     EXPECT_TRUE(scripted::Platform().messageBoxes.empty());
     Write("empty.dxf", Groups({{0, "SECTION"}, {2, "HEADER"}, {0, "ENDSEC"}}));
-    Shown(session, ReadDxf(session, Path("empty.dxf")));
+    ShowOutcome(session, ReadDxf(session, Path("empty.dxf")));
     EXPECT_EQ(scripted::LastMessageBox().body, "No drawing found in " + Path("empty.dxf"));
     EXPECT_EQ(PointsOf(1), (Points{{5, 5}, {6, 6}}));
     EXPECT_EQ(session.view.offsetX, 40);
@@ -696,7 +696,7 @@ TEST_F(DxfFileTest, ADrawingOfCurvesAloneIsRead) {
     Write("curves.dxf",
           Dxf(Join({FitSpline({{0, 0}, {50, 10}, {100, 0}}, std::nullopt, std::nullopt),
                     Ellipse({10, 0}, 0.5, 0, 1)})));
-    Shown(session, ReadDxf(session, Path("curves.dxf")));
+    ShowOutcome(session, ReadDxf(session, Path("curves.dxf")));
     EXPECT_TRUE(scripted::Platform().messageBoxes.empty());
     const Points points = PointsOf(1);
     ASSERT_GT(points.size(), 20u);
@@ -705,7 +705,7 @@ TEST_F(DxfFileTest, ADrawingOfCurvesAloneIsRead) {
 
 TEST_F(DxfFileTest, ADrawingOfOnePointStaysFinite) {
     Write("dot.dxf", Dxf({{0, "CIRCLE"}, {10, "1e30"}, {20, "-3"}, {40, "0"}}));
-    Shown(session, ReadDxf(session, Path("dot.dxf")));
+    ShowOutcome(session, ReadDxf(session, Path("dot.dxf")));
     const Points points = PointsOf(1);
     ASSERT_FALSE(points.empty());
     for (const ModelPoint& p : points) EXPECT_EQ(p, (ModelPoint{0, 0}));
@@ -719,23 +719,23 @@ TEST_F(DxfFileTest, OverTheLimitTheNoticeAndThe6000PointsRead) {
         lines.insert(lines.end(), line.begin(), line.end());
     }
     Write("many.dxf", Dxf(lines));
-    Shown(session, ReadDxf(session, Path("many.dxf")));
+    ShowOutcome(session, ReadDxf(session, Path("many.dxf")));
     EXPECT_EQ(PointsOf(1).size(), 6000u);
     EXPECT_EQ(scripted::LastMessageBox().body, "Pas plus de 6000 points");
 }
 
 TEST_F(DxfFileTest, WritingUsesTheDxfNameAndSkipsAnEmptyDrawing) {
-    EXPECT_TRUE(Shown(session, WriteDxf(session, Path("empty.dxf"), WindowAsk(session))));
+    EXPECT_TRUE(ShowOutcome(session, WriteDxf(session, Path("empty.dxf"), WindowAsk(session))));
     EXPECT_TRUE(Names().empty());
     Load(1, {{10000, 0}, {20000, 10000}});
-    EXPECT_TRUE(Shown(session, WriteDxf(session, Path("rib.v2.dxf"), WindowAsk(session))));
+    EXPECT_TRUE(ShowOutcome(session, WriteDxf(session, Path("rib.v2.dxf"), WindowAsk(session))));
     EXPECT_EQ(Names(), std::vector<std::string>{"rib.DXF"});
     EXPECT_NE(
         Read("rib.DXF").find("  10\n   1.000\n  20\n   0.000\n  11\n   2.000\n  21\n   1.000\n"),
         std::string::npos);
 
     MakeFolder("blocked.DXF");
-    EXPECT_FALSE(Shown(session, WriteDxf(session, Path("blocked.dxf"), WindowAsk(session))));
+    EXPECT_FALSE(ShowOutcome(session, WriteDxf(session, Path("blocked.dxf"), WindowAsk(session))));
     EXPECT_EQ(scripted::LastMessageBox().body, "Creation failed : " + Path("blocked.DXF"));
 }
 

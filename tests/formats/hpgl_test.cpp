@@ -5,10 +5,10 @@
 
 #include "app/commands/cad_files.h"
 #include "app/session/frame.h"
+#include "app/session/messages.h"
 #include "app/session/preferences.h"
 #include "formats/file_fixture.h"
 #include "model/view_transform.h"
-#include "support/outcomes.h"
 
 namespace vf {
 namespace {
@@ -160,7 +160,7 @@ class HpglFileTest : public FileTest {
 TEST_F(HpglFileTest, ReadingReplacesTheActiveDrawingWithoutCentring) {
     Write("wing.plt", "IN;\nPU0,0;\nPD1000,0;\nPD1000,500;\n");
     Load(2, {{1, 2}});
-    Shown(session, ReadHpgl(session, Path("wing.plt"), 810));
+    ShowOutcome(session, ReadHpgl(session, Path("wing.plt"), 810));
     EXPECT_EQ(PointsOf(1), (Points{{0, 0}, {650000, 0}, {650000, 325000}}));
     EXPECT_EQ(PointsOf(2), (Points{{1, 2}}));
     EXPECT_EQ(session.view.offsetY, 77);
@@ -176,11 +176,11 @@ TEST_F(HpglFileTest, AnInkscapePlotReadsAsItsCopyOfOneCommandALine) {
         text << in.rdbuf();
         Write(name, text.str());
     }
-    Shown(session, ReadHpgl(session, Path("inkscape_rib_lines.plt"), 810));
+    ShowOutcome(session, ReadHpgl(session, Path("inkscape_rib_lines.plt"), 810));
     const Points lines = PointsOf(1);
     ASSERT_EQ(lines.size(), 106u);
     Load(1, {{5, 5}});
-    Shown(session, ReadHpgl(session, Path("inkscape_rib.plt"), 810));
+    ShowOutcome(session, ReadHpgl(session, Path("inkscape_rib.plt"), 810));
     EXPECT_EQ(PointsOf(1), lines);
     EXPECT_TRUE(scripted::Platform().messageBoxes.empty());
 }
@@ -197,12 +197,12 @@ TEST_F(HpglFileTest, APlotThatCannotBeScaledSaysSoAndChangesNothing) {
     Load(1, {{5, 5}});
     for (const Case& c : cases) {
         Write("bad.PLT", c.text);
-        Shown(session, ReadHpgl(session, Path("bad.plt"), 810));
+        ShowOutcome(session, ReadHpgl(session, Path("bad.plt"), 810));
         EXPECT_EQ(scripted::LastMessageBox().body, c.message + Path("bad.plt"));
         EXPECT_EQ(PointsOf(1), (Points{{5, 5}}));
     }
     scripted::Platform().messageBoxes.clear();
-    Shown(session, ReadHpgl(session, Path("missing.plt"), 810));
+    ShowOutcome(session, ReadHpgl(session, Path("missing.plt"), 810));
     EXPECT_TRUE(scripted::Platform().messageBoxes.empty());
 }
 
@@ -211,7 +211,7 @@ TEST_F(HpglFileTest, OverTheLimitTheNoticeAndTheScaledPoints) {
     for (int k = 0; k < 10000; ++k)
         text += "PD" + std::to_string(k) + "," + std::to_string(k % 7) + ";\n";
     Write("big.plt", text);
-    Shown(session, ReadHpgl(session, Path("big.plt"), 810));
+    ShowOutcome(session, ReadHpgl(session, Path("big.plt"), 810));
     EXPECT_EQ(PointsOf(1).size(), 6000u);
     EXPECT_EQ(scripted::LastMessageBox().body, "Pas plus de 6000 points");
 }

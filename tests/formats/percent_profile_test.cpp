@@ -3,12 +3,12 @@
 #include "app/commands/file_readers.h"
 #include "app/session/document.h"
 #include "app/session/frame.h"
+#include "app/session/messages.h"
 #include "app/session/preferences.h"
 #include "formats/dat.h"
 #include "formats/file_fixture.h"
 #include "formats/text_file.h"
 #include "model/view_transform.h"
-#include "support/outcomes.h"
 
 namespace vf {
 namespace {
@@ -65,7 +65,7 @@ class PercentFileTest : public FileTest {
 TEST_F(PercentFileTest, KooWritesItsConversionAndCentres) {
     SetDatComment(session, "untouched");
     Write("e387.koo", "Eppler 387\n100 0\n50 6\n0 0\n50 -2\n100 0\n");
-    Shown(session, ReadPercentProfile(session, Path("e387.koo"), 800, FormatId::kKoo));
+    ShowOutcome(session, ReadPercentProfile(session, Path("e387.koo"), 800, FormatId::kKoo));
     // s = 791; centred: smallest x to 0, middle of y (-15820 ... 47460) to 0.
     EXPECT_EQ(
         PointsOf(1),
@@ -83,14 +83,14 @@ TEST_F(PercentFileTest, KooWritesItsConversionAndCentres) {
 TEST_F(PercentFileTest, VisuaeroDatIntoTheActiveDrawing) {
     session.store.active = DrawingId::kSecond;
     Write("WING.DAT", "Visuaero\n100,0\n0,0\n");
-    Shown(session, ReadPercentProfile(session, Path("WING.DAT"), 800, FormatId::kVisuaero));
+    ShowOutcome(session, ReadPercentProfile(session, Path("WING.DAT"), 800, FormatId::kVisuaero));
     EXPECT_EQ(PointsOf(2), (Points{{791000, 0}, {0, 0}}));
     EXPECT_EQ(Read("WINGC.DAT"), "1.00000 0.00000\n0.00000 0.00000\n");
 }
 
 TEST_F(PercentFileTest, FailuresAndLimits) {
     Load(1, {{5, 5}});
-    Shown(session, ReadPercentProfile(session, Path("missing.koo"), 800, FormatId::kKoo));
+    ShowOutcome(session, ReadPercentProfile(session, Path("missing.koo"), 800, FormatId::kKoo));
     EXPECT_EQ(PointsOf(1), (Points{{5, 5}})) << "a vanished file changes nothing";
     EXPECT_TRUE(scripted::Platform().messageBoxes.empty());
 
@@ -98,7 +98,7 @@ TEST_F(PercentFileTest, FailuresAndLimits) {
     std::string text = "100 0\n";
     for (int k = 0; k < kMaxPoints; ++k) text += "50 50\n";
     Write("big.KOO", text);
-    Shown(session, ReadPercentProfile(session, Path("big.KOO"), 800, FormatId::kKoo));
+    ShowOutcome(session, ReadPercentProfile(session, Path("big.KOO"), 800, FormatId::kKoo));
     EXPECT_EQ(DrawingNumber(session.store, 1).count, kMaxPoints);
     EXPECT_EQ(scripted::LastMessageBox().body, "Pas plus de 6000 points");
     EXPECT_FALSE(Exists("bigC.DAT"));
@@ -107,7 +107,7 @@ TEST_F(PercentFileTest, FailuresAndLimits) {
     // A conversion file that cannot be created: message 3, points kept, not centred.
     Write("e387.KOO", "100 0\n0 10\n");
     MakeFolder("e387C.DAT");
-    Shown(session, ReadPercentProfile(session, Path("e387.KOO"), 800, FormatId::kKoo));
+    ShowOutcome(session, ReadPercentProfile(session, Path("e387.KOO"), 800, FormatId::kKoo));
     EXPECT_EQ(scripted::LastMessageBox().body, "Write failed : " + Path("e387C.DAT"));
     EXPECT_EQ(PointsOf(1), (Points{{791000, 0}, {0, 79100}}));
 
@@ -117,7 +117,7 @@ TEST_F(PercentFileTest, FailuresAndLimits) {
     // centred as after a complete copy.
     Write("full.KOO", "100 0\n0 10\n");
     FillDisk();
-    Shown(session, ReadPercentProfile(session, Path("full.KOO"), 800, FormatId::kKoo));
+    ShowOutcome(session, ReadPercentProfile(session, Path("full.KOO"), 800, FormatId::kKoo));
     EXPECT_EQ(scripted::LastMessageBox().body, "Write failed : " + Path("fullC.DAT"));
     EXPECT_EQ(session.view.offsetY, 300);
     EXPECT_EQ(PointsOf(1), (Points{{791000, -39550}, {0, 39550}}));
@@ -148,7 +148,7 @@ TEST_F(PercentFileTest, TheConversionGoesNowhereButToAFileOfItsOwnFolder) {
     for (const std::string name : {"link", "pipe"}) {
         Load(1, {{5, 5}});
         Write(name + ".KOO", "100 0\n0 10\n");
-        Shown(session, ReadPercentProfile(session, Path(name + ".KOO"), 800, FormatId::kKoo));
+        ShowOutcome(session, ReadPercentProfile(session, Path(name + ".KOO"), 800, FormatId::kKoo));
         EXPECT_EQ(scripted::LastMessageBox().body, "Write failed : " + Path(name + "C.DAT"));
         EXPECT_EQ(PointsOf(1), (Points{{791000, 0}, {0, 79100}})) << name;
         EXPECT_EQ(session.view.offsetY, 77) << name << ": not centred, as for no copy at all";
@@ -160,7 +160,7 @@ TEST_F(PercentFileTest, TheConversionGoesNowhereButToAFileOfItsOwnFolder) {
     // A percent file named "koo": the copy stays in its folder.
     MakeFolder("profiles");
     Write("profiles/koo", "100 0\n0 10\n");
-    Shown(session, ReadPercentProfile(session, Path("profiles/koo"), 800, FormatId::kKoo));
+    ShowOutcome(session, ReadPercentProfile(session, Path("profiles/koo"), 800, FormatId::kKoo));
     EXPECT_EQ(Read("profiles/C.DAT"), "1.00000 0.00000\n0.00000 0.10000\n");
     EXPECT_FALSE(Exists("profilesC.DAT"));
 }
@@ -180,7 +180,7 @@ TEST_F(PercentFileTest, NoProfileSaysSoAndLeavesTheDrawingWithoutAConversion) {
         scripted::Platform().messageBoxes.clear();
         Load(1, {{5, 5}, {6, 6}});
         Write("none.koo", c.text);
-        Shown(session, ReadPercentProfile(session, Path("none.koo"), 800, FormatId::kKoo));
+        ShowOutcome(session, ReadPercentProfile(session, Path("none.koo"), 800, FormatId::kKoo));
         EXPECT_EQ(PointsOf(1), (Points{{5, 5}, {6, 6}})) << c.what;
         EXPECT_FALSE(Exists("noneC.DAT")) << c.what;
         EXPECT_EQ(session.view.offsetY, 77) << c.what << ": not centred";
@@ -193,7 +193,7 @@ TEST_F(PercentFileTest, NoProfileSaysSoAndLeavesTheDrawingWithoutAConversion) {
     // Visuaero files alike, in French.
     SetLanguage(session, Language::kFrench);
     Write("WING.DAT", "Visuaero\n50,0\n0,0\n");
-    Shown(session, ReadPercentProfile(session, Path("WING.DAT"), 800, FormatId::kVisuaero));
+    ShowOutcome(session, ReadPercentProfile(session, Path("WING.DAT"), 800, FormatId::kVisuaero));
     EXPECT_EQ(scripted::LastMessageBox().body, "Aucun profil trouvé dans " + Path("WING.DAT"));
     EXPECT_EQ(PointsOf(1), (Points{{5, 5}, {6, 6}}));
     EXPECT_FALSE(Exists("WINGC.DAT"));

@@ -5,10 +5,10 @@
 
 #include "app/commands/file_readers.h"
 #include "app/session/document.h"
+#include "app/session/messages.h"
 #include "formats/file_fixture.h"
 #include "formats/text_file.h"
 #include "model/view_transform.h"
-#include "support/outcomes.h"
 
 namespace vf {
 namespace {
@@ -27,7 +27,7 @@ TEST_F(ProjectFileTest, WritesKeywordLines) {
     session.view.offsetY = 250;
     SetPictureOffset(session, -3, 4);
     Load(1, {{0, 0}, {500000, -1}, {250000, 7}});
-    Shown(session, WriteProject(session, Path("TEMP0003.Dat")));
+    ShowOutcome(session, WriteProject(session, Path("TEMP0003.Dat")));
     EXPECT_EQ(Read("TEMP0003.VFM"),
               "OffsetZero 10 250 500000\n"
               "OffsetImage -3 4\n"
@@ -39,13 +39,13 @@ TEST_F(ProjectFileTest, WritesKeywordLines) {
     // The extent spans both drawings.
     Load(1, {{0, 0}, {500000, 0}});
     Load(2, {{-20000, 1}, {300000, 2}});
-    Shown(session, WriteProject(session, Path("both.vfm")));
+    ShowOutcome(session, WriteProject(session, Path("both.vfm")));
     EXPECT_TRUE(Read("both.VFM").starts_with("OffsetZero 10 250 520000\n"));
     EXPECT_TRUE(Read("both.VFM").ends_with("ECRAN2 -20000 1\nECRAN2 300000 2\n"));
 
     Load(1, {});
     Load(2, {});
-    Shown(session, WriteProject(session, Path("none.Dat")));
+    ShowOutcome(session, WriteProject(session, Path("none.Dat")));
     EXPECT_FALSE(Exists("none.VFM")) << "both drawings empty: no file";
     EXPECT_TRUE(scripted::Platform().messageBoxes.empty());
 }
@@ -146,7 +146,8 @@ TEST_F(ProjectFileTest, ReadReplacesBothDrawingsAndTheOffsetsItSets) {
     Load(1, {{1, 1}});
     Load(2, {{2, 2}});
     Write("work.vfm", "ECRAN2 5 6\n");
-    Shown(session, ReadProject(session, Path("work.vfm")));  // asks for work.VFM, finds work.vfm
+    ShowOutcome(session,
+                ReadProject(session, Path("work.vfm")));  // asks for work.VFM, finds work.vfm
     EXPECT_EQ(PointsOf(1), Points{});
     EXPECT_EQ(PointsOf(2), (Points{{5, 6}}));
     EXPECT_EQ(session.view.offsetX, 11);
@@ -154,7 +155,7 @@ TEST_F(ProjectFileTest, ReadReplacesBothDrawingsAndTheOffsetsItSets) {
     EXPECT_EQ(session.store.active, DrawingId::kSecond);
 
     Write("missing.bak", "ECRAN1 1 1\n");
-    Shown(session, ReadProject(session, Path("missing.bak")));  // missing.VFM does not exist
+    ShowOutcome(session, ReadProject(session, Path("missing.bak")));  // missing.VFM does not exist
     EXPECT_EQ(PointsOf(2), (Points{{5, 6}})) << "a file that cannot be opened changes nothing";
     EXPECT_TRUE(scripted::Platform().messageBoxes.empty());
 }
@@ -170,9 +171,9 @@ TEST_F(ProjectFileTest, RoundTripAndPointLimit) {
     }
     Load(1, first);
     Load(2, second);
-    Shown(session, WriteProject(session, Path("all.VFM")));
+    ShowOutcome(session, WriteProject(session, Path("all.VFM")));
     ResetProgram();
-    Shown(session, ReadProject(session, Path("all.VFM")));
+    ShowOutcome(session, ReadProject(session, Path("all.VFM")));
     EXPECT_EQ(PointsOf(1), first);
     EXPECT_EQ(PointsOf(2), second);
     EXPECT_EQ(session.view.offsetX, -40);
@@ -186,7 +187,7 @@ TEST_F(ProjectFileTest, RoundTripAndPointLimit) {
     for (int k = 0; k <= kMaxPoints; ++k) text += "ECRAN2 1 1\n";
     text += "ECRAN1 7 7\n";
     Write("over.VFM", text);
-    Shown(session, ReadProject(session, Path("over.VFM")));
+    ShowOutcome(session, ReadProject(session, Path("over.VFM")));
     EXPECT_EQ(DrawingNumber(session.store, 2).count, kMaxPoints);
     EXPECT_EQ(DrawingNumber(session.store, 1).count, 0) << "reading stopped before the ECRAN1 line";
     EXPECT_EQ(scripted::LastMessageBox().body, "Pas plus de 6000 points");
@@ -195,10 +196,10 @@ TEST_F(ProjectFileTest, RoundTripAndPointLimit) {
 TEST_F(ProjectFileTest, WriteFailuresAreReported) {
     Load(1, {{1, 1}});
     MakeFolder("busy.VFM");
-    Shown(session, WriteProject(session, Path("busy.Dat")));
+    ShowOutcome(session, WriteProject(session, Path("busy.Dat")));
     EXPECT_EQ(scripted::LastMessageBox().body, "Creation failed : " + Path("busy.VFM"));
     FillDisk();
-    Shown(session, WriteProject(session, Path("full.Dat")));
+    ShowOutcome(session, WriteProject(session, Path("full.Dat")));
     EXPECT_EQ(scripted::LastMessageBox().body, "Write failed : " + Path("full.VFM"));
     EXPECT_EQ(PointsOf(1), (Points{{1, 1}}));
 }

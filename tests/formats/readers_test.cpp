@@ -4,10 +4,10 @@
 
 #include "app/commands/file_readers.h"
 #include "app/session/frame.h"
+#include "app/session/messages.h"
 #include "app/session/preferences.h"
 #include "formats/file_fixture.h"
 #include "formats/text_file.h"
-#include "support/outcomes.h"
 
 namespace vf {
 namespace {
@@ -38,17 +38,17 @@ std::string VfmText(int points) {
 
 const Reader kReaders[] = {
     {"DAT", "dat", "DAT", DatText,
-     [](Session& s, const std::string& path) { Shown(s, ReadDat(s, path, 800)); }},
+     [](Session& s, const std::string& path) { ShowOutcome(s, ReadDat(s, path, 800)); }},
     {"KOO", "koo", "KOO", KooText,
      [](Session& s, const std::string& path) {
-         Shown(s, ReadPercentProfile(s, path, 800, FormatId::kKoo));
+         ShowOutcome(s, ReadPercentProfile(s, path, 800, FormatId::kKoo));
      }},
     {"Visuaero", "dat", "DAT", KooText,
      [](Session& s, const std::string& path) {
-         Shown(s, ReadPercentProfile(s, path, 800, FormatId::kVisuaero));
+         ShowOutcome(s, ReadPercentProfile(s, path, 800, FormatId::kVisuaero));
      }},
     {"VFM", "vfm", "VFM", VfmText,
-     [](Session& s, const std::string& path) { Shown(s, ReadProject(s, path)); }},
+     [](Session& s, const std::string& path) { ShowOutcome(s, ReadProject(s, path)); }},
 };
 
 class ReadersTest : public FileTest {

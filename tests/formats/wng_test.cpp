@@ -6,11 +6,11 @@
 
 #include "app/commands/cad_files.h"
 #include "app/session/frame.h"
+#include "app/session/messages.h"
 #include "app/session/preferences.h"
 #include "base/numeric.h"
 #include "formats/file_fixture.h"
 #include "model/view_transform.h"
-#include "support/outcomes.h"
 
 namespace vf {
 namespace {
@@ -169,7 +169,7 @@ TEST_F(WngFileTest, ReadingWritesTheDatCopyAndCentres) {
     Write("WING.WNG", std::string(kHeader) + "3\n0,0,0\n50,5,-3\n100,0,0\n" + kTrailer);
     Write("WING.DAT", "an older copy\n");
     Load(2, {{1, 2}});
-    Shown(session, ReadWng(session, Path("WING.wng"), 1009));
+    ShowOutcome(session, ReadWng(session, Path("WING.wng"), 1009));
     EXPECT_EQ(
         Read("WING.DAT"),
         "0.00000 0.00000\n0.50000 0.05000\n1.00000 0.00000\n0.50000 -0.03000\n0.00000 0.00000\n");
@@ -183,11 +183,11 @@ TEST_F(WngFileTest, ReadingWritesTheDatCopyAndCentres) {
 
 TEST_F(WngFileTest, BadTablesChangeWhatThePartSays) {
     Load(1, {{5, 5}});
-    Shown(session, ReadWng(session, Path("missing.wng"), 1009));
+    ShowOutcome(session, ReadWng(session, Path("missing.wng"), 1009));
     EXPECT_TRUE(scripted::Platform().messageBoxes.empty());
 
     Write("text.WNG", "no station here\n100\n");
-    Shown(session, ReadWng(session, Path("text.WNG"), 1009));
+    ShowOutcome(session, ReadWng(session, Path("text.WNG"), 1009));
     EXPECT_EQ(scripted::LastMessageBox().body, "No profile found in " + Path("text.WNG"));
     EXPECT_EQ(PointsOf(1), (Points{{5, 5}}));
     EXPECT_FALSE(Exists("text.DAT"));
@@ -195,7 +195,7 @@ TEST_F(WngFileTest, BadTablesChangeWhatThePartSays) {
     std::string big;
     for (int k = 0; k < 7000; ++k) big += std::to_string(k) + ", 1, -1\n";
     Write("big.WNG", big);
-    Shown(session, ReadWng(session, Path("big.WNG"), 1009));
+    ShowOutcome(session, ReadWng(session, Path("big.WNG"), 1009));
     EXPECT_EQ(scripted::LastMessageBox().body, "Pas plus de 6000 points");
     EXPECT_EQ(PointsOf(1).size(), 3000u);
     EXPECT_FALSE(Exists("big.DAT"));
@@ -203,12 +203,14 @@ TEST_F(WngFileTest, BadTablesChangeWhatThePartSays) {
 
 TEST_F(WngFileTest, WritingNamesTheFileAndReportsFailures) {
     Load(1, {{1000000, 0}, {0, 0}, {1000000, 0}});
-    EXPECT_TRUE(Shown(session, WriteWng(session, Path("root.wng"), 1009, WindowAsk(session))));
+    EXPECT_TRUE(
+        ShowOutcome(session, WriteWng(session, Path("root.wng"), 1009, WindowAsk(session))));
     EXPECT_EQ(Names(), std::vector<std::string>{"root.WNG"});
     EXPECT_EQ(Read("root.WNG").substr(0, 60),
               "Content-Type: application/octet-stream;\n    name=\"root.WNG\"\n");
     MakeFolder("blocked.WNG");
-    EXPECT_FALSE(Shown(session, WriteWng(session, Path("blocked.wng"), 1009, WindowAsk(session))));
+    EXPECT_FALSE(
+        ShowOutcome(session, WriteWng(session, Path("blocked.wng"), 1009, WindowAsk(session))));
     EXPECT_EQ(scripted::LastMessageBox().body, "Creation failed : " + Path("blocked.WNG"));
 }
 

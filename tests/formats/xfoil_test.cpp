@@ -11,8 +11,8 @@
 #include "app/commands/cad_files.h"
 #include "app/commands/file_readers.h"
 #include "app/session/document.h"
+#include "app/session/messages.h"
 #include "formats/file_fixture.h"
-#include "support/outcomes.h"
 
 namespace vf {
 namespace {
@@ -50,7 +50,7 @@ class XfoilTest : public FileTest {
 
     // Writes the active drawing as out.DAT and loads it in XFOIL.
     XfoilRun WriteAndLoad() {
-        EXPECT_TRUE(Shown(session, WriteDat(session, Path("out.dat"), WindowAsk(session))));
+        EXPECT_TRUE(ShowOutcome(session, WriteDat(session, Path("out.dat"), WindowAsk(session))));
         return LoadInXfoil("out.DAT");
     }
 
@@ -150,7 +150,7 @@ TEST_F(XfoilTest, ReadAirfoilFiles) {
     };
     for (const Case& c : cases) {
         Write("in.dat", c.text);
-        Shown(session, ReadDat(session, Path("in.dat"), 800));
+        ShowOutcome(session, ReadDat(session, Path("in.dat"), 800));
         ExpectLoads(c.what, c.points, c.trailingEdge);
     }
 }
@@ -223,7 +223,7 @@ TEST_F(XfoilTest, ProfileFilesLoadAfterAReadAndAWrite) {
         std::filesystem::copy_file(kAirfoils + c.file, Path("in.dat"),
                                    std::filesystem::copy_options::overwrite_existing);
         EXPECT_EQ(!LoadInXfoil("in.dat").Crashed(), c.loadsAsItIs) << c.file << " as it is";
-        Shown(session, ReadDat(session, Path("in.dat"), 1266));
+        ShowOutcome(session, ReadDat(session, Path("in.dat"), 1266));
         ExpectLoaded(c.file, WriteAndLoad(), c.points, c.trailingEdge);
     }
 }
@@ -237,7 +237,7 @@ TEST_F(XfoilTest, WngProfiles) {
     for (const Case& c : cases) {
         std::filesystem::copy_file(kAirfoils + c.file, Path("in.WNG"),
                                    std::filesystem::copy_options::overwrite_existing);
-        Shown(session, ReadWng(session, Path("in.WNG"), 1266));
+        ShowOutcome(session, ReadWng(session, Path("in.WNG"), 1266));
         ExpectLoads(c.file, c.points, "trailing edge");
     }
 }

@@ -6,10 +6,10 @@
 #include "app/commands/editing.h"
 #include "app/commands/journal.h"
 #include "app/session/frame.h"
+#include "app/session/messages.h"
 #include "model/view_transform.h"
 #include "support/drawing_points.h"
 #include "support/nearest_reference.h"
-#include "support/outcomes.h"
 #include "support/scripted_platform.h"
 
 namespace vf {
@@ -115,32 +115,32 @@ TEST_F(DrawingStoreTest, IntermediatePoint) {
 TEST_F(DrawingStoreTest, InsertAndDelete) {
     Load({{1, 1}, {2, 2}});
     session.store.currentPoint = 1;
-    ASSERT_TRUE(Shown(session, InsertPointAfter(session, -1, 9, 9)));
+    ASSERT_TRUE(ShowOutcome(session, InsertPointAfter(session, -1, 9, 9)));
     EXPECT_EQ(Points(), (std::vector<ModelPoint>{{9, 9}, {1, 1}, {2, 2}}));
     EXPECT_EQ(session.store.currentPoint, -1);
 
-    ASSERT_TRUE(Shown(session, InsertPointAfter(session, 1, 5, 5)));
+    ASSERT_TRUE(ShowOutcome(session, InsertPointAfter(session, 1, 5, 5)));
     EXPECT_EQ(Points(), (std::vector<ModelPoint>{{9, 9}, {1, 1}, {5, 5}, {2, 2}}));
     EXPECT_EQ(session.store.currentPoint, 1);
 
     // A stale anchor past the end appends instead of writing beyond the count.
-    ASSERT_TRUE(Shown(session, InsertPointAfter(session, 57, 6, 6)));
+    ASSERT_TRUE(ShowOutcome(session, InsertPointAfter(session, 57, 6, 6)));
     EXPECT_EQ(Points().back(), (ModelPoint{6, 6}));
     EXPECT_EQ(session.store.currentPoint, 3);
 
     const int snapshots = session.journal.counter;
-    Shown(session, DeletePoint(session, 4));
+    ShowOutcome(session, DeletePoint(session, 4));
     EXPECT_EQ(Points(), (std::vector<ModelPoint>{{9, 9}, {1, 1}, {5, 5}, {2, 2}}));
-    Shown(session, DeletePoint(session, 0));
+    ShowOutcome(session, DeletePoint(session, 0));
     EXPECT_EQ(Points(), (std::vector<ModelPoint>{{1, 1}, {5, 5}, {2, 2}}));
     EXPECT_EQ(session.journal.counter, snapshots + 2) << "deleting is journaled, inserting is not";
 }
 
 TEST_F(DrawingStoreTest, FullDrawingRefusesMorePoints) {
     ActiveDrawing(session.store).count = kMaxPoints;
-    Shown(session, AddClickedPoint(session, 5, 5));
+    ShowOutcome(session, AddClickedPoint(session, 5, 5));
     EXPECT_EQ(ActiveDrawing(session.store).count, kMaxPoints);
-    EXPECT_FALSE(Shown(session, InsertPointAfter(session, 3, 5, 5)));
+    EXPECT_FALSE(ShowOutcome(session, InsertPointAfter(session, 3, 5, 5)));
     EXPECT_EQ(ActiveDrawing(session.store).count, kMaxPoints);
     ASSERT_EQ(scripted::Platform().messageBoxes.size(), 2u);
     EXPECT_EQ(scripted::LastMessageBox().body, "Pas plus de 6000 points");
@@ -148,9 +148,9 @@ TEST_F(DrawingStoreTest, FullDrawingRefusesMorePoints) {
 }
 
 TEST_F(DrawingStoreTest, AddClickedPoint) {
-    Shown(session, AddClickedPoint(session, -1, 0));
+    ShowOutcome(session, AddClickedPoint(session, -1, 0));
     EXPECT_EQ(ActiveDrawing(session.store).count, 0) << "left of the origin";
-    Shown(session, AddClickedPoint(session, 0, 7));
+    ShowOutcome(session, AddClickedPoint(session, 0, 7));
     EXPECT_EQ(Points(), (std::vector<ModelPoint>{{0, 7}}));
     EXPECT_EQ(session.store.currentPoint, 0);
     EXPECT_EQ(session.journal.counter, 1);
@@ -158,26 +158,26 @@ TEST_F(DrawingStoreTest, AddClickedPoint) {
 
 TEST_F(DrawingStoreTest, MirrorDuplicate) {
     Load({{0, 0}, {100, 50}, {200, 0}});
-    Shown(session, MirrorDuplicate(session, 10));
+    ShowOutcome(session, MirrorDuplicate(session, 10));
     EXPECT_EQ(Points(), (std::vector<ModelPoint>{
                             {0, 5}, {100, 55}, {200, 5}, {200, -5}, {100, -55}, {0, -5}}));
 
     // A gap beyond the 32-bit product of the highest y and the percentage.
     Load({{0, 0}, {100, 1000000}});
-    Shown(session, MirrorDuplicate(session, 3000));
+    ShowOutcome(session, MirrorDuplicate(session, 3000));
     EXPECT_EQ(Points(), (std::vector<ModelPoint>{
                             {0, 30000000}, {100, 31000000}, {100, -31000000}, {0, -30000000}}));
 
     // More than half the capacity: refused, the drawing unchanged.
     ActiveDrawing(session.store).count = 3001;
-    Shown(session, MirrorDuplicate(session, 0));
+    ShowOutcome(session, MirrorDuplicate(session, 0));
     EXPECT_EQ(ActiveDrawing(session.store).count, 3001);
     EXPECT_EQ(scripted::LastMessageBox().body, "Pas plus de 6000 points");
 }
 
 TEST_F(DrawingStoreTest, MirrorHorizontallyAndTranslate) {
     Load({{1, 2}, {3, -4}});
-    Shown(session, MirrorHorizontally(session));
+    ShowOutcome(session, MirrorHorizontally(session));
     TranslateDrawing(session, 10, -10);
     EXPECT_EQ(Points(), (std::vector<ModelPoint>{{11, -12}, {13, -6}}));
 }
@@ -276,9 +276,9 @@ TEST(DrawingIndexContract, OutOfRangeIndicesAreRefusedAndNothingIsWrittenPast) {
 TEST_F(DrawingStoreTest, EditsOutsideTheDrawingJournalNothing) {
     Load({{1, 1}, {2, 2}, {3, 3}});
     const int snapshots = session.journal.counter;
-    Shown(session, DeletePoint(session, 5));  // once a memmove of a negative size
-    Shown(session, SetPoint(session, 3, 9, 9));
-    Shown(session, SetPoint(session, -1, 9, 9));
+    ShowOutcome(session, DeletePoint(session, 5));  // once a memmove of a negative size
+    ShowOutcome(session, SetPoint(session, 3, 9, 9));
+    ShowOutcome(session, SetPoint(session, -1, 9, 9));
     EXPECT_EQ(Points(), (std::vector<ModelPoint>{{1, 1}, {2, 2}, {3, 3}}));
     EXPECT_EQ(session.journal.counter, snapshots);
     EXPECT_FALSE(IntermediatePoint(session, 3));

@@ -12,7 +12,7 @@
 
 namespace {
 
-QImage Shown(const QIcon& icon, QIcon::Mode mode) {
+QImage ShowOutcome(const QIcon& icon, QIcon::Mode mode) {
     return icon.pixmap(QSize(20, 20), mode).toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
@@ -29,7 +29,7 @@ TEST(IconsTest, PicturesReadAheadWhileTheToolbarAsksAreThoseOfTheFiles) {
             ASSERT_FALSE(icon.isNull());
             EXPECT_EQ(icon.availableSizes(), file.availableSizes());
             for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
-                EXPECT_EQ(Shown(icon, mode), Shown(file, mode));
+                EXPECT_EQ(ShowOutcome(icon, mode), ShowOutcome(file, mode));
             }
         }
         if (pass == 0) ahead.join();

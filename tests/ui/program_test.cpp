@@ -15,6 +15,7 @@
 #include "app/session/document.h"
 #include "app/session/frame.h"
 #include "app/session/interaction.h"
+#include "app/session/messages.h"
 #include "app/session/view_toggles.h"
 #include "platform/qt/bars.h"
 #include "platform/qt/icons.h"
@@ -22,7 +23,6 @@
 #include "render/surface.h"
 #include "resources/command_ids.h"
 #include "resources/toolbar.h"
-#include "support/outcomes.h"
 #include "ui/ui_support.h"
 
 namespace {
@@ -221,8 +221,8 @@ TEST_F(ProgramTest, RedoEntryShowsItsTooltipAndItsStatusText) {
     EXPECT_EQ(tooltipAt(undo), "");
     file->close();
 
-    vf::Shown(session, vf::AddClickedPoint(session, 5000, -5000));
-    vf::Shown(session, vf::AddClickedPoint(session, 9000, -5000));
+    vf::ShowOutcome(session, vf::AddClickedPoint(session, 5000, -5000));
+    vf::ShowOutcome(session, vf::AddClickedPoint(session, 9000, -5000));
     vf::OnCommand(session, cmd::kUndo);
     ASSERT_TRUE(redo->isEnabled());
     ASSERT_TRUE(open());

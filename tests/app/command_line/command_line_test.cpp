@@ -21,7 +21,6 @@
 #include "render/surface.h"
 #include "resources/command_ids.h"
 #include "resources/vrml_dialog.h"
-#include "support/outcomes.h"
 #include "support/ppm_picture.h"
 #include "support/vrml_models.h"
 #include "version.h"
@@ -92,7 +91,7 @@ class CommandLineTest : public ShellTest {
     void SaveInWindow(const std::string& path) {
         const std::string extension = path.substr(path.rfind('.') + 1);
         if (extension == "vfm") {
-            Shown(session, WriteProject(session, path));
+            ShowOutcome(session, WriteProject(session, path));
             return;
         }
         const int command = extension == "dat"   ? cmd::kGenerateDat
@@ -110,10 +109,10 @@ class CommandLineTest : public ShellTest {
     void MakeWindowFiles() {
         const std::string dat = Put("source.dat", kDat);
         OpenInWindow(cmd::kOpenDat, dat);
-        ASSERT_TRUE(Shown(session, WriteWng(session, folder_ + "/table.wng",
-                                            session.frame.clientWidth, WindowAsk(session))));
+        ASSERT_TRUE(ShowOutcome(session, WriteWng(session, folder_ + "/table.wng",
+                                                  session.frame.clientWidth, WindowAsk(session))));
         GivePoints(2, {{0, 0}, {5000, 3000}, {9000, -2000}});
-        Shown(session, WriteProject(session, folder_ + "/both.vfm"));
+        ShowOutcome(session, WriteProject(session, folder_ + "/both.vfm"));
         Restart();
     }
 };
@@ -481,7 +480,7 @@ TEST_F(CommandLineTest, InfoGivesBoundsClosureAndLargestX) {
                         "largest x: point 0 (1000000, 0)\n");
     GivePoints(1, {{0, 0}, {4000, 2000}});
     GivePoints(2, {{1000, 0}, {3000, 1000}, {2000, -1000}, {1000, 0}});
-    Shown(session, WriteProject(session, folder_ + "/two.vfm"));
+    ShowOutcome(session, WriteProject(session, folder_ + "/two.vfm"));
     const std::string vfm = folder_ + "/two.VFM";
     ASSERT_EQ(Run({"info", vfm}), kExitDone) << err_;
     EXPECT_EQ(out_, vfm +

@@ -14,6 +14,7 @@
 #include "app/commands/file_readers.h"
 #include "app/commands/journal.h"
 #include "app/session/document.h"
+#include "app/session/messages.h"
 #include "app/shell_fixture.h"
 #include "app/window/commands.h"
 #include "app/window/main_window.h"
@@ -21,7 +22,6 @@
 #include "model/view_transform.h"
 #include "resources/command_ids.h"
 #include "settings/settings_store.h"
-#include "support/outcomes.h"
 #include "support/outline_pictures.h"
 
 namespace vf {
@@ -160,7 +160,8 @@ TEST_F(AccurateTracingCommandTest, XfoilLoadsAndPanelsTheDatOfEachTracedAirfoil)
         SCOPED_TRACE(digits);
         ShowAirfoil(digits);
         OnCommand(session, cmd::kAccurateTracing);
-        ASSERT_TRUE(Shown(session, WriteDat(session, folder + "/trace.dat", WindowAsk(session))));
+        ASSERT_TRUE(
+            ShowOutcome(session, WriteDat(session, folder + "/trace.dat", WindowAsk(session))));
         const std::string command =
             "cd '" + folder +
             "' && printf 'PLOP\\nG\\n\\nLOAD trace.DAT\\n\\nPANE\\n\\nQUIT\\n'"

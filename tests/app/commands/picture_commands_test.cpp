@@ -1,13 +1,13 @@
 #include "app/commands/editing.h"
 #include "app/commands/journal.h"
 #include "app/session/document.h"
+#include "app/session/messages.h"
 #include "app/session/preferences.h"
 #include "app/session/view_toggles.h"
 #include "app/shell_fixture.h"
 #include "model/picture.h"
 #include "render/surface.h"
 #include "resources/command_ids.h"
-#include "support/outcomes.h"
 #include "support/ppm_picture.h"
 
 namespace vf {
@@ -90,12 +90,12 @@ TEST_F(PictureCommandsTest, OpenedPictureEmptiesTheActiveDrawingOnly) {
 TEST_F(PictureCommandsTest, OpenedPictureIsAnUndoStepAtTheOriginItPins) {
     GivePoints(1, {{1000, 0}});
     session.store.active = DrawingId::kSecond;
-    Shown(session, AddClickedPoint(session, 5000, -5000));
+    ShowOutcome(session, AddClickedPoint(session, 5000, -5000));
     p.fileAnswers.push_back(PicturePath(30, 20));
     OnCommand(session, cmd::kOpenPicture);
     ASSERT_EQ(DrawingNumber(session.store, 2).count, 0);
     session.view.offsetX = 250;  // a scroll that the next display undoes
-    Shown(session, AddClickedPoint(session, 3000, -3000));
+    ShowOutcome(session, AddClickedPoint(session, 3000, -3000));
     Undo(session);
     EXPECT_EQ(DrawingNumber(session.store, 2).count, 0);
     EXPECT_EQ(DrawingNumber(session.store, 1).count, 1);

@@ -9,13 +9,13 @@
 #include "app/commands/editing.h"
 #include "app/commands/journal.h"
 #include "app/session/document.h"
+#include "app/session/messages.h"
 #include "app/session/preferences.h"
 #include "model/drawing_store.h"
 #include "resources/command_ids.h"
 #include "resources/deformations_dialog.h"
 #include "settings/settings_store.h"
 #include "support/drawing_points.h"
-#include "support/outcomes.h"
 #include "support/scripted_platform.h"
 
 namespace vf {
@@ -177,7 +177,7 @@ const Points kCouple = {{100000, 100000},  {30000, 70000},   {0, 0},      {30000
 
 TEST_F(DeformationsDialogTest, HalfCouplesAreGeneratedAndUndoneStepByStep) {
     scripted::Platform().toolbarCreated = true;
-    for (const ModelPoint& p : kCouple) Shown(session, AppendPoint(session, p.x, p.y));
+    for (const ModelPoint& p : kCouple) ShowOutcome(session, AppendPoint(session, p.x, p.y));
     const int before = session.journal.counter;
     session.store.active = DrawingId::kSecond;
     Run([](scripted::ScriptedDialog& d) {
@@ -213,7 +213,7 @@ TEST_F(DeformationsDialogTest, ARefusedGenerationChangesNothingAndKeepsTheDialog
 
 TEST_F(DeformationsDialogTest, MirroredDuplicationIsUndone) {
     for (const ModelPoint& p : Points{{0, 0}, {1000, 200}, {2000, 0}})
-        Shown(session, AppendPoint(session, p.x, p.y));
+        ShowOutcome(session, AppendPoint(session, p.x, p.y));
     Run([this](scripted::ScriptedDialog& d) {
         d.Click(res::kMirrorDuplicate);
         EXPECT_EQ(ActiveDrawing(session.store).count, 6);

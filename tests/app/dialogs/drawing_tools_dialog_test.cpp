@@ -8,13 +8,13 @@
 
 #include "app/commands/journal.h"
 #include "app/session/document.h"
+#include "app/session/messages.h"
 #include "app/session/preferences.h"
 #include "app/window/main_window.h"
 #include "model/drawing_store.h"
 #include "resources/command_ids.h"
 #include "resources/drawing_tools_dialog.h"
 #include "support/drawing_points.h"
-#include "support/outcomes.h"
 #include "support/scripted_platform.h"
 
 namespace vf {
@@ -85,7 +85,7 @@ TEST_F(DrawingToolsTest, SegmentsChainFromTheCurrentPointAndShowAtOnce) {
 TEST_F(DrawingToolsTest, OneUndoTakesBackEverythingAddedBeforeOk) {
     Give({{0, 0}}, 0);
     // The state the dialog opens on, as the click that made it left it.
-    Shown(session, TakeSnapshot(session));
+    ShowOutcome(session, TakeSnapshot(session));
     Run([](ScriptedDialog& d) {
         Segment(d, "10", "0");
         Segment(d, "10", "90");

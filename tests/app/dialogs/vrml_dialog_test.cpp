@@ -13,6 +13,7 @@
 #include "app/commands/journal.h"
 #include "app/session/document.h"
 #include "app/session/frame.h"
+#include "app/session/messages.h"
 #include "app/session/preferences.h"
 #include "app/window/main_window.h"
 #include "formats/file_fixture.h"
@@ -21,7 +22,6 @@
 #include "render/surface.h"
 #include "resources/command_ids.h"
 #include "resources/vrml_dialog.h"
-#include "support/outcomes.h"
 #include "support/vrml_models.h"
 
 namespace vf {
@@ -215,7 +215,7 @@ TEST_F(VrmlDialogTest, GeneratedCoupleIsAnUndoStep) {
     });
     const Points couple = DrawingOne();
     ASSERT_EQ(couple.size(), 5u);
-    Shown(session, DeletePoint(session, 2));
+    ShowOutcome(session, DeletePoint(session, 2));
     Undo(session);
     EXPECT_EQ(DrawingOne(), couple);
 }

@@ -12,6 +12,7 @@
 #include "app/commands/view_commands.h"
 #include "app/session/document.h"
 #include "app/session/frame.h"
+#include "app/session/messages.h"
 #include "app/session/preferences.h"
 #include "app/window/main_window.h"
 #include "formats/dat.h"
@@ -19,7 +20,6 @@
 #include "model/drawing_store.h"
 #include "model/view_transform.h"
 #include "resources/command_ids.h"
-#include "support/outcomes.h"
 
 namespace vf {
 namespace {
@@ -37,7 +37,7 @@ class JournalTest : public FileTest {
         for (std::string line; std::getline(in, line);) count += line.starts_with("ECRAN1 ");
         return count;
     }
-    void Click(int k) { Shown(session, AddClickedPoint(session, 1000 * k, 500 * k)); }
+    void Click(int k) { ShowOutcome(session, AddClickedPoint(session, 1000 * k, 500 * k)); }
     int Count() const { return DrawingNumber(session.store, 1).count; }
     bool RedoGreyed() const { return scripted::Platform().menuItems[cmd::kRedo].greyed; }
 };
@@ -136,7 +136,7 @@ TEST_F(JournalTest, RedoWalksForwardThroughWhatWasUndoneUntilANewEdit) {
 // one move that changes nothing.
 TEST_F(JournalTest, RedoPassesNumbersWithoutAStepAsUndoDoes) {
     Click(1);
-    Shown(session, DeletePoint(session, 0));
+    ShowOutcome(session, DeletePoint(session, 0));
     Click(2);
     Undo(session);
     EXPECT_EQ(PointsOf(1), (Points{{2000, 1000}}));
@@ -187,7 +187,7 @@ TEST_F(JournalTest, UndoWithoutAnEarlierSnapshotChangesNothing) {
 
 TEST_F(JournalTest, DeletingTheOnlyPointWritesNoSnapshotButCounts) {
     Click(1);
-    Shown(session, DeletePoint(session, 0));
+    ShowOutcome(session, DeletePoint(session, 0));
     EXPECT_EQ(session.journal.counter, 2);
     EXPECT_FALSE(SnapshotExists(1));
     Undo(session);
@@ -215,7 +215,7 @@ TEST_F(JournalTest, UndoAfterAFileBringsBackTheFileAndUndoesWhatWasNotJournaled)
 
     Redo(session);
     TranslateDrawing(session, 10, 10);
-    Shown(session, SetPoint(session, 0, 5, 5));
+    ShowOutcome(session, SetPoint(session, 0, 5, 5));
     Undo(session);
     EXPECT_EQ(PointsOf(1), file) << "the translation is undone too";
 }

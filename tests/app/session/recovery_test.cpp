@@ -11,13 +11,13 @@
 #include "app/commands/editing.h"
 #include "app/commands/journal.h"
 #include "app/session/document.h"
+#include "app/session/messages.h"
 #include "app/session/session.h"
 #include "app/window/main_window.h"
 #include "formats/file_fixture.h"
 #include "model/view_transform.h"
 #include "resources/command_ids.h"
 #include "settings/settings_store.h"
-#include "support/outcomes.h"
 
 namespace vf {
 namespace {
@@ -87,7 +87,7 @@ TEST_F(RecoveryTest, YesRecoversTheSnapshotWrittenLastAsModifiedWork) {
     // The recovered state is the first step of this run, in this instance's own folder: an
     // undo of the next edit comes back to it.
     EXPECT_TRUE(p.menuItems[cmd::kRedo].greyed);
-    Shown(session, AddClickedPoint(session, 1000, 500));
+    ShowOutcome(session, AddClickedPoint(session, 1000, 500));
     EXPECT_EQ(JournalFolder(session), Root() + "/" + std::to_string(::getpid()));
     Undo(session);
     EXPECT_EQ(DrawingNumber(session.store, 1).count, 3);
@@ -169,8 +169,8 @@ TEST_F(RecoveryTest, OnlyARunThatDidNotEndNormallyLeavesWorkBehind) {
                 // The child's run ends normally when its session is destroyed: the session
                 // takes its journal folder with it.
                 Session run;
-                Shown(run, AddClickedPoint(run, 1000, 500));
-                Shown(run, AddClickedPoint(run, 2000, 1000));
+                ShowOutcome(run, AddClickedPoint(run, 1000, 500));
+                ShowOutcome(run, AddClickedPoint(run, 2000, 1000));
                 if (crash) ::_exit(0);  // no destructors run, as after a crash
             }
             std::exit(0);

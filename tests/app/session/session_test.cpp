@@ -7,8 +7,8 @@
 
 #include "app/commands/editing.h"
 #include "app/commands/journal.h"
+#include "app/session/messages.h"
 #include "app/window/main_window.h"
-#include "support/outcomes.h"
 #include "support/scripted_platform.h"
 
 namespace vf {
@@ -23,9 +23,9 @@ TEST_F(SessionTest, TwoSessionsSideBySideKeepTheirOwnDrawingsJournalAndUndo) {
         RequestRepaint(*s);
         OnPaint(*s, s->surface);
     }
-    Shown(session, AddClickedPoint(session, 1000, 2000));
-    Shown(session, AddClickedPoint(session, 3000, 4000));
-    Shown(*other, AddClickedPoint(*other, 5000, 6000));
+    ShowOutcome(session, AddClickedPoint(session, 1000, 2000));
+    ShowOutcome(session, AddClickedPoint(session, 3000, 4000));
+    ShowOutcome(*other, AddClickedPoint(*other, 5000, 6000));
     EXPECT_EQ(ActiveDrawing(session.store).count, 2);
     EXPECT_EQ(ActiveDrawing(other->store).count, 1);
 

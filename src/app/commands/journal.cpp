@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string_view>
 #include <vector>
 
@@ -229,6 +230,15 @@ void RestoreStep(Session& s, int number) {
     SetPictureOffset(s, offsets.pictureX, offsets.pictureY);
 }
 
+// "2027-01-01 22:05", in local time: when the work was last journaled.
+std::string SnapshotTime(const timespec& time) {
+    std::tm local{};
+    char text[32] = "";
+    if (::localtime_r(&time.tv_sec, &local))
+        std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+    return text;
+}
+
 }  // namespace
 
 // Removes the session's folder when the session ends normally, so that a folder left
@@ -353,9 +363,9 @@ void RecoverUnsavedWork(Session& s) {
     }
     bool remove = true;
     if (last) {
-        const int answer =
-            platform::MessageBox(MessageText(s, msg::kRecoverQuestion), res::kProgramTitle,
-                                 platform::kMbYesNo | platform::kMbIconQuestion);
+        const int answer = platform::MessageBox(
+            MessageText(s, msg::kRecoverQuestion, SnapshotTime(last->newestTime)),
+            res::kProgramTitle, platform::kMbYesNo | platform::kMbIconQuestion);
         if (answer == platform::kIdYes) {
             ShowOutcome(s, ReadProject(s, last->newest));
             // Only in memory now: closing asks to save. The recovered state is the first

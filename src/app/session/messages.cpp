@@ -11,10 +11,33 @@ namespace vf {
 std::string MessageText(const Session& s, int number, std::optional<std::string_view> detail) {
     const res::Message* entry = res::FindMessage(number);
     if (!entry) return "err # " + std::to_string(number);
-    std::string body = IsFrench(s) ? entry->french : entry->english;
+    const std::string body = IsFrench(s) ? entry->french : entry->english;
+    if (!entry->appendsDetail || !detail) return body;
     // The body is held whole: a long path is never cut.
-    if (entry->appendsDetail && detail) body += *detail;
-    return body;
+    return FillMessage(body, *detail);
+}
+
+std::string FillMessage(std::string_view body, std::string_view detail) {
+    std::string text;
+    std::size_t from = 0;
+    bool filled = false;
+    for (std::size_t at = body.find('%'); at != std::string_view::npos && at + 1 < body.size();
+         at = body.find('%', from)) {
+        if (body[at + 1] != 's' && body[at + 1] != 'd') {
+            text.append(body.substr(from, at + 1 - from));
+            from = at + 1;
+            continue;
+        }
+        text.append(body.substr(from, at - from));
+        const std::size_t tab = detail.find('\t');
+        text.append(detail.substr(0, tab));
+        detail = tab == std::string_view::npos ? std::string_view{} : detail.substr(tab + 1);
+        from = at + 2;
+        filled = true;
+    }
+    text.append(body.substr(from));
+    if (!filled) text.append(detail);
+    return text;
 }
 
 int ShowMessage(const Session& s, int number, std::optional<std::string_view> detail,

@@ -12,10 +12,13 @@ namespace vf {
 
 struct Session;
 
-// Body of message `number` in the interface language, with the detail appended for the
-// entries that take one; "err # %d" for a number without an entry.
+// Body of message `number` in the interface language, filled with the detail for the
+// entries that take one (FillMessage); "err # %d" for a number without an entry.
 std::string MessageText(const Session& s, int number,
                         std::optional<std::string_view> detail = std::nullopt);
+// A body with "%s" or "%d" places gets the detail's tab-separated fields in them, in turn
+// ("8192\t8192" into "(%d x %d)"); a body without one gets the detail appended.
+std::string FillMessage(std::string_view body, std::string_view detail);
 // Shows the message with the exclamation icon and at least OK and Cancel; `style` adds the
 // caller's buttons (platform::kMbYesNoCancel). Returns the button pressed.
 int ShowMessage(const Session& s, int number, std::optional<std::string_view> detail = std::nullopt,

@@ -5,6 +5,7 @@
 
 #include "app/session/preferences.h"
 #include "resources/command_ids.h"
+#include "resources/message_ids.h"
 #include "resources/strings.h"
 #include "support/scripted_platform.h"
 
@@ -23,6 +24,19 @@ TEST_F(MessagesTest, TextsInBothLanguages) {
     EXPECT_EQ(MessageText(session, 77), "err # 77");
     SetLanguage(session, LanguageOfSetting(0));
     EXPECT_EQ(MessageText(session, 4), "Do you want to save ?");
+}
+
+TEST_F(MessagesTest, PlacesInTheBodyTakeTheDetailsFields) {
+    SetLanguage(session, Language::kEnglish);
+    EXPECT_EQ(MessageText(session, msg::kPictureTooLarge, "8192\t9000"),
+              "Picture too large (8192 x 9000)");
+    EXPECT_EQ(MessageText(session, msg::kReplaceUnwrittenFile, "/w/aC.DAT"),
+              "Replace the existing file /w/aC.DAT?");
+    SetLanguage(session, Language::kFrench);
+    EXPECT_EQ(MessageText(session, msg::kSideCopyNotWritten, "/w/aC.DAT"),
+              "La copie /w/aC.DAT n'a pas pu être écrite");
+    EXPECT_EQ(FillMessage("100% of %s", "x"), "100% of x") << "a lone % stays";
+    EXPECT_EQ(FillMessage("(%d x %d)", "7"), "(7 x )") << "missing fields are empty";
 }
 
 TEST_F(MessagesTest, LongDetailsAreKeptWhole) {

@@ -77,7 +77,8 @@ TEST_F(RecoveryTest, YesRecoversTheSnapshotWrittenLastAsModifiedWork) {
         for (int n = 0; n < 3; ++n) ended = Snapshot("111111111", names[n], n + 1, c.ages[n]);
         Start();
         ASSERT_EQ(p.messageBoxes.size(), 1u);
-        EXPECT_EQ(p.messageBoxes[0].body, "Unsaved work was found. Recover it?");
+        EXPECT_TRUE(p.messageBoxes[0].body.starts_with("Unsaved work was found (20"))
+            << p.messageBoxes[0].body;
         EXPECT_EQ(Questions(), 1);
         EXPECT_EQ(DrawingNumber(session.store, 1).count, c.recovered) << c.ages[1];
         EXPECT_EQ(session.view.offsetX, 30) << "the snapshot's offsets come back";
@@ -99,8 +100,9 @@ TEST_F(RecoveryTest, NoDeletesTheWorkAsBefore) {
     p.messageBoxAnswers = {platform::kIdNo};
     const std::string ended = Snapshot("111111111", "TEMP0000.VFM", 5, 0);
     Start();
-    EXPECT_EQ(scripted::LastMessageBox().body,
-              "Un travail non sauvegardé a été trouvé. Le récupérer ?");
+    EXPECT_TRUE(
+        scripted::LastMessageBox().body.starts_with("Un travail non sauvegardé a été trouvé ("))
+        << scripted::LastMessageBox().body;
     EXPECT_EQ(DrawingNumber(session.store, 1).count, 0);
     EXPECT_FALSE(session.doc.modified);
     EXPECT_FALSE(fs::exists(ended));

@@ -35,6 +35,9 @@ enum class ParseStatus { kComplete, kPointLimit };
 struct ParseStop {
     ParseStatus status = ParseStatus::kComplete;
     int refusedLine = 0;
+    // Lines left out for a number that is not finite or out of range (beyond 1e30, HPGL
+    // beyond 32 bits); the lines a format skips by rule are not counted.
+    int nonFiniteLines = 0;
     bool AtPointLimit() const { return status == ParseStatus::kPointLimit; }
 };
 // Whether a text file was opened for reading, or why not.

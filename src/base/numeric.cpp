@@ -1,5 +1,6 @@
 #include "base/numeric.h"
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -50,6 +51,12 @@ std::int32_t AddSaturating(std::int32_t a, std::int64_t b) {
 bool FitsInt32(long long value) {
     return value >= std::numeric_limits<std::int32_t>::min() &&
            value <= std::numeric_limits<std::int32_t>::max();
+}
+
+bool IsUsableFileNumber(double value) { return std::abs(value) <= kMaxFileMagnitude; }
+
+bool IsUsableFileNumber(float value) {
+    return std::abs(value) <= static_cast<float>(kMaxFileMagnitude);
 }
 
 }  // namespace vf

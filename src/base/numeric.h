@@ -47,4 +47,15 @@ inline std::int32_t Wrap32(std::int64_t value) { return static_cast<std::int32_t
 std::int32_t AddSaturating(std::int32_t a, std::int64_t b);
 bool FitsInt32(long long value);
 
+// ---- Numbers read from files --------------------------------------------------------
+
+// No drawing holds a number larger than this: beyond it a number read from a file is out of
+// range, as one that is not finite is.
+inline constexpr double kMaxFileMagnitude = 1e30;
+// Whether a number read from a file may be used: finite and within kMaxFileMagnitude. The
+// readers count what they leave out for a number that may not (ParseStop::nonFiniteLines).
+bool IsUsableFileNumber(double value);
+// The same for a number read in single precision: "1e30" read so is a little beyond 1e30.
+bool IsUsableFileNumber(float value);
+
 }  // namespace vf

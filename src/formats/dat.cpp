@@ -133,15 +133,22 @@ DatContent ParseDat(LineReader& lines, double chordScale) {
         if (line.empty()) continue;
         float x = 0, y = 0;
         if (ScanTwoFloats(line.c_str(), x, y) == 2) {
-            // Values above 2.0 are point counts; nan compares false and is skipped too.
+            // Values above 2.0 are point counts; nan compares false and is skipped too, but
+            // counted: no count is a number beyond range.
             if (!(x <= 2.0f && y <= 2.0f)) {
+                if (!IsUsableFileNumber(x) || !IsUsableFileNumber(y)) {
+                    ++content.stop.nonFiniteLines;
+                }
                 if (content.points.empty() && !surfaces) surfaces = SurfaceCounts(x, y);
                 continue;
             }
             const auto point = ScaledPoint(chordScale, 1000.0, x, y);
-            if (!point) continue;
+            if (!point) {
+                ++content.stop.nonFiniteLines;
+                continue;
+            }
             if (content.points.size() >= kMaxPoints) {
-                content.stop = {ParseStatus::kPointLimit, lines.LineNumber()};
+                content.stop.StopAtLimit(lines.LineNumber());
                 break;
             }
             content.points.push_back(*point);
@@ -169,9 +176,12 @@ PercentContent ParsePercentProfile(LineReader& lines, double chordScale) {
         if (!started) continue;
         // Percent values at the scale of ReadDat for a / 100, b / 100.
         const auto point = ScaledPoint(chordScale, 10.0, a, b);
-        if (!point) continue;
+        if (!point) {
+            ++content.stop.nonFiniteLines;
+            continue;
+        }
         if (content.points.size() >= kMaxPoints) {
-            content.stop = {ParseStatus::kPointLimit, lines.LineNumber()};
+            content.stop.StopAtLimit(lines.LineNumber());
             break;
         }
         content.points.push_back(*point);

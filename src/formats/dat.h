@@ -25,8 +25,9 @@ struct DatContent {
     ParseStop stop;
 };
 // chordScale: window pixels per chord of 1. Point lines with a value above 2.0, and those
-// whose model value is not finite or beyond 32 bits, are skipped. A Lednicer file (a count
-// line "NU NL" before the points, and NU + NL points) has its upper surface turned round,
+// whose model value is not finite or beyond 32 bits, are skipped; stop.nonFiniteLines counts
+// the latter, and the former whose value is not finite or beyond kMaxFileMagnitude. A Lednicer file
+// (a count line "NU NL" before the points, and NU + NL points) has its upper surface turned round,
 // so that the outline runs from the upper trailing edge to the lower one.
 DatContent ParseDat(LineReader& lines, double chordScale);
 
@@ -35,7 +36,9 @@ struct PercentContent {
     std::vector<NormalisedPair> pairs;  // the same points divided by 100
     ParseStop stop;
 };
-// Comma-separated or blank-separated percent pairs from the first pair whose x is 100.
+// Comma-separated or blank-separated percent pairs from the first pair whose x is 100; a pair
+// whose model value is not finite or beyond 32 bits is skipped and counted in
+// stop.nonFiniteLines.
 PercentContent ParsePercentProfile(LineReader& lines, double chordScale);
 
 // Puts `drawing` in the order of the file and returns the outline to write. An airfoil (by

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "base/c_locale.h"
@@ -16,6 +17,7 @@ namespace vf {
 namespace {
 
 constexpr float kNotANumber = std::numeric_limits<float>::quiet_NaN();
+constexpr float kOutOfRange = std::numeric_limits<float>::infinity();
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -32,8 +34,9 @@ bool Begins(std::string_view word, std::string_view keyword) {
     return word.substr(0, keyword.size()) == keyword;
 }
 
-// A value line as a number; NaN for anything that is no finite number within the float
-// range, which makes the entity (or vertex) that holds it be passed over.
+// A value line as a number. Either kind of non-finite value makes the entity (or vertex)
+// that holds it be passed over: NaN for text that is no number, an infinity for a number
+// that may not be used (not finite, or beyond kMaxFileMagnitude), which is counted.
 double Number(std::string_view line) {
     std::size_t begin = 0;
     while (begin < line.size() && IsBlank(line[begin])) ++begin;
@@ -41,13 +44,26 @@ double Number(std::string_view line) {
     double value = 0;
     const auto [end, error] =
         std::from_chars(line.data() + begin, line.data() + line.size(), value);
+    // Beyond the double range: out of range when too large, passed over as always when too
+    // small (the C scan tells the two apart).
+    if (error == std::errc::result_out_of_range) {
+        const std::string text(line.substr(begin));
+        double scanned = 0;
+        ScanInCLocale(text.c_str(), "%lf", &scanned);
+        return std::isinf(scanned) ? kOutOfRange : kNotANumber;
+    }
     if (error != std::errc() || end == line.data() + begin) return kNotANumber;
-    if (!(std::abs(value) <= std::numeric_limits<float>::max())) return kNotANumber;
+    if (!IsUsableFileNumber(value)) return kOutOfRange;
     return value;
 }
 float Value(std::string_view line) { return static_cast<float>(Number(line)); }
 
 bool Finite(float a, float b) { return std::isfinite(a) && std::isfinite(b); }
+// Whether a value passed over was a number out of range rather than no number.
+template <typename... Values>
+bool AnyOutOfRange(Values... values) {
+    return (std::isinf(values) || ...);
+}
 
 class DxfParser {
   public:
@@ -134,7 +150,7 @@ class DxfParser {
         }
         if (startsSegment) {
             if (read_.segments.size() >= static_cast<std::size_t>(kMaxDxfSegments)) {
-                read_.stop = {ParseStatus::kPointLimit, lines_.LineNumber()};
+                read_.stop.StopAtLimit(lines_.LineNumber());
                 stopped_ = true;
                 return false;
             }
@@ -173,7 +189,9 @@ class DxfParser {
                 case 11: x2 = Value(value_); break;
                 case 21:
                     y2 = Value(value_);
-                    if (Finite(x1, y1) && Finite(x2, y2) && !(x1 == x2 && y1 == y2)) {
+                    if (!(Finite(x1, y1) && Finite(x2, y2))) {
+                        if (AnyOutOfRange(x1, y1, x2, y2)) ++read_.stop.nonFiniteLines;
+                    } else if (!(x1 == x2 && y1 == y2)) {
                         if (!AddSegment(x1, y1, x2, y2)) return;
                     }
                     break;
@@ -218,7 +236,10 @@ class DxfParser {
             if (code == 10) x = Value(value_);
             if (code != 20 || inHeader) continue;
             const float y = Value(value_);
-            if (!Finite(x, y)) continue;
+            if (!Finite(x, y)) {
+                if (AnyOutOfRange(x, y)) ++read_.stop.nonFiniteLines;
+                continue;
+            }
             if (!hasPrevious) {
                 hasPrevious = true;
                 firstX = x;
@@ -247,9 +268,11 @@ class DxfParser {
                 case 51: {
                     end = Value(value_);
                     // A negative radius is no arc: its steps would run backwards forever.
-                    if (!Finite(cx, cy) || !Finite(r, start) || !std::isfinite(end) || r < 0) {
+                    if (!Finite(cx, cy) || !Finite(r, start) || !std::isfinite(end)) {
+                        if (AnyOutOfRange(cx, cy, r, start, end)) ++read_.stop.nonFiniteLines;
                         break;
                     }
+                    if (r < 0) break;
                     r = std::abs(r);  // -0 too: a radius of 0 steps once, forward
                     double to = end == 0 ? 360.0 : end;
                     if (to == start) break;
@@ -273,7 +296,11 @@ class DxfParser {
                 case 20: cy = Value(value_); break;
                 case 40: {
                     float r = Value(value_);
-                    if (!Finite(cx, cy) || !std::isfinite(r) || r < 0) break;
+                    if (!Finite(cx, cy) || !std::isfinite(r)) {
+                        if (AnyOutOfRange(cx, cy, r)) ++read_.stop.nonFiniteLines;
+                        break;
+                    }
+                    if (r < 0) break;
                     r = std::abs(r);
                     CutArcSteps(cx, cy, r, 0.0, 360.0, 360.0 / r * 0.1, false, adder_);
                     if (stopped_) return;
@@ -290,7 +317,9 @@ class DxfParser {
         Groups groups;
         int code = 0;
         while (ReadGroup(code) && code != 0) groups.Take(code, Number(value_));
-        if (!stopped_) cut(groups, Chained(adder_));
+        if (stopped_) return;
+        if (groups.outOfRange) ++read_.stop.nonFiniteLines;
+        cut(groups, Chained(adder_));
     }
 
     LineReader& lines_;

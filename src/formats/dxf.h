@@ -30,7 +30,9 @@ struct DxfSegments {
 // bulges are arcs cut so too, and a closed polyline gets its closing side. Splines and
 // ellipses are cut into steps within kCurveChordError of the curve. Entities of other
 // kinds, zero-length lines and values that are no finite number are passed over; a file
-// without ENTITIES or ending inside an entity gives what was read.
+// without ENTITIES or ending inside an entity gives what was read. stop.nonFiniteLines
+// counts the entities (and polyline vertices) passed over for a number that is not finite
+// or beyond kMaxFileMagnitude, not for text where a number belongs.
 DxfSegments ParseDxfSegments(LineReader& lines, int arcPrecision);
 
 // Pixels per DXF unit that fit the segments in the client area right of the origin and

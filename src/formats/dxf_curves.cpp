@@ -281,6 +281,7 @@ void SplineGroups::Take(int code, double value) {
     if (!used) return;
     if (!std::isfinite(value)) {
         finite = false;
+        outOfRange = outOfRange || std::isinf(value);
         return;
     }
     if (code >= 10 && code <= 13) {
@@ -319,6 +320,7 @@ void EllipseGroups::Take(int code, double value) {
     if (!std::isfinite(value)) {
         if (code == 10 || code == 20 || code == 11 || code == 21 || (code >= 40 && code <= 42)) {
             finite = false;
+            outOfRange = outOfRange || std::isinf(value);
         }
         return;
     }

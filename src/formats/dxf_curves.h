@@ -55,6 +55,7 @@ struct SplineGroups {
     std::optional<CurvePoint> startTangent;  // 12, 22
     std::optional<CurvePoint> endTangent;    // 13, 23
     bool finite = true;                      // false once a group it uses is no number
+    bool outOfRange = false;  // a group it uses was an infinity: a number out of range
 
     void Take(int code, double value);
 
@@ -79,6 +80,7 @@ struct EllipseGroups {
     double end = 2 * std::numbers::pi;
     bool mirrored = false;  // 230 negative: seen from below, the minor axis turns the other way
     bool finite = true;
+    bool outOfRange = false;  // as for SplineGroups
 
     void Take(int code, double value);
 };

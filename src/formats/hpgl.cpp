@@ -119,13 +119,19 @@ class Reader {
         if (piece.text.empty() || Stopped()) return;
         char command[2];
         char separator = 0;
-        float x = 0, y = 0;
-        if (ScanInCLocale(piece.text.c_str(), "%2c%f%1c%f", command, &x, &separator, &y) != 4) {
+        // In double precision: a float would take 2147483647 for 2^31, and -2147483649 for
+        // -2^31, moving the 32-bit limit.
+        double x = 0, y = 0;
+        if (ScanInCLocale(piece.text.c_str(), "%2c%lf%1c%lf", command, &x, &separator, &y) != 4) {
             return;
         }
         const auto px = TruncChecked(x);
         const auto py = TruncChecked(y);
-        if (px && py) Add(*px, *py, piece.lineNumber);
+        if (px && py) {
+            Add(*px, *py, piece.lineNumber);
+        } else {
+            ++content_.stop.nonFiniteLines;
+        }
     }
 
     void Commands(const std::vector<Piece>& line) {
@@ -181,9 +187,9 @@ class Reader {
         if (!pairs_ || broken_) return;
         const char* p = text.c_str();
         while (*p != '\0') {
-            float value = 0;
+            double value = 0;
             int used = 0;
-            if (ScanInCLocale(p, "%f%n", &value, &used) != 1 || used <= 0) {
+            if (ScanInCLocale(p, "%lf%n", &value, &used) != 1 || used <= 0) {
                 broken_ = true;
                 return;
             }
@@ -193,7 +199,7 @@ class Reader {
         }
     }
 
-    void Value(float value, int lineNumber) {
+    void Value(double value, int lineNumber) {
         if (!havePairX_) {
             pairX_ = value;
             havePairX_ = true;
@@ -202,18 +208,27 @@ class Reader {
         havePairX_ = false;
         const auto px = TruncChecked(pairX_);
         const auto py = TruncChecked(value);
-        if (!px || !py) return;  // beyond 32 bits: the pair is passed over
+        // Beyond 32 bits: the pair is passed over, and its command counted.
+        if (!px || !py) {
+            pairLost_ = true;
+            return;
+        }
         std::int64_t x = *px, y = *py;
         if (relative_) {
             x += position_.x;
             y += position_.y;
-            if (!FitsInt32(x) || !FitsInt32(y)) return;
+            if (!FitsInt32(x) || !FitsInt32(y)) {
+                pairLost_ = true;
+                return;
+            }
         }
         Add(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y), lineNumber);
     }
 
     void EndCommand(int lineNumber) {
         if (open_ && mnemonic_.size() == 2) EndNumber(lineNumber);
+        if (pairLost_) ++content_.stop.nonFiniteLines;
+        pairLost_ = false;
         open_ = false;
         mnemonic_.clear();
         number_.clear();
@@ -221,7 +236,7 @@ class Reader {
 
     void Add(std::int32_t x, std::int32_t y, int lineNumber) {
         if (content_.points.size() >= kMaxPoints) {
-            content_.stop = {ParseStatus::kPointLimit, lineNumber};
+            content_.stop.StopAtLimit(lineNumber);
             return;
         }
         content_.points.push_back({x, y});
@@ -237,7 +252,8 @@ class Reader {
     bool pairs_ = false;
     bool broken_ = false;
     bool havePairX_ = false;
-    float pairX_ = 0;
+    double pairX_ = 0;
+    bool pairLost_ = false;  // a pair of the open command was beyond 32 bits
     bool relative_ = false;
     ModelPoint position_{0, 0};
 };

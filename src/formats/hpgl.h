@@ -26,11 +26,12 @@ struct HpglContent {
     ParseStop stop;
 };
 // Each read of a line of one command matches "%2c%f%1c%f" (command, x, separator, y; the
-// rest ignored) and gives (trunc(x), trunc(y)); a value that is no number within 32 bits
-// passes the read over. A line of several ";"-separated commands (its reads of 127
-// characters joined) is read command by command, each ended by its ";" even lines later, or
-// by a line whose first non-blank character is a letter: every pair of PU, PD and PA gives
-// a point, every pair of PR one relative to the last point, and after PR the pairs of PU and
+// rest ignored; the numbers in double precision) and gives (trunc(x), trunc(y)); a value that
+// is no number within 32 bits passes the read over, counted in stop.nonFiniteLines as is a
+// command of a line of several that passes a pair over. A line of several ";"-separated commands
+// (its reads of 127 characters joined) is read command by command, each ended by its ";" even lines
+// later, or by a line whose first non-blank character is a letter: every pair of PU, PD and PA
+// gives a point, every pair of PR one relative to the last point, and after PR the pairs of PU and
 // PD are relative too, until PA or IN; other commands give none, a pair beyond 32 bits is
 // passed over, a number that is none ends the command's list. The points are then scaled to a width
 // of w = clientWidth - originOffsetX - 150 pixels with d = (x_max - x_min) / 1000: ((x - x_min) x w

@@ -37,6 +37,29 @@ char* PutPointLines(char* out, std::string_view keyword, const Drawing& drawing)
     return out;
 }
 
+// The numbers a keyword's line is read with; 0 for a word that is no keyword.
+int NumbersNeeded(std::string_view word) {
+    if (word == "OffsetZero") return 3;
+    if (word == "OffsetImage" || word == "ECRAN1" || word == "ECRAN2") return 2;
+    return 0;
+}
+
+// Whether a keyword line that the integer scan could not read was left out for its numbers:
+// its `needed` fields all read as numbers, one of them not finite, beyond kMaxFileMagnitude
+// or, among the two kept, beyond 32 bits. Text or a fraction where a number belongs is a
+// malformed line, and one of too few fields a short one: neither is counted.
+bool LeftOutForItsNumbers(const char* fields, int needed) {
+    bool outOfRange = false;
+    for (int k = 0; k < needed; ++k) {
+        double value = 0;
+        int used = 0;
+        if (ScanInCLocale(fields, "%lf%n", &value, &used) != 1 || used <= 0) return false;
+        fields += used;
+        outOfRange = outOfRange || !IsUsableFileNumber(value) || (k < 2 && !TruncChecked(value));
+    }
+    return outOfRange;
+}
+
 }  // namespace
 
 void FormatProject(const ProjectHeader& header, const Drawing& first, const Drawing& second,
@@ -99,14 +122,21 @@ ProjectContent ParseProject(LineReader& lines) {
         const char* cursor = line.c_str();
         std::string_view word;
         if (!ScanWord(cursor, word)) continue;
+        const char* fields = cursor;
         long long values[3] = {};
         int numbers = 0;
         while (numbers < 3 && ScanInteger(cursor, values[numbers])) ++numbers;
-        if (numbers < 2 || !FitsInt32(values[0]) || !FitsInt32(values[1])) continue;
+        const int needed = NumbersNeeded(word);
+        if (numbers < std::max(needed, 2) || !FitsInt32(values[0]) || !FitsInt32(values[1])) {
+            if (needed > 0 && LeftOutForItsNumbers(fields, needed)) {
+                ++content.stop.nonFiniteLines;
+            }
+            continue;
+        }
         const std::pair<int, int> pair{static_cast<int>(values[0]), static_cast<int>(values[1])};
 
         if (word == "OffsetZero") {
-            if (numbers == 3) content.offsets = pair;
+            content.offsets = pair;
             continue;
         }
         if (word == "OffsetImage") {
@@ -116,7 +146,7 @@ ProjectContent ParseProject(LineReader& lines) {
         const int drawing = word == "ECRAN1" ? 0 : word == "ECRAN2" ? 1 : -1;
         if (drawing < 0) continue;
         if (content.points[drawing].size() >= kMaxPoints) {
-            content.stop = {ParseStatus::kPointLimit, lines.LineNumber()};
+            content.stop.StopAtLimit(lines.LineNumber());
             break;
         }
         content.points[drawing].push_back({pair.first, pair.second});

@@ -45,7 +45,9 @@ struct ProjectContent {
     std::vector<ModelPoint> points[2];                 // "ECRAN1", "ECRAN2"
     ParseStop stop;
 };
-// Lines whose values do not fit 32 bits are ignored like other unreadable lines.
+// Lines whose values do not fit 32 bits are ignored like other unreadable lines; the keyword
+// lines so ignored, or for a number not finite or beyond kMaxFileMagnitude, are counted in
+// stop.nonFiniteLines.
 ProjectContent ParseProject(LineReader& lines);
 
 // ---- Files --------------------------------------------------------------------------

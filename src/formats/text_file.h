@@ -35,10 +35,19 @@ enum class ParseStatus { kComplete, kPointLimit };
 struct ParseStop {
     ParseStatus status = ParseStatus::kComplete;
     int refusedLine = 0;
-    // Lines left out for a number that is not finite or out of range (beyond 1e30, HPGL
-    // beyond 32 bits); the lines a format skips by rule are not counted.
+    // What was left out only for a number that is not finite or out of range: beyond
+    // kMaxFileMagnitude (base/numeric.h), or beyond the 32 bits of a model coordinate once
+    // scaled (HPGL: once truncated). Counted as the user sees the input: lines of the line
+    // formats, DXF entities (a polyline's vertices one by one), HPGL commands (a command of
+    // several pairs once). What a format skips by rule (a header, a count line, a comment,
+    // text, a line of too few numbers) is not counted, nor what lies past the point limit.
     int nonFiniteLines = 0;
     bool AtPointLimit() const { return status == ParseStatus::kPointLimit; }
+    // Stops at the point limit on `line`, keeping the count of what was left out before.
+    void StopAtLimit(int line) {
+        status = ParseStatus::kPointLimit;
+        refusedLine = line;
+    }
 };
 // Whether a text file was opened for reading, or why not.
 enum class OpenStatus {

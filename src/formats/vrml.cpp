@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/c_locale.h"
+#include "base/numeric.h"
 
 namespace vf {
 namespace {
@@ -68,6 +69,10 @@ bool FastFloat(const char*& p, float& value) {
 
 bool Finite(float x, float y, float z) {
     return std::isfinite(x) && std::isfinite(y) && std::isfinite(z);
+}
+
+bool InRange(float x, float y, float z) {
+    return IsUsableFileNumber(x) && IsUsableFileNumber(y) && IsUsableFileNumber(z);
 }
 
 float Snapped(float value) { return std::fabs(value) < kSnap ? 0.0f : value; }
@@ -137,8 +142,9 @@ VrmlScan ScanVrml(LineReader& lines) {
         float x, y, z;
         bool several = false;
         const PointLine kind = ScanPointLine(line.c_str(), x, y, z, &several);
-        if (kind == PointLine::kNotFinite) {
+        if (kind == PointLine::kNotFinite || (kind == PointLine::kPoint && !InRange(x, y, z))) {
             ++scan.refusedNumbers;
+            if (inside) ++scan.stop.nonFiniteLines;
             continue;
         }
         if (kind != PointLine::kPoint) continue;

@@ -55,9 +55,11 @@ struct VrmlScan {
     int otherPoints = 0;              // point lines outside it: a model without the markers
     int severalPointLines = 0;        // fuselage point lines holding more than one point
     int otherSeveralPointLines = 0;   // the same outside the fuselage
-    int refusedNumbers = 0;           // lines of three numbers refused as not finite
+    // Lines of three numbers refused as not finite or beyond kMaxFileMagnitude, anywhere.
+    int refusedNumbers = 0;
     // kPointLimit: a couple had more than kMaxVrmlCouplePairs points; refusedLine is the first
-    // point line left out.
+    // point line left out. nonFiniteLines: the refused lines inside the fuselage, the points
+    // its couples lost (outside it, point lines are passed over anyway).
     ParseStop stop;
 };
 
@@ -72,7 +74,8 @@ bool IsVrml2Header(std::string_view firstLine);
 enum class PointLine { kNone, kPoint, kNotFinite };
 PointLine ScanPointLine(const char* line, float& x, float& y, float& z, bool* several = nullptr);
 
-// The whole scan: the fuselage's couples with their outlines, and the fuselage's extent.
+// The whole scan: the fuselage's couples with their outlines, and the fuselage's extent. A
+// point line with a number beyond kMaxFileMagnitude is refused as a line not finite is.
 VrmlScan ScanVrml(LineReader& lines);
 
 // The file shell: `path` as it is (the caller has already given it its extension).

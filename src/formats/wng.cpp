@@ -167,21 +167,26 @@ WngContent ParseWng(LineReader& lines, double q) {
         float x = 0, yu = 0, yl = 0;
         char mark = 0;
         std::optional<Pair> top, bottom;
+        bool placed = true;
         if (ScanInCLocale(line.c_str(), "%f %f %f", &x, &yu, &yl) == 3) {
             top = PairOf(x, yu, q);
             bottom = PairOf(x, yl, q);
             // A station is read whole or not at all.
-            if (!top || !bottom) continue;
+            placed = top && bottom;
         } else if (ScanInCLocale(line.c_str(), "%f %f %c", &x, &yu, &mark) == 3) {
-            if (!(top = PairOf(x, yu, q))) continue;
+            placed = (top = PairOf(x, yu, q)).has_value();
         } else if (ScanInCLocale(line.c_str(), "%f %c %f", &x, &mark, &yl) == 3) {
-            if (!(bottom = PairOf(x, yl, q))) continue;
+            placed = (bottom = PairOf(x, yl, q)).has_value();
         } else {
+            continue;
+        }
+        if (!placed) {
+            ++content.stop.nonFiniteLines;
             continue;
         }
         const std::size_t adding = (top ? 1 : 0) + (bottom ? 1 : 0);
         if (upper.size() + lower.size() + adding > kMaxPoints) {
-            content.stop = {ParseStatus::kPointLimit, lines.LineNumber()};
+            content.stop.StopAtLimit(lines.LineNumber());
             for (const Pair& p : upper) content.points.push_back(p.point);
             return content;
         }

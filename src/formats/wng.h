@@ -41,7 +41,7 @@ struct WngContent {
 };
 // Commas count as blanks; station lines are "x yu yl", "x yu c" and "x c yl" (c any other
 // character, "*" as written), tried in that order; every other line is passed over, as are
-// stations whose model value would not fit in 32 bits.
+// stations whose model value would not fit in 32 bits (counted in stop.nonFiniteLines).
 WngContent ParseWng(LineReader& lines, double q);
 
 // ---- Files --------------------------------------------------------------------------

@@ -51,6 +51,21 @@ TEST(NumericTest, IntegerSumsWrapOrSaturateAsNamed) {
     EXPECT_FALSE(FitsInt32(std::int64_t{INT32_MAX} + 1));
 }
 
+TEST(NumericTest, FileNumbersAreFiniteAndWithin1e30) {
+    EXPECT_TRUE(IsUsableFileNumber(1e30));
+    EXPECT_TRUE(IsUsableFileNumber(-1e30));
+    EXPECT_TRUE(IsUsableFileNumber(0.0));
+    EXPECT_FALSE(IsUsableFileNumber(1.0000001e30));
+    EXPECT_FALSE(IsUsableFileNumber(-kHuge));
+    EXPECT_FALSE(IsUsableFileNumber(kNan));
+    EXPECT_FALSE(IsUsableFileNumber(std::numeric_limits<double>::infinity()));
+    // "1e30" read as a float is a little larger, and still in range.
+    EXPECT_TRUE(IsUsableFileNumber(1e30f));
+    EXPECT_TRUE(IsUsableFileNumber(-1e30f));
+    EXPECT_FALSE(IsUsableFileNumber(1e31f));
+    EXPECT_FALSE(IsUsableFileNumber(std::numeric_limits<float>::quiet_NaN()));
+}
+
 TEST(NumericTest, AngleFactors) {
     EXPECT_EQ(kTwoPi, 6.283185307);
     EXPECT_NEAR(180.0 * kRadiansPerDegree, kPi, 1e-9);

@@ -334,11 +334,14 @@ TEST_F(DatWriteTest, DegenerateDrawings) {
     EXPECT_FALSE(Exists("empty.DAT")) << "an empty drawing writes nothing";
     EXPECT_TRUE(scripted::Platform().messageBoxes.empty());
 
-    // Every x equal: no chord to normalise by, so no point lines (and no division by 0).
+    // Every x equal: no chord to normalise by, so no file at all (a file of the comment
+    // alone would read back as no profile), and the drawing is left as it was.
     SetDatComment(session, "vertical");
     Load(1, {{500, 0}, {500, 900}});
-    ShowOutcome(session, WriteDat(session, Path("flat.dat"), WindowAsk(session)));
-    EXPECT_EQ(Read("flat.DAT"), "vertical\n");
+    EXPECT_FALSE(ShowOutcome(session, WriteDat(session, Path("flat.dat"), WindowAsk(session))));
+    EXPECT_FALSE(Exists("flat.DAT"));
+    EXPECT_EQ(scripted::LastMessageBox().body, "Zero chord: no file written");
+    EXPECT_EQ(PointsOf(1), (Points{{500, 0}, {500, 900}}));
 
     // A full open drawing has no room for the closing point: the file is closed all the same.
     Points full;

@@ -104,21 +104,22 @@ TEST_F(PercentFileTest, FailuresAndLimits) {
     EXPECT_FALSE(Exists("bigC.DAT"));
     EXPECT_EQ(session.view.offsetY, 77);
 
-    // A conversion file that cannot be created: message 3, points kept, not centred.
+    // A conversion file that cannot be created, or whose lines cannot be written: the copy
+    // is named, and the drawing is read and centred as after a complete copy.
     Write("e387.KOO", "100 0\n0 10\n");
     MakeFolder("e387C.DAT");
     ShowOutcome(session, ReadPercentProfile(session, Path("e387.KOO"), 800, FormatId::kKoo));
-    EXPECT_EQ(scripted::LastMessageBox().body, "Write failed : " + Path("e387C.DAT"));
-    EXPECT_EQ(PointsOf(1), (Points{{791000, 0}, {0, 79100}}));
+    EXPECT_EQ(scripted::LastMessageBox().body,
+              "The copy " + Path("e387C.DAT") + " could not be written");
+    EXPECT_EQ(PointsOf(1), (Points{{791000, -39550}, {0, 39550}}));
+    EXPECT_EQ(session.view.offsetY, 300);
 
-    EXPECT_EQ(session.view.offsetY, 77);
-
-    // A conversion file whose lines cannot be written: message 3, and the drawing is
-    // centred as after a complete copy.
+    session.view.offsetY = 77;
     Write("full.KOO", "100 0\n0 10\n");
     FillDisk();
     ShowOutcome(session, ReadPercentProfile(session, Path("full.KOO"), 800, FormatId::kKoo));
-    EXPECT_EQ(scripted::LastMessageBox().body, "Write failed : " + Path("fullC.DAT"));
+    EXPECT_EQ(scripted::LastMessageBox().body,
+              "The copy " + Path("fullC.DAT") + " could not be written");
     EXPECT_EQ(session.view.offsetY, 300);
     EXPECT_EQ(PointsOf(1), (Points{{791000, -39550}, {0, 39550}}));
 }
@@ -138,7 +139,7 @@ TEST(ConversionPathTest, OnlyTheNameChangesAndTheFolderStays) {
 }
 
 // The program names the conversion file itself: whatever is placed at that name (a link to
-// another file, a pipe) is left as it is, and the copy is reported as not created.
+// another file, a pipe) is left as it is, and the copy is reported as not written.
 TEST_F(PercentFileTest, TheConversionGoesNowhereButToAFileOfItsOwnFolder) {
     namespace fs = std::filesystem;
     SetLanguage(session, Language::kEnglish);
@@ -148,10 +149,12 @@ TEST_F(PercentFileTest, TheConversionGoesNowhereButToAFileOfItsOwnFolder) {
     for (const std::string name : {"link", "pipe"}) {
         Load(1, {{5, 5}});
         Write(name + ".KOO", "100 0\n0 10\n");
+        session.view.offsetY = 77;
         ShowOutcome(session, ReadPercentProfile(session, Path(name + ".KOO"), 800, FormatId::kKoo));
-        EXPECT_EQ(scripted::LastMessageBox().body, "Write failed : " + Path(name + "C.DAT"));
-        EXPECT_EQ(PointsOf(1), (Points{{791000, 0}, {0, 79100}})) << name;
-        EXPECT_EQ(session.view.offsetY, 77) << name << ": not centred, as for no copy at all";
+        EXPECT_EQ(scripted::LastMessageBox().body,
+                  "The copy " + Path(name + "C.DAT") + " could not be written");
+        EXPECT_EQ(PointsOf(1), (Points{{791000, -39550}, {0, 39550}})) << name;
+        EXPECT_EQ(session.view.offsetY, 300) << name << ": the read is whole all the same";
     }
     EXPECT_EQ(Read("elsewhere.txt"), "not yours");
     EXPECT_TRUE(fs::is_symlink(Path("linkC.DAT")));

@@ -53,6 +53,9 @@ const char* const kHelpEnglish =
     "  --mode M            tracing mode: %s (default accurate)\n"
     "  --to EXT            the output format of every input\n"
     "  --force             replace the existing a.DAT that a.v2.dat is written as\n"
+    "  --side-copies       convert: also write the side copies that the window writes\n"
+    "                      (<name>C.DAT beside a .koo or Visuaero .dat, <name>.DAT beside\n"
+    "                      a .wng), replacing what is there\n"
     "  --help, --version\n"
     "\n"
     "The window's settings are neither read nor written. Exit status: 0 all done, 1 some\n"
@@ -90,6 +93,9 @@ const char* const kHelpFrench =
     "  --mode M            mode de tracé : %s (défaut accurate)\n"
     "  --to EXT            le format de sortie de chaque entrée\n"
     "  --force             remplacer le a.DAT existant sous lequel a.v2.dat s'écrit\n"
+    "  --side-copies       convert : écrire aussi les copies qu'écrit la fenêtre\n"
+    "                      (<nom>C.DAT à côté d'un .koo ou d'un .dat Visuaero, <nom>.DAT\n"
+    "                      à côté d'un .wng), en remplaçant ce qui est là\n"
     "  --help, --version\n"
     "\n"
     "Les paramètres de la fenêtre ne sont ni lus ni écrits. Code de sortie : 0 tout est\n"
@@ -111,12 +117,39 @@ bool ParseNumber(const std::string& text, int minimum, int maximum, int& value) 
     return true;
 }
 
-bool ParseSize(const std::string& text, int& width, int& height) {
+// The largest client area a window can have, either side: a larger one would only cost
+// gigabytes of surface.
+constexpr int kMaxClientSide = 16384;
+
+enum class SizeParse { kGood, kMalformed, kTooLarge };
+
+SizeParse ParseSide(const std::string& text, int& side) {
+    long long parsed = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, parsed);
+    if (stop != end || text.empty() || text[0] == '-') return SizeParse::kMalformed;
+    if (error == std::errc::result_out_of_range) return SizeParse::kTooLarge;
+    if (error != std::errc() || parsed < 1) return SizeParse::kMalformed;
+    if (parsed > kMaxClientSide) return SizeParse::kTooLarge;
+    side = static_cast<int>(parsed);
+    return SizeParse::kGood;
+}
+
+SizeParse ParseSize(const std::string& text, int& width, int& height) {
     const std::size_t x = text.find_first_of("xX");
-    if (x == std::string::npos) return false;
-    // The client size is kept as signed 16-bit values, as the size event gives it.
-    return ParseNumber(text.substr(0, x), 1, 32767, width) &&
-           ParseNumber(text.substr(x + 1), 1, 32767, height);
+    if (x == std::string::npos) return SizeParse::kMalformed;
+    int w = 0, h = 0;
+    const SizeParse first = ParseSide(text.substr(0, x), w);
+    const SizeParse second = ParseSide(text.substr(x + 1), h);
+    if (first == SizeParse::kMalformed || second == SizeParse::kMalformed) {
+        return SizeParse::kMalformed;
+    }
+    if (first == SizeParse::kTooLarge || second == SizeParse::kTooLarge) {
+        return SizeParse::kTooLarge;
+    }
+    width = w;
+    height = h;
+    return SizeParse::kGood;
 }
 
 // Parses everything after the command; false with *error set for a usage error.
@@ -160,7 +193,14 @@ bool ParseOptions(const Session& s, const std::vector<std::string>& arguments, P
         }
         bool good = true;
         if (argument == "--client") {
-            good = ParseSize(value, o.window.clientWidth, o.window.clientHeight);
+            const SizeParse size = ParseSize(value, o.window.clientWidth, o.window.clientHeight);
+            if (size == SizeParse::kTooLarge) {
+                *error = FormatInCLocale(
+                    Tr(s, "--client %s : plus grand que %dx%d", "--client %s: larger than %dx%d"),
+                    value.c_str(), kMaxClientSide, kMaxClientSide);
+                return false;
+            }
+            good = size == SizeParse::kGood;
         } else if (argument == "--offset-x") {
             good = ParseNumber(value, -32768, 32767, o.window.originOffsetX);
         } else if (argument == "--drawing") {
@@ -184,6 +224,8 @@ bool ParseOptions(const Session& s, const std::vector<std::string>& arguments, P
             good = flag(o.visuaero, true);
         } else if (argument == "--force") {
             good = flag(o.force, true);
+        } else if (argument == "--side-copies") {
+            good = flag(o.sideCopies, true);
         } else {
             *error =
                 FormatInCLocale(Tr(s, "option inconnue %s", "unknown option %s"), argument.c_str());
@@ -199,7 +241,9 @@ bool ParseOptions(const Session& s, const std::vector<std::string>& arguments, P
         *error = Tr(s, "aucun fichier donné", "no file given");
         return false;
     }
-    if (parsed.command == "info") {
+    if (o.sideCopies && parsed.command != "convert") {
+        *error = Tr(s, "--side-copies ne va qu'avec convert", "--side-copies is for convert only");
+    } else if (parsed.command == "info") {
         if (!parsed.to.empty()) *error = Tr(s, "--to ne va pas avec info", "--to is not for info");
     } else if (parsed.command == "trace" || parsed.command == "convert") {
         if (parsed.to.empty() && parsed.files.size() != 2) {
@@ -220,6 +264,11 @@ std::string Beside(const std::string& input, const std::string& extension) {
 
 void Fail(std::ostream& err, const std::string& message) {
     err << kProgram << ": " << message << '\n';
+}
+
+// What a read tells that is no failure, as it was worded for its file.
+void Note(std::ostream& err, const cli::Step& step) {
+    for (const std::string& note : step.notes) err << note << '\n';
 }
 
 int PointsOut(const Session& s, const std::string& path) {
@@ -243,6 +292,7 @@ bool Convert(const Parsed& parsed, const std::string& input, const std::string& 
     StartInputSession(s, parsed.options);
     const cli::Step read = parsed.command == "trace" ? cli::TraceInput(s, input, parsed.options)
                                                      : cli::ReadInput(s, input, parsed.options);
+    Note(err, read);
     if (!read.ok) Fail(err, read.error);
     if (!read.usable) return false;
     std::string written;
@@ -260,6 +310,7 @@ bool Info(const Parsed& parsed, const std::string& input, std::ostream& out, std
     Session s;
     StartInputSession(s, parsed.options);
     const cli::Step read = cli::ReadInput(s, input, parsed.options);
+    Note(err, read);
     if (!read.ok) Fail(err, read.error);
     if (!read.usable) return false;
     for (const std::string& line : cli::DescribeDrawings(s, input, parsed.options)) {

@@ -78,26 +78,40 @@ Outcome Read(Session& s, const FileFormat& format, const std::string& path, cons
              std::string* error) {
     if (format.id == FormatId::kVrml) return ReadWrl(s, path, o, error);
     const FormatId id = format.id == FormatId::kDat && o.visuaero ? FormatId::kVisuaero : format.id;
-    return ReadFormat(s, id, path, Width(o));
+    // Asked for by name on the command line, a copy replaces what is there.
+    return ReadFormat(s, id, path, Width(o), SideCopies{.write = o.sideCopies, .ask = AnswerYes});
 }
 
 // ---- Outcomes -----------------------------------------------------------------------------
 
 // What the command line prints of an outcome: the messages as the boxes word them, and
-// the two notices it words itself. The recognition's count of points found is not an error.
+// the two notices it words itself. The recognition's count of points found is not an error,
+// nor are the lines a reader left out; a side copy not written leaves the read whole.
 struct Told {
     std::vector<std::string> messages;
+    std::vector<std::string> sideCopies;  // the side copies not written
+    std::vector<std::string> notes;       // told, but no failure
     bool pointLimit = false;
     int overLimit = -1;  // the recognition's count over 6000, else -1
+    bool zeroChord = false;
 };
 
 Told Sort(const Session& s, const Outcome& outcome) {
     Told told;
     for (const Notice& notice : outcome.notices) {
         switch (notice.kind) {
-            case Notice::Kind::kMessage:
-                told.messages.push_back(MessageText(s, notice.number, notice.detail));
+            case Notice::Kind::kMessage: {
+                std::string text = MessageText(s, notice.number, notice.detail);
+                if (notice.number == msg::kLinesSkipped) {
+                    told.notes.push_back(std::move(text));
+                } else if (notice.number == msg::kSideCopyNotWritten) {
+                    told.sideCopies.push_back(std::move(text));
+                } else {
+                    told.zeroChord = told.zeroChord || notice.number == msg::kZeroChord;
+                    told.messages.push_back(std::move(text));
+                }
                 break;
+            }
             case Notice::Kind::kPointLimit: told.pointLimit = true; break;
             case Notice::Kind::kPointsOverLimit: told.overLimit = notice.count; break;
             case Notice::Kind::kPointCount: break;
@@ -139,6 +153,11 @@ std::string CannotOpen(const Session& s, const std::string& path) {
     if (!reason) return {};
     return FormatInCLocale(Tr(s, "%s : ouverture impossible (%s)", "%s: cannot open (%s)"),
                            path.c_str(), reason);
+}
+
+// A message that does not name its file, on the line of the file it is about.
+std::string AboutFile(const Session& s, const std::string& path, const std::string& text) {
+    return FormatInCLocale(Tr(s, "%s : %s", "%s: %s"), path.c_str(), text.c_str());
 }
 
 std::string PointLimitText(const Session& s, const std::string& path) {
@@ -247,6 +266,7 @@ Step ReadInput(Session& s, const std::string& path, const Options& o) {
     }
     if (!StartInput(s, step, path, o)) return step;
     const Told told = Sort(s, Read(s, *format, path, o, &step.error));
+    for (const std::string& note : told.notes) step.notes.push_back(AboutFile(s, path, note));
     if (step.error.empty() && !told.messages.empty()) step.error = Joined(told.messages);
     if (step.error.empty() && Empty(s, path)) {
         step.error = FormatInCLocale(Tr(s, "%s : aucune donnée de profil", "%s: no profile data"),
@@ -256,6 +276,11 @@ Step ReadInput(Session& s, const std::string& path, const Options& o) {
     // input counts as failed.
     if (step.error.empty() && told.pointLimit) {
         step.error = PointLimitText(s, path);
+        step.usable = true;
+    }
+    // The copies were asked for: the input fails, but what was read is still written.
+    if (step.error.empty() && !told.sideCopies.empty()) {
+        step.error = Joined(told.sideCopies);
         step.usable = true;
     }
     step.ok = step.error.empty();
@@ -355,7 +380,9 @@ Step WriteOutput(Session& s, const std::string& input, const std::string& path, 
     // Headless, the questions on the way are answered as a box's default button would: Yes.
     const Outcome outcome = WriteFormat(s, format->id, path, Width(o), AnswerYes);
     const Told told = Sort(s, outcome);
-    if (!told.messages.empty()) {
+    if (told.zeroChord) {
+        step.error = AboutFile(s, input, Joined(told.messages));
+    } else if (!told.messages.empty()) {
         step.error = Joined(told.messages);
     } else if (!outcome.Done()) {
         step.error = FormatInCLocale(Tr(s, "%s : non écrit", "%s: not written"), written->c_str());

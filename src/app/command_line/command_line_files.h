@@ -19,9 +19,10 @@ namespace vf::cli {
 struct Options {
     CommandLineWindow window;
     bool french = false;
-    bool visuaero = false;  // a .dat input is a Visuaero percent profile
-    int couple = 1;         // the couple of a .wrl model, from 1
-    bool force = false;     // a name rule may replace another existing file
+    bool visuaero = false;    // a .dat input is a Visuaero percent profile
+    int couple = 1;           // the couple of a .wrl model, from 1
+    bool force = false;       // a name rule may replace another existing file
+    bool sideCopies = false;  // the readers write their side copies (convert --side-copies)
     std::string mode = "accurate";
 };
 
@@ -39,15 +40,20 @@ std::string TraceModes();
 struct Step {
     bool ok = true;
     std::string error;
-    // A read that failed but left something to write: the points up to the point limit.
+    // A read that failed but left something to write: the points up to the point limit, or
+    // all of them when only a side copy was not written.
     bool usable = false;
+    // What the user is told that is no failure, one line each, naming the file: the lines
+    // a reader left out for a number not finite or out of range.
+    std::vector<std::string> notes;
 };
 
 // Sets up the fresh session of an input (the caller makes a new one for each) as the window
 // of `options` would have it.
 void StartFresh(Session& s, const Options& options);
 // Reads `path` with the reader of its format into the fresh program, then lets the paint
-// make its model updates, as the window's repaint after a read does.
+// make its model updates, as the window's repaint after a read does. The readers' side
+// copies are written only with options.sideCopies, replacing what is there.
 Step ReadInput(Session& s, const std::string& path, const Options& options);
 // Opens the picture as command 103 does and runs the automatic recognition (command 114),
 // or the mode chosen, then the repaint that follows it.

@@ -37,7 +37,7 @@ Outcome WriteDxf(Session& s, const std::string& path, const Ask& ask) {
     if (!ConfirmReplacing(ask, path, FileToWrite(FormatId::kDxf, path))) {
         return {OutcomeStatus::kDeclined, {}};
     }
-    return WriteOutcome(WriteDxfFile(path, drawing, ActiveDrawingNumber(s.store)));
+    return WrittenOutcome(s, WriteDxfFile(path, drawing, ActiveDrawingNumber(s.store)));
 }
 
 Outcome ReadHpgl(Session& s, const std::string& path, int clientWidth) {
@@ -59,10 +59,11 @@ Outcome WriteWng(Session& s, const std::string& path, int clientWidth, const Ask
     if (!ConfirmReplacing(ask, path, FileToWrite(FormatId::kWng, path))) {
         return {OutcomeStatus::kDeclined, {}};
     }
-    return WriteOutcome(WriteWngFile(path, ActiveDrawing(s.store), ReadContextFor(s, clientWidth)));
+    return WrittenOutcome(
+        s, WriteWngFile(path, ActiveDrawing(s.store), ReadContextFor(s, clientWidth)));
 }
 
-Outcome ReadWng(Session& s, const std::string& path, int clientWidth) {
+Outcome ReadWng(Session& s, const std::string& path, int clientWidth, const SideCopies& copies) {
     const auto read = ReadWngFile(path, ReadContextFor(s, clientWidth));
     if (auto refused = OpenOutcome(read.status, path)) return *refused;
     const WngContent& content = read.content;
@@ -72,15 +73,8 @@ Outcome ReadWng(Session& s, const std::string& path, int clientWidth) {
     AssignReadPoints(ActiveDrawing(s.store), content.points);
     Outcome outcome = ReadOutcome(content.stop);
     if (content.stop.AtPointLimit()) return outcome;
-
     const std::string copy = ReplaceLastChars(FileToWrite(FormatId::kWng, path), 3, "DAT");
-    // The user never chose this name: a link placed there must not send the copy elsewhere.
-    const WriteStatus written =
-        WriteWholeFile(copy, FormatDatPairs(content.pairs), WriteOptions{.followLinks = false});
-    // The drawing is read all the same; it is centred once its copy is written.
-    if (written != WriteStatus::Written) {
-        return outcome.Tell(MessageNotice(WriteFailureMessage(written), copy));
-    }
+    WriteSideCopy(s, copy, FormatDatPairs(content.pairs), copies, outcome);
     CenterDrawing(s);
     return outcome;
 }

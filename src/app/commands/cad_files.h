@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "app/commands/file_readers.h"
 #include "app/session/outcome.h"
 
 namespace vf {
@@ -35,9 +36,9 @@ Outcome ReadHpgl(Session& s, const std::string& path, int clientWidth);
 // file of that other name.
 Outcome WriteWng(Session& s, const std::string& path, int clientWidth, const Ask& ask);
 // Replaces the active drawing from the table at path with its last three characters
-// replaced by "WNG", writes its DAT copy (last three characters "DAT", beside it) and
-// centres the drawing once the copy is written (a copy not written: message 2 or 3 with its
-// path, the drawing read all the same).
-Outcome ReadWng(Session& s, const std::string& path, int clientWidth);
+// replaced by "WNG", writes its DAT copy (last three characters "DAT", beside it) as
+// `copies` has it (app/file_readers.h, WriteSideCopy) and centres the drawing, copy or not.
+Outcome ReadWng(Session& s, const std::string& path, int clientWidth,
+                const SideCopies& copies = {});
 
 }  // namespace vf

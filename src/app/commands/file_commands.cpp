@@ -1,5 +1,6 @@
 #include "app/commands/file_commands.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/commands/format_io.h"
@@ -15,6 +16,7 @@
 #include "formats/file_formats.h"
 #include "platform/platform.h"
 #include "resources/command_ids.h"
+#include "resources/message_ids.h"
 #include "settings/settings_store.h"
 
 namespace vf {
@@ -47,16 +49,26 @@ constexpr FileType kFileTypes[] = {
      "DXF (*.DXF)", "*.dxf", "dxf"},
 };
 
-// The readers that scale to the window take the client width as it was last reported.
+// The readers that scale to the window take the client width as it was last reported; their
+// side copies are written, a box asking before one replaces a file this run did not write.
 void Read(Session& s, const FileType& type, const std::string& path) {
-    ShowOutcome(s, ReadFormat(s, type.format, path, s.frame.clientWidth));
+    const SideCopies copies{.write = true, .ask = WindowAsk(s)};
+    ShowOutcome(s, ReadFormat(s, type.format, path, s.frame.clientWidth, copies));
 }
-// True once written (or nothing to write).
-bool Write(Session& s, const FileType& type, const std::string& path) {
+Outcome Write(Session& s, const FileType& type, const std::string& path) {
     SettleDisplay(s);  // the file holds what the window shows
-    const Outcome outcome = WriteFormat(s, type.format, path, s.frame.clientWidth, WindowAsk(s));
+    Outcome outcome = WriteFormat(s, type.format, path, s.frame.clientWidth, WindowAsk(s));
     ShowOutcome(s, outcome);
-    return outcome.Done();
+    return outcome;
+}
+
+// A save refused before any file was touched: a No to replacing another file, or a DAT of
+// an outline without a chord.
+bool RefusedBeforeWriting(const Outcome& outcome) {
+    if (outcome.status == OutcomeStatus::kDeclined) return true;
+    return std::any_of(outcome.notices.begin(), outcome.notices.end(), [](const Notice& n) {
+        return n.kind == Notice::Kind::kMessage && n.number == msg::kZeroChord;
+    });
 }
 
 // The chosen file's name becomes the active drawing's label, in the title and part 0.
@@ -151,9 +163,11 @@ void FileCommand(Session& s, int command) {
     } else {
         dialog.defaultExtension = type->defaultExtension;
         if (!platform::GetSaveFileName(dialog)) return;
+        const Outcome written = Write(s, *type, dialog.fileName);
         // A failed write keeps the drawing marked as unsaved, so closing still asks.
-        if (Write(s, *type, dialog.fileName)) SetModified(s, false);
-        LabelFromChosenFile(s);
+        if (written.Done()) SetModified(s, false);
+        // The drawing keeps the name of the file it came from when nothing was saved.
+        if (!RefusedBeforeWriting(written)) LabelFromChosenFile(s);
     }
 }
 
@@ -163,7 +177,7 @@ bool SaveDatBeforeClosing(Session& s) {
     const FileType& dat = *FindFileType(cmd::kGenerateDat);
     dialog.title = Tr(s, dat.titleFrench, dat.titleEnglish);
     dialog.filters = {{dat.filterDescription, dat.filterPattern}};
-    return !platform::GetSaveFileName(dialog) || Write(s, dat, dialog.fileName);
+    return !platform::GetSaveFileName(dialog) || Write(s, dat, dialog.fileName).Done();
 }
 
 }  // namespace vf

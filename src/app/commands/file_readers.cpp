@@ -1,5 +1,6 @@
 #include "app/commands/file_readers.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/commands/editing.h"
@@ -27,6 +28,10 @@ std::optional<Outcome> OpenOutcome(OpenStatus status, const std::string& path) {
 Outcome ReadOutcome(const ParseStop& stop) {
     Outcome outcome;
     if (stop.AtPointLimit()) outcome.Tell(PointLimitNotice());
+    // Lines left out unseen would leave the user with fewer points than the file has.
+    if (stop.nonFiniteLines > 0) {
+        outcome.Tell(MessageNotice(msg::kLinesSkipped, std::to_string(stop.nonFiniteLines)));
+    }
     return outcome;
 }
 
@@ -35,6 +40,47 @@ Outcome WriteOutcome(const WriteResult& result) {
         return Failed(MessageNotice(message, result.path));
     }
     return {};
+}
+
+Outcome WrittenOutcome(Session& s, const WriteResult& result) {
+    if (result.status == WriteStatus::Written) NoteWritten(s, result.path);
+    return WriteOutcome(result);
+}
+
+namespace {
+
+// One spelling for every path of a file: absolute, without "." and "..", links resolved.
+std::string FileKey(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path key = std::filesystem::weakly_canonical(path, error);
+    return error ? std::filesystem::absolute(path, error).lexically_normal().string()
+                 : key.string();
+}
+
+}  // namespace
+
+void NoteWritten(Session& s, const std::string& path) { s.doc.writtenFiles.insert(FileKey(path)); }
+
+bool WroteFile(const Session& s, const std::string& path) {
+    return s.doc.writtenFiles.count(FileKey(path)) != 0;
+}
+
+void WriteSideCopy(Session& s, const std::string& path, std::string_view bytes,
+                   const SideCopies& copies, Outcome& outcome) {
+    namespace fs = std::filesystem;
+    if (!copies.write) return;
+    std::error_code error;
+    // Only a regular file is worth the question: anything else there refuses the copy.
+    if (fs::is_regular_file(fs::symlink_status(path, error)) && !WroteFile(s, path) &&
+        !copies.ask(MessageNotice(msg::kReplaceUnwrittenFile, path))) {
+        return;
+    }
+    // The user never chose this name: a link placed there must not send the copy elsewhere.
+    if (WriteWholeFile(path, bytes, WriteOptions{.followLinks = false}) != WriteStatus::Written) {
+        outcome.Tell(MessageNotice(msg::kSideCopyNotWritten, path));
+        return;
+    }
+    NoteWritten(s, path);
 }
 
 bool ConfirmReplacing(const Ask& ask, const std::string& chosen, const std::string& written) {
@@ -50,18 +96,33 @@ bool ConfirmReplacing(const Ask& ask, const std::string& chosen, const std::stri
     return ask(MessageNotice(msg::kReplaceExisting, written + " ?"));
 }
 
+namespace {
+
+// Whether the outline has a chord to be normalised by, as FormatDat measures it: from its
+// smallest x to its largest.
+bool HasChord(const std::vector<ModelPoint>& outline) {
+    return std::any_of(outline.begin(), outline.end(),
+                       [&](const ModelPoint& p) { return p.x != outline.front().x; });
+}
+
+}  // namespace
+
 Outcome WriteDat(Session& s, const std::string& path, const Ask& ask) {
     Drawing& drawing = ActiveDrawing(s.store);
     if (drawing.count == 0) return {};
-    // Asked before the outline is prepared: a refusal leaves the drawing as it was. The path
-    // is the one WriteDatFile writes.
+    // Prepared on a copy: a refusal below leaves the drawing as it was.
+    Drawing prepared = drawing;
+    const std::vector<ModelPoint> outline = PrepareDatOutline(prepared);
+    // A file of its comment alone would read back as no profile at all.
+    if (!HasChord(outline)) return Failed(MessageNotice(msg::kZeroChord));
+    // The path is the one WriteDatFile writes.
     if (!ConfirmReplacing(ask, path, FileToWrite(FormatId::kDat, path))) {
         return {OutcomeStatus::kDeclined, {}};
     }
-    const std::vector<ModelPoint> outline = PrepareDatOutline(drawing);
+    drawing = prepared;
     // The comment belongs to the wing root: only Drawing #1 carries it.
     const std::string* comment = ActiveDrawingNumber(s.store) == 1 ? &s.doc.datComment : nullptr;
-    return WriteOutcome(WriteDatFile(path, outline, comment));
+    return WrittenOutcome(s, WriteDatFile(path, outline, comment));
 }
 
 Outcome ReadDat(Session& s, const std::string& path, int clientWidth) {
@@ -72,32 +133,21 @@ Outcome ReadDat(Session& s, const std::string& path, int clientWidth) {
     return ReadOutcome(read.content.stop);
 }
 
-Outcome ReadPercentProfile(Session& s, const std::string& path, int clientWidth, FormatId format) {
+Outcome ReadPercentProfile(Session& s, const std::string& path, int clientWidth, FormatId format,
+                           const SideCopies& copies) {
     const std::string_view kind = FormatById(format).read.text;
     const auto read = ReadPercentFile(path, ReadContextFor(s, clientWidth), kind);
     if (auto refused = OpenOutcome(read.status, path)) return *refused;
+    const PercentContent& content = read.content;
     // No line of x = 100 (or nothing usable after it): an empty drawing and an empty copy
     // would only hide that this is not a percent profile.
-    if (read.content.points.empty()) {
+    if (content.points.empty()) {
         return Failed(MessageNotice(FormatById(format).noPointsMessage, path));
     }
-    AssignReadPoints(ActiveDrawing(s.store), read.content.points);
-    Outcome outcome = ReadOutcome(read.content.stop);
-    if (read.content.stop.AtPointLimit()) return outcome;
-
-    const std::string conversion = ConversionPath(path, kind);
-    // The user never chose this name: a link placed there must not send the copy elsewhere.
-    switch (WriteWholeFile(conversion, FormatDatPairs(read.content.pairs),
-                           WriteOptions{.followLinks = false})) {
-        case WriteStatus::Written: break;
-        // Nothing of the copy exists: the drawing stays where it was read.
-        case WriteStatus::NotCreated:
-            return outcome.Tell(MessageNotice(msg::kNotWritten, conversion));
-        // Only the copy is short: the drawing is centred all the same.
-        case WriteStatus::NotWritten:
-            outcome.Tell(MessageNotice(msg::kNotWritten, conversion));
-            break;
-    }
+    AssignReadPoints(ActiveDrawing(s.store), content.points);
+    Outcome outcome = ReadOutcome(content.stop);
+    if (content.stop.AtPointLimit()) return outcome;
+    WriteSideCopy(s, ConversionPath(path, kind), FormatDatPairs(content.pairs), copies, outcome);
     CenterDrawing(s);
     return outcome;
 }
@@ -115,7 +165,7 @@ std::optional<WriteResult> WriteCurrentProject(const Session& s, const std::stri
 Outcome WriteProject(Session& s, const std::string& path) {
     ProjectText text;
     const auto result = WriteCurrentProject(s, path, text);
-    return result ? WriteOutcome(*result) : Outcome{};
+    return result ? WrittenOutcome(s, *result) : Outcome{};
 }
 
 Outcome ReadProject(Session& s, const std::string& path) {

@@ -5,15 +5,16 @@
 
 namespace vf {
 
-Outcome ReadFormat(Session& s, FormatId format, const std::string& path, int clientWidth) {
+Outcome ReadFormat(Session& s, FormatId format, const std::string& path, int clientWidth,
+                   const SideCopies& copies) {
     switch (format) {
         case FormatId::kDat: return ReadDat(s, path, clientWidth);
         case FormatId::kVisuaero:
-        case FormatId::kKoo: return ReadPercentProfile(s, path, clientWidth, format);
+        case FormatId::kKoo: return ReadPercentProfile(s, path, clientWidth, format, copies);
         case FormatId::kProject: return ReadProject(s, path);
         case FormatId::kDxf: return ReadDxf(s, path);
         case FormatId::kHpgl: return ReadHpgl(s, path, clientWidth);
-        case FormatId::kWng: return ReadWng(s, path, clientWidth);
+        case FormatId::kWng: return ReadWng(s, path, clientWidth, copies);
         case FormatId::kVrml: break;
     }
     return Failed();

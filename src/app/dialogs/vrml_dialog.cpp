@@ -129,7 +129,7 @@ Outcome ScanOutcome(const Session& s, const VrmlScan& scan) {
         outcome.Tell(
             MessageNotice(msg::kSeveralPoints, FormatInCLocale("%d", scan.severalPointLines)));
     }
-    if (scan.stop.AtPointLimit()) outcome.Tell(PointLimitNotice());
+    outcome.Also(ReadOutcome(scan.stop));
     return outcome;
 }
 

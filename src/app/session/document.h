@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,9 @@ struct Document {
     int pictureOffsetX = 0;  // the picture offset pair of the project file
     int pictureOffsetY = 0;
     std::optional<MonoBitmap> picture;  // none: no picture shown
+    // The files this run wrote, as absolute paths: a reader's side copy replaces one of
+    // them without a question (app/commands/file_readers.h, NoteWritten and WroteFile).
+    std::set<std::string> writtenFiles;
 };
 
 void SetModified(Session& s, bool modified);

@@ -155,6 +155,10 @@ TEST_F(CommandLineTest, WritesWhatTheWindowWritesForEveryReaderAndWriter) {
             if (reader.options.size() == 2 && reader.options[0] == "--arc-precision") {
                 WriteSetting("VALEURPTS", reader.options[1]);
             }
+            // The side copies of an earlier run would be asked about.
+            for (const char* copy : {"visuaeroC.DAT", "winfoilC.DAT", "table.DAT"}) {
+                std::filesystem::remove(folder_ + "/" + copy);
+            }
             OpenInWindow(reader.command, input);
             ASSERT_TRUE(p.messageBoxes.empty()) << p.messageBoxes[0].body;
             SaveInWindow(folder_ + "/window/out." + to);
@@ -313,6 +317,27 @@ TEST_F(CommandLineTest, ReportsEachFailureWithItsFileAndStatus) {
          {"info", "--client", "800", "@/good.dat"},
          2,
          "voliform: bad value for --client: 800 (see --help)\n"},
+        {"client wider than any window",
+         {"info", "--client", "16385x700", "@/good.dat"},
+         2,
+         "voliform: --client 16385x700: larger than 16384x16384 (see --help)\n"},
+        {"client taller than any window",
+         {"trace", "--client=700x32767", "@/a.png", "@/o.dat"},
+         2,
+         "voliform: --client 700x32767: larger than 16384x16384 (see --help)\n"},
+        {"client beyond 64 bits",
+         {"info", "--client", "99999999999999999999999x1", "@/good.dat"},
+         2,
+         "voliform: --client 99999999999999999999999x1: larger than 16384x16384 (see --help)\n"},
+        {"the largest client there is", {"info", "--client", "16384X16384", "@/good.dat"}, 0, ""},
+        {"client of no pixel",
+         {"info", "--client", "0x700", "@/good.dat"},
+         2,
+         "voliform: bad value for --client: 0x700 (see --help)\n"},
+        {"side copies for info",
+         {"info", "--side-copies", "@/good.dat"},
+         2,
+         "voliform: --side-copies is for convert only (see --help)\n"},
         {"drawing 3",
          {"info", "--drawing=3", "@/good.dat"},
          2,
@@ -470,6 +495,94 @@ TEST_F(CommandLineTest, ANamedPipeIsRefusedAtOnce) {
     EXPECT_NE(ReadFile(folder_ + "/good.DAT").find("1.0"), std::string::npos);
 }
 
+// A reader's side copy is a file the user never named: info writes none, convert only on
+// request, and one that cannot be written fails the input without losing its output.
+TEST_F(CommandLineTest, SideCopiesAreWrittenOnlyWhenAsked) {
+    const std::string table = Put("wing.WNG", "0,0,0\n50,5,-3\n100,0,0\n");
+    const std::string users = Put("wing.DAT", "the user's own wing\n");
+    const std::string koo = Put("e387.koo", kPercent);
+    const std::string visuaero = Put("v.dat", kPercent);
+    const std::vector<std::string> copies = {folder_ + "/e387C.DAT", folder_ + "/vC.DAT"};
+    for (const std::string& input : {table, koo, visuaero}) {
+        SCOPED_TRACE(input);
+        const std::vector<std::string> visuaeroOption =
+            input == visuaero ? std::vector<std::string>{"--visuaero"} : std::vector<std::string>{};
+        std::vector<std::string> info = {"info"};
+        info.insert(info.end(), visuaeroOption.begin(), visuaeroOption.end());
+        info.push_back(input);
+        EXPECT_EQ(Run(info), kExitDone) << err_;
+        std::vector<std::string> convert = {"convert"};
+        convert.insert(convert.end(), visuaeroOption.begin(), visuaeroOption.end());
+        convert.insert(convert.end(), {input, folder_ + "/out.dxf"});
+        EXPECT_EQ(Run(convert), kExitDone) << err_;
+        EXPECT_EQ(err_, "");
+    }
+    EXPECT_EQ(ReadFile(users), "the user's own wing\n");
+    for (const std::string& copy : copies) EXPECT_FALSE(std::filesystem::exists(copy)) << copy;
+
+    ASSERT_EQ(Run({"convert", "--side-copies", "--to", "dxf", table, koo}), kExitDone) << err_;
+    EXPECT_EQ(ReadFile(users).substr(0, 16), "0.00000 0.00000\n") << "asked for: replaced";
+    EXPECT_EQ(ReadFile(copies[0]).substr(0, 16), "1.00000 0.00000\n");
+    ASSERT_EQ(Run({"convert", "--side-copies", "--visuaero", visuaero, folder_ + "/v.dxf"}),
+              kExitDone)
+        << err_;
+    EXPECT_TRUE(std::filesystem::exists(copies[1]));
+
+    // A copy that cannot be written: the conversion is still written, the input fails.
+    std::filesystem::remove(copies[0]);
+    std::filesystem::create_directory(copies[0]);
+    std::filesystem::remove(folder_ + "/e387.DXF");
+    EXPECT_EQ(Run({"convert", "--side-copies", koo, folder_ + "/e387.dxf"}), kExitSomeFailed);
+    EXPECT_EQ(err_, "voliform: The copy " + copies[0] + " could not be written\n");
+    EXPECT_EQ(out_, koo + " -> " + folder_ + "/e387.DXF (5 points)\n");
+    EXPECT_TRUE(p.messageBoxes.empty());
+}
+
+// Every x equal leaves no chord to normalise by: such a DAT would hold its comment alone.
+TEST_F(CommandLineTest, AnOutlineWithoutAChordWritesNoDat) {
+    const struct {
+        const char* what;
+        const char* text;
+    } cases[] = {
+        {"a vertical line", "VERTICAL\n0.5 0.0\n0.5 0.1\n0.5 -0.1\n"},
+        {"one point", "ONE\n0.5 0.0\n"},
+        {"one point twice", "SAME\n0.5 0.1\n0.5 0.1\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string input = Put("flat.dat", c.text);
+        EXPECT_EQ(Run({"convert", input, folder_ + "/out.dat"}), kExitSomeFailed);
+        EXPECT_EQ(out_, "");
+        EXPECT_EQ(err_, "voliform: " + input + ": Zero chord: no file written\n");
+        EXPECT_FALSE(std::filesystem::exists(folder_ + "/out.DAT"));
+        // The other writers have no chord to divide by.
+        EXPECT_EQ(Run({"convert", input, folder_ + "/out.dxf"}), kExitDone) << err_;
+    }
+    p.systemLanguage = "French";
+    const std::string input = Put("flat.dat", cases[0].text);
+    EXPECT_EQ(Run({"convert", "--to", "dat", input}), kExitSomeFailed);
+    EXPECT_EQ(err_, "voliform: " + input + " : Corde nulle : aucun fichier écrit\n");
+}
+
+// The lines a reader left out for a number that is not finite are told, file by file; the
+// input is done all the same.
+TEST_F(CommandLineTest, LinesOfNoFiniteNumberAreCountedOnTheErrorStream) {
+    const std::string text = std::string(kDat) + "nan 0.0\n0.5 inf\n";
+    const std::string input = Put("nan.dat", text);
+    const std::string told = input + ": 2 line(s) skipped (not a finite number)\n";
+    ASSERT_EQ(Run({"info", input}), kExitDone);
+    EXPECT_EQ(err_, told);
+    ASSERT_EQ(Run({"convert", input, folder_ + "/out.dxf"}), kExitDone);
+    EXPECT_EQ(err_, told);
+    EXPECT_EQ(out_, input + " -> " + folder_ + "/out.DXF (5 points)\n");
+    const std::string good = Put("good.dat", kDat);
+    EXPECT_EQ(Run({"convert", "--to", "dxf", good, input}), kExitDone);
+    EXPECT_EQ(err_, told) << "only the file that had such lines";
+    p.systemLanguage = "French";
+    ASSERT_EQ(Run({"info", input}), kExitDone);
+    EXPECT_EQ(err_, input + " : 2 ligne(s) ignorée(s) (nombre non fini)\n");
+}
+
 TEST_F(CommandLineTest, InfoGivesBoundsClosureAndLargestX) {
     const std::string dat = Put("profile.dat", kDat);
     ASSERT_EQ(Run({"info", "--offset-x", "0", "--client", "999x700", dat}), kExitDone) << err_;
@@ -516,7 +629,8 @@ TEST_F(CommandLineTest, HelpStatesTheDefaultsAndVersionTheVersion) {
           "--arc-precision N   DXF arc precision, 1 to 100 (default 5)",
           "Read: dat, koo, vfm, dxf, plt, wng, wrl", "Written: dat, vfm, dxf, wng",
           "--mode M            tracing mode: chain, accurate",
-          "--force             replace the existing a.DAT that a.v2.dat is written as"}) {
+          "--force             replace the existing a.DAT that a.v2.dat is written as",
+          "--side-copies       convert: also write the side copies that the window writes"}) {
         EXPECT_NE(out.str().find(line), std::string::npos) << line;
     }
     std::ostringstream version;

@@ -210,7 +210,7 @@ TEST_F(ManPageTest, EveryOptionHasItsEntryWithItsArgumentAndDefault) {
             }
         }
     }
-    EXPECT_EQ(lines, 12);
+    EXPECT_EQ(lines, 13);
 }
 
 TEST_F(ManPageTest, EveryFileTypeReadOrWrittenIsNamed) {

@@ -1,14 +1,15 @@
 // The undo journal: one snapshot of two drawings of 6000 points against writing the same
-// bytes with one write call; 6000 journaled appends in a row (what the half couples do); an
-// undo and a redo against a full repaint; a click with its repaint and its journal write
-// against the same click and repaint without the journal.
+// bytes with one write call; 6000 journaled appends in a row (what the half couples do) and
+// what they leave on disk; an undo and a redo (each puts the state shown on disk) against a
+// full repaint; a click with its repaint and its journal write against the same click and
+// repaint without the journal.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -107,11 +108,11 @@ void JournaledAppends(benchmark::State& state) {
         for (int k = 0; k < vf::kMaxPoints; ++k)
             vf::ShowOutcome(session, vf::AppendPoint(session, k * 1317, (k % 613) * -2711));
         state.PauseTiming();
+        // What the journal keeps on disk after them: the state shown, not every step.
         appendBytes = 0;
-        for (int n = 0; n < vf::kMaxPoints; ++n) {
-            struct stat info;
-            if (::stat(vf::SnapshotPath(session, n).c_str(), &info) == 0)
-                appendBytes += info.st_size;
+        for (const auto& entry : std::filesystem::directory_iterator(vf::JournalFolder(session))) {
+            if (entry.is_regular_file())
+                appendBytes += static_cast<std::int64_t>(entry.file_size());
         }
         vf::DeleteSnapshots(session);
         state.ResumeTiming();
@@ -201,8 +202,8 @@ int main(int argc, char** argv) {
     auto times = bench::RunAndCollectTimes(argc, argv);
     auto get = [&](const char* name) { return times[name]; };
     std::printf("snapshot ratio %.2f\n", get("Snapshot") / get("OneWriteOfTheSameBytes"));
-    std::printf("journaled appends %d: total %.0f ms, %.1f MB written\n", vf::kMaxPoints,
-                get("JournaledAppends"), appendBytes / 1e6);
+    std::printf("journaled appends %d: total %.0f ms, %.2f MB left in the journal folder\n",
+                vf::kMaxPoints, get("JournaledAppends"), appendBytes / 1e6);
     std::printf("undo-step ratio %.2f\n", get("UndoThenRedo") / get("FullRepaint"));
     std::printf("edit-journal ratio %.2f\n", get("ClickWithJournal") / get("ClickWithoutJournal"));
     scripted::Reset();  // removes the last data folder's files

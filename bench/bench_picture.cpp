@@ -1,8 +1,10 @@
-// Opening an 8000 x 6000 PNG scan through the real loading path (file, Qt decoder, rows,
+// Opening a 6000 x 5000 PNG scan through the real loading path (file, Qt decoder, rows,
 // black-and-white bitmap and grey levels), against the way that converted the whole image,
 // copied it to 32-bit pixels and only then made it black and white. Memory is the peak
 // resident size above the one before the loading (Linux: VmHWM, reset through clear_refs),
-// per pixel of the picture.
+// per pixel of the picture. Also the peaks of loading and tracing that scan, which the
+// picture bound holds under 1 GB, and of a 41-byte GIF announcing 8192 x 8192, refused from
+// its header.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -18,20 +20,44 @@
 #include <vector>
 
 #include "formats/picture_file.h"
+#include "recognition/accurate_tracing.h"
 #include "run_times.h"
 
 namespace {
 
-constexpr int kWidth = 8000;
-constexpr int kHeight = 6000;
+// 30 million pixels: near the bound of 2^25.
+constexpr int kWidth = 6000;
+constexpr int kHeight = 5000;
 constexpr double kPixels = double{kWidth} * kHeight;
+// Half the ink's width, in pixels, where the ellipses cross the vertical axis.
+constexpr double kLine = 2.5;
+
+std::string TemporaryPath(const char* extension) {
+    return (std::filesystem::temp_directory_path() /
+            ("voliform_bench_picture_" + std::to_string(::getpid()) + extension))
+        .string();
+}
 
 const std::string& PicturePath() {
-    static const std::string path =
-        (std::filesystem::temp_directory_path() /
-         ("voliform_bench_picture_" + std::to_string(::getpid()) + ".png"))
-            .string();
+    static const std::string path = TemporaryPath(".png");
     return path;
+}
+
+// A whole GIF: its screen and its one image announce 8192 x 8192 (256 MB decoded), and
+// its pixels are a single code.
+const std::string& BombPath() {
+    static const std::string path = TemporaryPath(".gif");
+    return path;
+}
+
+bool WriteBomb() {
+    const unsigned char gif[] = {'G',  'I',  'F',  '8',  '9',  'a',  0x00, 0x20, 0x00, 0x20, 0xF1,
+                                 0x00, 0x00, 0xFF, 0x00, 0x00, 0x00, 0xFF, 0x00, 0x00, 0x00, 0xFF,
+                                 0xFF, 0xFF, 0xFF, 0x2C, 0x00, 0x00, 0x00, 0x00, 0x00, 0x20, 0x00,
+                                 0x20, 0x00, 0x02, 0x02, 0x44, 0x01, 0x00, 0x3B};
+    std::ofstream out(BombPath(), std::ios::binary);
+    out.write(reinterpret_cast<const char*>(gif), sizeof gif);
+    return static_cast<bool>(out);
 }
 
 // A scanned drawing: cream paper shading off, a faint blue grid, dark ink ellipses.
@@ -47,7 +73,7 @@ bool WritePicture() {
             for (const double scale : {0.9, 0.6, 0.3}) {
                 const double u = (x - kWidth / 2.0) / (scale * kWidth / 2);
                 const double v = (y - kHeight / 2.0) / (scale * kHeight / 4);
-                if (std::abs(std::sqrt(u * u + v * v) - 1.0) < 0.003 / scale) {
+                if (std::abs(std::sqrt(u * u + v * v) - 1.0) < kLine / (scale * kHeight / 4)) {
                     colour = qRgb(30, 30, 70);
                 }
             }
@@ -125,6 +151,18 @@ std::size_t WholeImageCopies() {
     return BlackPixels(black);
 }
 
+// The picture loaded, then traced as the command does, the bitmap kept throughout: a click
+// on the rightmost point of the outer ellipse. Whether an outline is found: every stage
+// has run when it is.
+bool LoadAndTrace() {
+    const vf::PictureRead read = vf::ReadPicture(PicturePath());
+    if (!read.bitmap) return false;
+    const vf::GreyView grey{read.bitmap->width, read.bitmap->height, read.bitmap->grey};
+    vf::TraceOptions options;
+    options.click = vf::PicturePoint{kWidth / 2.0 + 0.9 * kWidth / 2, kHeight / 2.0};
+    return vf::TraceCentreline(grey, options).status == vf::TraceStatus::kTraced;
+}
+
 void RowByRow(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(LoadPicture());
 }
@@ -139,10 +177,14 @@ BENCHMARK(WholeImage)->Unit(benchmark::kMillisecond)->Iterations(3);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!WritePicture()) {
-        std::fprintf(stderr, "cannot write %s\n", PicturePath().c_str());
+    if (!WritePicture() || !WriteBomb()) {
+        std::fprintf(stderr, "cannot write %s or %s\n", PicturePath().c_str(), BombPath().c_str());
         return 1;
     }
+    const auto removeFiles = [] {
+        std::filesystem::remove(PicturePath());
+        std::filesystem::remove(BombPath());
+    };
     std::size_t black = 0, referenceBlack = 0;
     const double peak = PeakBytes([&] { black = LoadPicture(); });
     const double referencePeak = PeakBytes([&] { referenceBlack = WholeImageCopies(); });
@@ -150,15 +192,29 @@ int main(int argc, char** argv) {
     if (black == 0 || black != referenceBlack) {
         std::fprintf(stderr, "black pixels: %zu loaded, %zu by the reference\n", black,
                      referenceBlack);
-        std::filesystem::remove(PicturePath());
+        removeFiles();
+        return 1;
+    }
+    bool traced = false;
+    const double tracePeak = PeakBytes([&] { traced = LoadAndTrace(); });
+    vf::PictureRead bomb;
+    const double bombPeak = PeakBytes([&] { bomb = vf::ReadPicture(BombPath()); });
+    if (!traced || !bomb.TooLarge() || bomb.refusedWidth != 8192) {
+        std::fprintf(stderr, "the scan was %straced, the GIF %srefused\n", traced ? "" : "not ",
+                     bomb.TooLarge() ? "" : "not ");
+        removeFiles();
         return 1;
     }
     auto t = bench::RunAndCollectTimes(argc, argv);
-    std::filesystem::remove(PicturePath());
+    removeFiles();
     if (peak >= 0 && referencePeak > 0) {
+        constexpr double kMegabyte = 1 << 20;
         std::printf("picture-peak ratio %.2f\n", peak / kPixels);
         std::printf("picture-peak whole-image-copies ratio %.2f\n", referencePeak / kPixels);
         std::printf("picture-peak to-whole-image-copies ratio %.2f\n", peak / referencePeak);
+        std::printf("picture-peak load-and-trace %dx%d MB %.0f (%.2f a pixel, bound 1024)\n",
+                    kWidth, kHeight, tracePeak / kMegabyte, tracePeak / kPixels);
+        std::printf("picture-peak refused-gif 8192x8192 MB %.2f\n", bombPeak / kMegabyte);
     }
     if (t["WholeImage"] > 0)
         std::printf("picture-load ratio %.2f\n", t["RowByRow"] / t["WholeImage"]);

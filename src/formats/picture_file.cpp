@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <new>
 #include <utility>
@@ -53,6 +54,8 @@ std::uint32_t Luminance1000(std::uint32_t colour) {
 // whole picture is ever made.
 class BitmapRows final : public platform::PictureRows {
   public:
+    explicit BitmapRows(std::int64_t maxPixels) : maxPixels_(maxPixels) {}
+
     bool Begin(int width, int height) override {
         // One size only: a second one spoils the picture.
         if (begun_) {
@@ -60,7 +63,10 @@ class BitmapRows final : public platform::PictureRows {
             return false;
         }
         begun_ = true;
-        if (width <= 0 || height <= 0 || std::int64_t{width} * height > kMaxPicturePixels) {
+        if (width <= 0 || height <= 0) return false;
+        if (!PictureFits(width, height, maxPixels_)) {
+            refusedWidth_ = width;
+            refusedHeight_ = height;
             return false;
         }
         const std::size_t pixels = static_cast<std::size_t>(width) * height;
@@ -74,6 +80,11 @@ class BitmapRows final : public platform::PictureRows {
         bitmap_.width = width;
         bitmap_.height = height;
         return true;
+    }
+
+    // 8 bytes a pixel, 16-bit RGBA, as many as the bound takes.
+    std::int64_t MaxDecodedBytes() const override {
+        return std::min(platform::kMaxDecodedPictureBytes / 8, maxPixels_) * 8;
     }
 
     void Row(const std::uint32_t* pixels) override {
@@ -93,13 +104,21 @@ class BitmapRows final : public platform::PictureRows {
         ++rows_;
     }
 
-    // The bitmap when every row of an accepted size came, none otherwise.
-    std::optional<MonoBitmap> Take() {
-        if (faulty_ || bitmap_.height == 0 || rows_ != bitmap_.height) return std::nullopt;
-        return std::move(bitmap_);
+    // The bitmap when every row of an accepted size came; the size refused, if it was.
+    PictureRead Take() {
+        PictureRead read;
+        read.refusedWidth = refusedWidth_;
+        read.refusedHeight = refusedHeight_;
+        if (!faulty_ && bitmap_.height > 0 && rows_ == bitmap_.height) {
+            read.bitmap = std::move(bitmap_);
+        }
+        return read;
     }
 
   private:
+    std::int64_t maxPixels_;
+    int refusedWidth_ = 0;
+    int refusedHeight_ = 0;
     MonoBitmap bitmap_;
     int rows_ = 0;
     bool begun_ = false;
@@ -112,16 +131,27 @@ std::uint8_t GreyLevel(std::uint32_t colour) {
     return static_cast<std::uint8_t>(Luminance1000(colour) / 1000);
 }
 
-std::optional<MonoBitmap> LoadPicture(const std::string& path) {
+bool PictureFits(std::int64_t width, std::int64_t height, std::int64_t maxPixels) {
+    return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide &&
+           width * height <= maxPixels;
+}
+
+PictureRead ReadPicture(const std::string& path, std::int64_t maxPixels) {
     try {
         std::optional<std::vector<unsigned char>> bytes = ReadWholeFile(path);
-        if (!bytes) return std::nullopt;
-        BitmapRows rows;
-        if (!platform::DecodePicture(std::move(*bytes), rows)) return std::nullopt;
-        return rows.Take();
+        if (!bytes) return {};
+        BitmapRows rows(maxPixels);
+        // A decoder that failed gives no bitmap, whatever rows it gave; a size refused
+        // still tells why.
+        const bool decoded = platform::DecodePicture(std::move(*bytes), rows);
+        PictureRead read = rows.Take();
+        if (!decoded) read.bitmap.reset();
+        return read;
     } catch (const std::bad_alloc&) {
-        return std::nullopt;
+        return {};
     }
 }
+
+std::optional<MonoBitmap> LoadPicture(const std::string& path) { return ReadPicture(path).bitmap; }
 
 }  // namespace vf

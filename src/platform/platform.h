@@ -232,27 +232,34 @@ std::string UserDataFolder();
 // The user's home folder ("/" when the system names none).
 std::string HomeFolder();
 
+// A picture whose decoded image would need more bytes than this is refused before it is
+// decoded, whatever Begin said: 8 bytes a pixel (16-bit RGBA) for the program's bound of
+// pixels.
+constexpr std::int64_t kMaxDecodedPictureBytes = std::int64_t{256} << 20;
+
 // Takes a decoded picture row by row, so that no full-size colour copy of it is made beside
 // the decoder's own image and what the program keeps.
 class PictureRows {
   public:
-    // The picture's size, once, before any row. False refuses the picture: no row follows.
+    // The picture's size, once, before any row: as the file's header announces it, before
+    // anything is decoded, when it does. False refuses the picture: no row follows, and the
+    // decoder allocates nothing for its pixels.
     virtual bool Begin(int width, int height) = 0;
     // The next row, top first: `width` pixels 0x00BBGGRR, valid during the call only.
     virtual void Row(const std::uint32_t* pixels) = 0;
+    // The most bytes the decoder's image may take, also for a picture whose header tells no
+    // size or less than it holds (a fuzzing sets it low).
+    virtual std::int64_t MaxDecodedBytes() const { return kMaxDecodedPictureBytes; }
 
   protected:
     ~PictureRows() = default;
 };
 
-// A picture whose decoded image would need more bytes than this is refused before it is
-// decoded.
-constexpr std::int64_t kMaxDecodedPictureBytes = std::int64_t{256} << 20;
-
 // Decodes a picture file's bytes, BMP (a DIB file is one), JPEG, GIF or PNG told apart by
 // their content, into `rows`: Begin, then every row. The bytes are the decoder's, to let go
 // of as soon as it has decoded them. False when the bytes are none of these, not decodable,
-// above kMaxDecodedPictureBytes, or refused by Begin; `rows` may have had some rows then.
+// above rows.MaxDecodedBytes(), or refused by Begin; `rows` may have had Begin and some rows
+// then.
 bool DecodePicture(std::vector<unsigned char> bytes, PictureRows& rows);
 
 }  // namespace platform

@@ -150,8 +150,9 @@ TEST_F(PictureLoadingTest, OnlyTheRowsOfTheAcceptedSizeMakeAPicture) {
         {"decoder failing after its rows", 3, 4, 1, 4, false, true, false},
         {"no pixels", 0, 0, 1, 0, true, false, false},
         {"negative size", -4, -4, 1, 1, true, false, false},
-        {"above the pixel limit", 16385, 16384, 1, 0, true, false, false},
+        {"above the side limit", 16385, 16384, 1, 0, true, false, false},
         {"sides whose product overflows", 70000, 70000, 1, 0, true, false, false},
+        {"above the pixel bound", 6001, 6000, 1, 0, true, false, false},
     };
     for (const Case& c : cases) {
         bool accepted = false;
@@ -170,6 +171,82 @@ TEST_F(PictureLoadingTest, OnlyTheRowsOfTheAcceptedSizeMakeAPicture) {
             EXPECT_EQ(bitmap->grey, std::vector<std::uint8_t>(12, 0));
         }
     }
+}
+
+// The bound is of pixels, each side held to 16384 besides: 36 million pixels in any shape.
+TEST(PictureBound, HoldsPixelsAndSides) {
+    const struct {
+        std::int64_t width, height;
+        bool fits;
+    } cases[] = {
+        {6000, 6000, true},  {6001, 6000, false}, {16384, 2197, true}, {16384, 2198, false},
+        {2197, 16384, true}, {16385, 1, false},   {1, 16385, false},   {1, 1, true},
+        {0, 10, false},      {10, -1, false},     {70000, 70000, false},
+        {4961, 7016, true},  // an A4 page at 600 dpi
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PictureFits(c.width, c.height), c.fits) << c.width << " x " << c.height;
+    }
+    EXPECT_EQ(kMaxPicturePixels, 36'000'000);
+    EXPECT_TRUE(PictureFits(3, 4, 12));
+    EXPECT_FALSE(PictureFits(3, 5, 12));
+}
+
+// A size above the bound, as the header announces it, is told apart from a file that is not
+// a picture; one at the bound itself loads.
+TEST_F(PictureLoadingTest, APictureAboveTheBoundIsRefusedWithItsSize) {
+    const std::string path = WriteFile("scan.gif", "bytes");
+    int rowsGiven = 0;
+    auto announcing = [&rowsGiven](int width, int height) {
+        return [&rowsGiven, width, height](const std::vector<unsigned char>&,
+                                           platform::PictureRows& rows) {
+            // As the Qt decoder does: the header's size first, the pixels only if it is taken.
+            if (!rows.Begin(width, height)) return false;
+            const std::vector<std::uint32_t> row(static_cast<std::size_t>(width), kBlack);
+            for (int y = 0; y < height; ++y, ++rowsGiven) rows.Row(row.data());
+            return true;
+        };
+    };
+    const struct {
+        const char* what;
+        int width, height;
+    } refused[] = {{"20000 x 20000", 20000, 20000},
+                   {"one row over the bound", 16384, 2198},
+                   {"8192 x 8192", 8192, 8192},
+                   {"a side over 16384", 16385, 1}};
+    for (const auto& c : refused) {
+        p.decoder = announcing(c.width, c.height);
+        const PictureRead read = ReadPicture(path);
+        EXPECT_FALSE(read.bitmap) << c.what;
+        EXPECT_TRUE(read.TooLarge()) << c.what;
+        EXPECT_EQ(read.refusedWidth, c.width) << c.what;
+        EXPECT_EQ(read.refusedHeight, c.height) << c.what;
+    }
+    EXPECT_EQ(rowsGiven, 0);
+
+    // The last row under the bound: 69 MB of bitmap and grey levels.
+    p.decoder = announcing(16384, 2197);
+    const PictureRead atBound = ReadPicture(path);
+    ASSERT_TRUE(atBound.bitmap);
+    EXPECT_FALSE(atBound.TooLarge());
+    EXPECT_EQ(atBound.bitmap->width, 16384);
+    EXPECT_EQ(atBound.bitmap->height, 2197);
+    EXPECT_EQ(atBound.bitmap->black.size(), std::size_t{16384} * 2197);
+
+    // The bound given, as the fuzzing gives a low one.
+    p.decoder = announcing(3, 4);
+    EXPECT_TRUE(ReadPicture(path, 12).bitmap);
+    const PictureRead over = ReadPicture(path, 11);
+    EXPECT_FALSE(over.bitmap);
+    EXPECT_EQ(over.refusedWidth, 3);
+
+    // Not a picture, or no file: no size to tell.
+    p.decoder = [](const std::vector<unsigned char>&, platform::PictureRows&) { return false; };
+    EXPECT_FALSE(ReadPicture(path).TooLarge());
+    EXPECT_FALSE(ReadPicture(p.dataFolder + "/missing.gif").TooLarge());
+    // Nor a size refused for having no pixels.
+    p.decoder = announcing(0, 5);
+    EXPECT_FALSE(ReadPicture(path).TooLarge());
 }
 
 }  // namespace

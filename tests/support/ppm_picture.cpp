@@ -22,11 +22,13 @@ bool DecodePpm(const std::vector<unsigned char>& bytes, platform::PictureRows& r
     if (!(in >> magic >> width >> height >> maximum) || magic != "P6" || maximum != 255) {
         return false;
     }
-    if (width <= 0 || height <= 0 || width * height > (1LL << 26)) return false;
+    if (width <= 0 || height <= 0 || width > 65535 || height > 65535) return false;
+    // The header's size first, as the program's decoder gives it: a size refused there is
+    // told apart from a file that holds too few pixels.
+    if (!rows.Begin(static_cast<int>(width), static_cast<int>(height))) return false;
     in.get();  // the single blank after the header
     const auto start = static_cast<std::size_t>(in.tellg());
     if (bytes.size() - start < static_cast<std::size_t>(width * height * 3)) return false;
-    if (!rows.Begin(static_cast<int>(width), static_cast<int>(height))) return false;
     std::vector<std::uint32_t> row(static_cast<std::size_t>(width));
     const unsigned char* rgb = &bytes[start];
     for (long long y = 0; y < height; ++y) {

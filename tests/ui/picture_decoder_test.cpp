@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -163,14 +164,28 @@ Bytes PngHeaderOnly(std::uint32_t width, std::uint32_t height, int depth = 8, in
     return png;
 }
 
-// The tiny GIF above announcing 16384 x 8192 for its screen and its one image.
-Bytes HugeGif() {
+// The tiny GIF above announcing `width` x `height` for its screen and its one image.
+Bytes GifAnnouncing(int width, int height) {
     Bytes gif = kGif;
     for (int at : {6, 30}) {
-        gif[at] = 0x00, gif[at + 1] = 0x40;      // 16384, little-endian
-        gif[at + 2] = 0x00, gif[at + 3] = 0x20;  // 8192
+        gif[at] = static_cast<unsigned char>(width),
+        gif[at + 1] = static_cast<unsigned char>(width >> 8);
+        gif[at + 2] = static_cast<unsigned char>(height),
+                 gif[at + 3] = static_cast<unsigned char>(height >> 8);
     }
     return gif;
+}
+
+// The resident size of the process, in kilobytes: "VmRSS:" now, "VmHWM:" its peak.
+long long StatusKilobytes(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    std::string name;
+    long long value = 0;
+    while (status >> name) {
+        if (name == field && status >> value) return value;
+        status.ignore(1 << 10, '\n');
+    }
+    return -1;
 }
 
 std::vector<std::string>& Messages() {
@@ -189,9 +204,8 @@ TEST(PictureDecoder, RefusesWhatIsNotAWholePictureOfTheProgramsFormats) {
     const Bytes jpeg = Encode(large, "JPEG");
     QImage wide(20000, 1, QImage::Format_Mono);
     wide.fill(1);
-    const Bytes bmp = Encode(wide, "BMP");
-    Bytes hugeBmp = bmp;
-    hugeBmp[22] = 0x20;  // the height field: 20000 x 20000 (0x4E20) announced
+    Bytes hugeBmp = Encode(wide, "BMP");
+    hugeBmp[22] = 0x20;  // the height field: 20000 x 20000 (0x4E20), more than the file holds
     hugeBmp[23] = 0x4E;
     QImage mono(8, 8, QImage::Format_Mono);
     mono.fill(0);
@@ -211,34 +225,86 @@ TEST(PictureDecoder, RefusesWhatIsNotAWholePictureOfTheProgramsFormats) {
         {"PBM", Encode(mono, "PBM")},
         {"PPM", Encode(SmallPicture(), "PPM")},
         {"ICO", Encode(SmallPicture(), "ICO")},
+        {"BMP of 20000 x 20000 in 2.5 KB", hugeBmp},
         {"PNG after a stray byte",
          [&] {
              Bytes shifted = png;
              shifted.insert(shifted.begin(), ' ');
              return shifted;
          }()},
-        // Sizes refused from the header: above 16384 a side, or above 256 MB decoded.
-        {"PNG of 20000 x 20000", PngHeaderOnly(20000, 20000)},
-        {"BMP 20000 pixels wide", bmp},
-        {"BMP of 20000 x 20000", hugeBmp},
-        {"GIF of 16384 x 8192", HugeGif()},
-        {"PNG of 8193 x 8192", PngHeaderOnly(8193, 8192)},
-        {"16-bit RGBA PNG of 6000 x 6000", PngHeaderOnly(6000, 6000, 16, 6)},
     };
     const QtMessageHandler previous = qInstallMessageHandler(KeepMessage);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Messages().clear();
         Decoded image;
         EXPECT_FALSE(Decode(c.bytes, image));
-        EXPECT_EQ(image.begins, 0);
+        EXPECT_LE(image.begins, 1) << "a cut picture may have told its size";
         EXPECT_TRUE(image.pixels.empty());
-        // Sizes are refused before decoding, not by the readers' allocation limit.
-        for (const std::string& message : Messages()) {
-            EXPECT_EQ(message.find("allocation limit"), std::string::npos) << message;
+    }
+    qInstallMessageHandler(previous);
+}
+
+// The size that the header announces is offered before anything is decoded, refused or not:
+// refused, nothing more is done; taken, the decoder's own bound (16384 a side, 256 MB
+// decoded) or the missing pixels still refuse it, before the readers' allocation limit is
+// reached.
+TEST(PictureDecoder, SizesComeFromTheHeaderBeforeAnythingIsDecoded) {
+    QImage wide(20000, 1, QImage::Format_Mono);
+    wide.fill(1);
+    const Bytes bmp = Encode(wide, "BMP");
+    QImage narrow(4, 1, QImage::Format_RGB888);
+    narrow.fill(Qt::white);
+    Bytes topDown = Encode(narrow, "BMP");
+    topDown[22] = 0xE0;  // the height field: -20000, rows from the top
+    topDown[23] = 0xB1;
+    topDown[24] = topDown[25] = 0xFF;
+    const struct {
+        const char* name;
+        Bytes bytes;
+        int width, height;
+    } cases[] = {
+        {"PNG of 20000 x 20000", PngHeaderOnly(20000, 20000), 20000, 20000},
+        {"GIF of 20000 x 20000", GifAnnouncing(20000, 20000), 20000, 20000},
+        {"BMP 20000 pixels wide", bmp, 20000, 1},
+        {"top-down BMP of 4 x 20000", topDown, 4, 20000},
+        {"GIF of 16384 x 8192", GifAnnouncing(16384, 8192), 16384, 8192},
+        {"PNG of 8193 x 8192", PngHeaderOnly(8193, 8192), 8193, 8192},
+        {"16-bit RGBA PNG of 6000 x 6000", PngHeaderOnly(6000, 6000, 16, 6), 6000, 6000},
+    };
+    const QtMessageHandler previous = qInstallMessageHandler(KeepMessage);
+    for (const auto& c : cases) {
+        for (const bool accept : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (accept ? ", size taken" : ", size refused"));
+            Messages().clear();
+            Decoded image;
+            image.accept = accept;
+            EXPECT_FALSE(Decode(c.bytes, image));
+            EXPECT_EQ(image.begins, 1);
+            EXPECT_EQ(image.width, c.width);
+            EXPECT_EQ(image.height, c.height);
+            EXPECT_EQ(image.rows, 0);
+            for (const std::string& message : Messages()) {
+                EXPECT_EQ(message.find("allocation limit"), std::string::npos) << message;
+            }
         }
     }
     qInstallMessageHandler(previous);
+}
+
+// A 42-byte GIF announcing 8192 x 8192 (256 MB decoded, within the decoder's own bound) and
+// refused at Begin costs nothing: no image is made for it.
+TEST(PictureDecoder, ARefusedSizeAllocatesNoPixels) {
+    const Bytes gif = GifAnnouncing(8192, 8192);
+    if (!(std::ofstream("/proc/self/clear_refs") << "5")) GTEST_SKIP() << "no peak to reset";
+    const long long before = StatusKilobytes("VmRSS:");
+    Decoded image;
+    image.accept = false;
+    EXPECT_FALSE(Decode(gif, image));
+    const long long peak = StatusKilobytes("VmHWM:");
+    ASSERT_GT(before, 0);
+    EXPECT_EQ(image.begins, 1);
+    EXPECT_EQ(image.width, 8192);
+    EXPECT_LT(peak - before, 16 << 10) << "kilobytes above the resident size before";
 }
 
 TEST(PictureDecoder, NoRowComesWhenTheSizeIsRefused) {

@@ -13,6 +13,7 @@
 #include "app/commands/editing.h"
 #include "app/commands/file_readers.h"
 #include "app/commands/format_io.h"
+#include "app/commands/picture_commands.h"
 #include "app/commands/recognition_commands.h"
 #include "app/dialogs/vrml_dialog.h"
 #include "app/session/document.h"
@@ -296,12 +297,17 @@ Step TraceInput(Session& s, const std::string& path, const Options& o) {
     Step step;
     if (!StartInput(s, step, path, o)) return step;
     // Command 103 once its dialog has given the file.
-    ShowPicture(s, LoadPicture(path));
-    if (!s.doc.picture) {
+    const Outcome shown = ShowPictureFile(s, path);
+    if (!shown.Done()) {
         step.ok = false;
-        step.error = FormatInCLocale(Tr(s, "%s : pas une image (BMP, DIB, JPEG, GIF ou PNG)",
-                                        "%s: not a picture (BMP, DIB, JPEG, GIF or PNG)"),
-                                     path.c_str());
+        // A picture too large says its size; any other failure is a file that is no picture.
+        const bool tooLarge =
+            !shown.notices.empty() && shown.notices.front().number == msg::kPictureTooLarge;
+        step.error = tooLarge
+                         ? path + ": " + Joined(Sort(s, shown).messages)
+                         : FormatInCLocale(Tr(s, "%s : pas une image (BMP, DIB, JPEG, GIF ou PNG)",
+                                              "%s: not a picture (BMP, DIB, JPEG, GIF or PNG)"),
+                                           path.c_str());
         return step;
     }
     ClearDrawing(s);

@@ -1,5 +1,8 @@
 #include "app/commands/picture_commands.h"
 
+#include <string>
+#include <utility>
+
 #include "app/commands/editing.h"
 #include "app/commands/file_commands.h"
 #include "app/commands/journal.h"
@@ -35,10 +38,23 @@ void OpenPictureCommand(Session& s) {
     ShowOutcome(s, OpenPicture(s, dialog.fileName, dialog.fileTitle));
 }
 
+Outcome ShowPictureFile(Session& s, const std::string& path) {
+    PictureRead read = ReadPicture(path);
+    const bool shown = read.bitmap.has_value();
+    ShowPicture(s, std::move(read.bitmap));
+    if (read.TooLarge()) {
+        return Failed(MessageNotice(
+            msg::kPictureTooLarge,
+            std::to_string(read.refusedWidth) + "\t" + std::to_string(read.refusedHeight)));
+    }
+    if (!shown) return Failed(MessageNotice(msg::kCannotOpen, path));
+    return {};
+}
+
 Outcome OpenPicture(Session& s, const std::string& path, const std::string& title) {
-    ShowPicture(s, LoadPicture(path));
+    const Outcome shown = ShowPictureFile(s, path);
     RequestRepaint(s);
-    if (!s.doc.picture) return Failed(MessageNotice(msg::kCannotOpen, path));
+    if (!shown.Done()) return shown;
     ClearDrawing(s);
     SetActiveLabel(s, title);
     ShowActiveLabel(s);

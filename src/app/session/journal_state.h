@@ -11,7 +11,8 @@
 namespace vf {
 
 struct InstanceFolder;
-// Releases the folder: its snapshots, its lock file and the folder itself are removed.
+// Releases the folder: its snapshot, its marker, its lock file and the folder itself are
+// removed.
 struct InstanceFolderRelease {
     void operator()(InstanceFolder* folder) const;
 };

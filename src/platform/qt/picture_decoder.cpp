@@ -4,6 +4,8 @@
 #include <QImageReader>
 #include <QPainter>
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -39,12 +41,23 @@ std::int64_t DecodedBytes(QSize size, QImage::Format format) {
     return line * size.height();
 }
 
-bool Fits(QSize size, QImage::Format format) {
+bool Fits(QSize size, QImage::Format format, std::int64_t maxBytes) {
     return size.width() > 0 && size.height() > 0 && size.width() <= kMaxSide &&
-           size.height() <= kMaxSide && DecodedBytes(size, format) <= kMaxDecodedPictureBytes;
+           size.height() <= kMaxSide && DecodedBytes(size, format) <= maxBytes;
 }
 
-QImage Decode(const std::vector<unsigned char>& bytes) {
+// The size the header announces, none when it tells none (Qt's -1 x -1). A top-down BMP
+// tells a negative height.
+QSize Announced(QImageReader& reader) {
+    const QSize size = reader.size();
+    if (size.width() <= 0 || size.height() == 0 || size.height() == INT_MIN) return {};
+    return {size.width(), std::abs(size.height())};
+}
+
+// The picture, once `rows` has taken its size. The size that the header announces goes to
+// Begin before a pixel is decoded, so that a picture too large for the program is refused
+// while it is still a few bytes; a header that tells none has its size given once decoded.
+QImage Decode(const std::vector<unsigned char>& bytes, PictureRows& rows) {
     const char* format = FormatOf(bytes);
     if (!format) return {};
     QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
@@ -53,13 +66,23 @@ QImage Decode(const std::vector<unsigned char>& bytes) {
     if (!buffer.open(QIODevice::ReadOnly)) return {};
     QImageReader reader(&buffer, format);
     reader.setAutoDetectImageFormat(false);
-    // The readers' own guard, for a picture whose header tells less than it holds.
-    QImageReader::setAllocationLimit(static_cast<int>(kMaxDecodedPictureBytes >> 20));
-    // Refused from the header, before a byte of pixels is allocated.
-    const QSize announced = reader.size();
-    if (announced.isValid() && !Fits(announced, reader.imageFormat())) return {};
+    // The readers' own guard, for a picture whose header tells less than it holds: whole
+    // megabytes, at least one (none would lift the limit).
+    const std::int64_t maxBytes = std::min(rows.MaxDecodedBytes(), kMaxDecodedPictureBytes);
+    QImageReader::setAllocationLimit(static_cast<int>(std::max<std::int64_t>(1, maxBytes >> 20)));
+    const QSize announced = Announced(reader);
+    const bool told = announced.width() > 0 && announced.height() > 0;
+    if (told && (!rows.Begin(announced.width(), announced.height()) ||
+                 !Fits(announced, reader.imageFormat(), maxBytes))) {
+        return {};
+    }
     QImage decoded;
-    if (!reader.read(&decoded) || decoded.isNull() || !Fits(decoded.size(), decoded.format())) {
+    if (!reader.read(&decoded) || decoded.isNull() ||
+        !Fits(decoded.size(), decoded.format(), maxBytes)) {
+        return {};
+    }
+    // A picture of another size than its header's would spoil the rows of the one taken.
+    if (told ? decoded.size() != announced : !rows.Begin(decoded.width(), decoded.height())) {
         return {};
     }
     return decoded;
@@ -77,10 +100,10 @@ QImage Flattened(const QImage& decoded, int top, int count) {
     return decoded.copy(0, top, decoded.width(), count).convertToFormat(QImage::Format_RGB32);
 }
 
+// The rows of a picture whose size `rows` has taken.
 bool HandOut(const QImage& decoded, PictureRows& rows) {
     const int width = decoded.width();
     const int height = decoded.height();
-    if (!rows.Begin(width, height)) return false;
     std::vector<std::uint32_t> row(static_cast<std::size_t>(width));
     // Opaque colour pictures (most PNG and BMP files, colour JPEG) are read as they are.
     const bool direct = decoded.format() == QImage::Format_RGB32;
@@ -108,7 +131,7 @@ bool HandOut(const QImage& decoded, PictureRows& rows) {
 
 bool DecodePicture(std::vector<unsigned char> bytes, PictureRows& rows) {
     try {
-        const QImage decoded = Decode(bytes);
+        const QImage decoded = Decode(bytes, rows);
         // The file's bytes are done with: they go before the rows are made.
         bytes = std::vector<unsigned char>();
         return !decoded.isNull() && HandOut(decoded, rows);

@@ -268,6 +268,7 @@ TEST_F(CommandLineTest, ReportsEachFailureWithItsFileAndStatus) {
     Put("good.dat", kDat);
     Put("notes.txt", "hello\n");
     Put("not-a-picture.png", "not a picture at all");
+    Put("huge.png", "P6\n20000 20000\n255\n");
     std::filesystem::create_directory(folder_ + "/folder.dat");
     const std::string folder = folder_;
     const std::string noProfile = MessageText(session, 16, folder + "/noprofile.koo");
@@ -298,6 +299,10 @@ TEST_F(CommandLineTest, ReportsEachFailureWithItsFileAndStatus) {
          {"trace", "@/not-a-picture.png", "@/o.dat"},
          1,
          "voliform: @/not-a-picture.png: not a picture (BMP, DIB, JPEG, GIF or PNG)\n"},
+        {"picture too large to trace",
+         {"trace", "@/huge.png", "@/o.dat"},
+         1,
+         "voliform: @/huge.png: Picture too large (20000 x 20000)\n"},
         {"output folder missing", {"convert", "@/good.dat", "@/missing/out.dat"}, 1, nullptr},
         {"input replaced", {"convert", "--to", "dat", "@/good.DAT"}, 1, nullptr},
         {"no command",

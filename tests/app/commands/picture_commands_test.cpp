@@ -164,5 +164,36 @@ TEST_F(PictureCommandsTest, ClosingThePictureLeavesTheModifiedFlagAsItIs) {
     EXPECT_TRUE(p.destroyed);
 }
 
+// A picture too large to load and trace is refused from its header's size, with that size
+// in the box; the drawing and the former state stay as for an unreadable one.
+TEST_F(PictureCommandsTest, PictureTooLargeIsRefusedWithItsSize) {
+    p.fileAnswers.push_back(PicturePath(30, 20));
+    OnCommand(session, cmd::kOpenPicture);
+    SetModified(session, false);
+    GivePoints(1, {{1000, 0}, {2000, 0}});
+    bool decoded = false;
+    p.decoder = [&decoded](const std::vector<unsigned char>&, platform::PictureRows& rows) {
+        if (!rows.Begin(20000, 20000)) return false;  // as the header announces it
+        decoded = true;
+        return false;
+    };
+    p.fileAnswers.push_back(WriteFile("huge.gif", "GIF89a"));
+    OnCommand(session, cmd::kOpenPicture);
+    EXPECT_FALSE(decoded);
+    EXPECT_FALSE(session.doc.picture) << "the former picture is no longer shown";
+    ASSERT_EQ(p.messageBoxes.size(), 1u);
+    EXPECT_EQ(p.messageBoxes[0].body, "Picture too large (20000 x 20000)");
+    EXPECT_EQ(p.messageBoxes[0].style & 0xF0, platform::kMbIconExclamation);
+    EXPECT_EQ(DrawingNumber(session.store, 1).count, 2);
+    EXPECT_FALSE(session.doc.modified);
+
+    p.messageBoxes.clear();
+    SetLanguage(session, Language::kFrench);
+    p.fileAnswers.push_back(WriteFile("huge.gif", "GIF89a"));
+    OnCommand(session, cmd::kOpenPicture);
+    ASSERT_EQ(p.messageBoxes.size(), 1u);
+    EXPECT_EQ(p.messageBoxes[0].body, "Image trop grande (20000 x 20000)");
+}
+
 }  // namespace
 }  // namespace vf

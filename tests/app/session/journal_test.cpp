@@ -30,6 +30,24 @@ namespace fs = std::filesystem;
 class JournalTest : public FileTest {
   protected:
     bool SnapshotExists(int n) { return fs::exists(SnapshotPath(session, n)); }
+    // The snapshot files of this instance's folder, and the one the marker names.
+    std::vector<std::string> Snapshots() {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(JournalFolder(session))) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("TEMP")) names.push_back(name);
+        }
+        return names;
+    }
+    static std::string SnapshotName(int n) {
+        char name[32];
+        std::snprintf(name, sizeof name, "TEMP%04d.VFM", n);
+        return name;
+    }
+    std::string Marked() {
+        std::error_code none;
+        return fs::read_symlink(JournalFolder(session) + "/current", none).string();
+    }
     // The ECRAN1 points a snapshot holds.
     int SnapshotPoints(int n) {
         std::ifstream in(SnapshotPath(session, n));
@@ -66,13 +84,14 @@ class FileSizeLimit {
 };
 
 TEST_F(JournalTest, ThreeClicksThenUndoThenClick) {
-    Click(1);
-    Click(2);
-    session.view.offsetX = 44;
-    Click(3);
-    for (int n = 0; n < 3; ++n) EXPECT_EQ(SnapshotPoints(n), n + 1) << n;
-    EXPECT_EQ(SnapshotPath(session, 2).substr(SnapshotPath(session, 2).rfind('/')),
-              "/TEMP0002.VFM");
+    // On disk, only the state shown: each step's snapshot replaces the one before.
+    for (int k = 1; k <= 3; ++k) {
+        if (k == 3) session.view.offsetX = 44;
+        Click(k);
+        EXPECT_EQ(Snapshots(), std::vector<std::string>{SnapshotName(k - 1)}) << k;
+        EXPECT_EQ(Marked(), SnapshotName(k - 1));
+        EXPECT_EQ(SnapshotPoints(k - 1), k);
+    }
 
     session.view.offsetX = 99;
     const int invalidations = scripted::Platform().invalidations;
@@ -81,10 +100,13 @@ TEST_F(JournalTest, ThreeClicksThenUndoThenClick) {
     EXPECT_EQ(session.view.offsetX, 10) << "the offsets come back with the snapshot";
     EXPECT_EQ(session.journal.counter, 2);
     EXPECT_GT(scripted::Platform().invalidations, invalidations);
+    EXPECT_EQ(Snapshots(), std::vector<std::string>{"TEMP0001.VFM"}) << "the undone state goes";
+    EXPECT_EQ(Marked(), "TEMP0001.VFM");
 
-    Click(7);  // overwrites TEMP0002.VFM
+    Click(7);  // writes TEMP0002.VFM again
     EXPECT_EQ(session.journal.counter, 3);
     EXPECT_EQ(SnapshotPoints(2), 3);
+    EXPECT_EQ(Snapshots(), std::vector<std::string>{"TEMP0002.VFM"});
     Undo(session);
     Undo(session);
     EXPECT_EQ(PointsOf(1), (Points{{1000, 500}}));
@@ -239,19 +261,53 @@ TEST_F(JournalTest, AFileThatCannotBeReadTakesNoStep) {
     EXPECT_EQ(session.journal.counter, 0);
 }
 
-TEST_F(JournalTest, CleanUpStopsAtTheFirstMissingNumber) {
+// The clean-up removes the state on disk whatever its number; the counter and the steps in
+// memory stay.
+TEST_F(JournalTest, CleanUpRemovesTheSnapshotOnDisk) {
     for (int k = 1; k <= 5; ++k) Click(k);
     DeleteSnapshots(session);
-    for (int n = 0; n < 5; ++n) EXPECT_FALSE(SnapshotExists(n)) << n;
+    EXPECT_TRUE(Snapshots().empty());
+    EXPECT_FALSE(fs::exists(JournalFolder(session) + "/current"));
     EXPECT_EQ(session.journal.counter, 5) << "the clean-up leaves the counter";
     Click(6);
     Click(7);
-    EXPECT_TRUE(SnapshotExists(5));
-    DeleteSnapshots(session);  // TEMP0000.VFM is gone, so nothing more is deleted
-    EXPECT_TRUE(SnapshotExists(5));
-    EXPECT_TRUE(SnapshotExists(6));
+    EXPECT_EQ(Snapshots(), std::vector<std::string>{"TEMP0006.VFM"});
+    DeleteSnapshots(session);
+    EXPECT_TRUE(Snapshots().empty()) << "not only from TEMP0000.VFM up";
     Undo(session);
     EXPECT_EQ(DrawingNumber(session.store, 1).count, 6);
+    EXPECT_EQ(SnapshotPoints(5), 6) << "the undo puts the state shown on disk again";
+}
+
+// Whatever moves the state (steps, undos, redos, a step to an empty state), the folder holds
+// the state shown and nothing else: one snapshot however many steps, none when empty.
+TEST_F(JournalTest, TheDiskHoldsOnlyTheStateShown) {
+    const auto check = [this](const char* after) {
+        const std::vector<std::string> files = Snapshots();
+        if (Count() == 0) {
+            EXPECT_TRUE(files.empty()) << after;
+            EXPECT_FALSE(fs::exists(JournalFolder(session) + "/current")) << after;
+            return;
+        }
+        ASSERT_EQ(files.size(), 1u) << after;
+        EXPECT_EQ(Marked(), files[0]) << after;
+        EXPECT_EQ(SnapshotPoints(session.journal.counter - 1), Count()) << after;
+    };
+    for (int k = 1; k <= 100; ++k) Click(k);
+    check("100 steps");
+    Undo(session);
+    check("an undo");
+    Undo(session);
+    Redo(session);
+    check("a redo");
+    ResetProgram();
+    Click(1);
+    ShowOutcome(session, DeletePoint(session, 0));
+    check("the only point deleted");
+    Undo(session);
+    check("an undo back to one point");
+    Redo(session);
+    check("a redo to the empty state");
 }
 
 TEST_F(JournalTest, FiveDigitNumbers) {
@@ -260,10 +316,11 @@ TEST_F(JournalTest, FiveDigitNumbers) {
     Click(2);
     EXPECT_EQ(SnapshotPath(session, 10000).substr(SnapshotPath(session, 10000).rfind('/')),
               "/TEMP10000.VFM");
-    EXPECT_TRUE(SnapshotExists(10000));
+    EXPECT_TRUE(SnapshotExists(10001));
     Undo(session);
     EXPECT_EQ(PointsOf(1), (Points{{1000, 500}}));
     EXPECT_EQ(session.journal.counter, 10001);
+    EXPECT_EQ(Snapshots(), std::vector<std::string>{"TEMP10000.VFM"});
 }
 
 TEST_F(JournalTest, FailedSnapshotIsReportedAndTheDrawingStays) {
@@ -301,6 +358,8 @@ TEST_F(JournalTest, SnapshotThatCouldNotBeWrittenWholeLeavesNoFileButKeepsItsSte
             scripted::LastMessageBox().body,
             "Crash recovery is unavailable: cannot write in the folder " + JournalFolder(session));
         for (int n = number; n < number + 3; ++n) EXPECT_FALSE(SnapshotExists(n)) << undos;
+        EXPECT_EQ(Snapshots(), std::vector<std::string>{SnapshotName(number - 1)})
+            << "the disk keeps the state before";
 
         Click(5);
         EXPECT_TRUE(SnapshotExists(number + 3)) << "room again on the disk";
@@ -353,7 +412,9 @@ TEST_F(JournalTest, InstanceFoldersAreKeptApart) {
     const std::string pid = std::to_string(::getpid());
     const auto make = [](const std::string& folder, std::initializer_list<const char*> files) {
         fs::create_directories(folder);
-        for (const char* name : files) std::ofstream(folder + "/" + name) << "x";
+        for (const char* name : files) {
+            std::ofstream(folder + "/" + name) << "OffsetZero 0 0 0\nOffsetImage 0 0\nECRAN1 1 2\n";
+        }
     };
     make(data, {"TEMP0000.VFM"});  // the user's own file
     make(root + "/111111111", {"instance.lock", "TEMP0000.VFM", "TEMP0001.VFM"});  // ended
@@ -368,9 +429,9 @@ TEST_F(JournalTest, InstanceFoldersAreKeptApart) {
     const int running = hold(root + "/333333333/instance.lock");
     const int samePid = hold(root + "/" + pid + "/instance.lock");
 
-    scripted::Platform().messageBoxAnswers = {platform::kIdNo};
+    scripted::Platform().messageBoxAnswers = {platform::kIdNo, platform::kIdNo};
     RecoverUnsavedWork(session);  // as at start, the recovery declined
-    EXPECT_EQ(scripted::Platform().messageBoxes.size(), 1u);
+    EXPECT_EQ(scripted::Platform().messageBoxes.size(), 2u) << "one question for each ended";
     EXPECT_EQ(JournalFolder(session), root + "/" + pid + "-1");
     EXPECT_TRUE(fs::exists(data + "/TEMP0000.VFM"));
     EXPECT_FALSE(fs::exists(root + "/111111111"));

@@ -1,12 +1,15 @@
 // Work left in the journal folder of a run that ended without closing, offered at start.
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <deque>
 
 #include "app/commands/editing.h"
 #include "app/commands/journal.h"
@@ -52,6 +55,30 @@ class RecoveryTest : public FileTest {
                             fs::file_time_type::clock::now() - std::chrono::seconds(secondsAgo));
         return folder;
     }
+    // The marker of an ended instance's folder, naming its current snapshot.
+    static void Mark(const std::string& folder, const char* name) {
+        fs::create_symlink(name, folder + "/current");
+    }
+    // "YYYY-MM-DD HH:MM" of when a file was written, in local time.
+    static std::string LocalTime(const std::string& path) {
+        struct stat info {};
+        ::stat(path.c_str(), &info);
+        const std::time_t then = info.st_mtime;
+        std::tm local{};
+        localtime_r(&then, &local);
+        char text[32];
+        std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+        return text;
+    }
+    // This run's journal folder left behind as a crash would leave it (a copy under the name
+    // of an ended instance, unlocked), then a fresh start on the same data folder.
+    void CrashAndStartAgain() {
+        const std::string crashed = Root() + "/999999999";
+        fs::copy(JournalFolder(session), crashed);
+        session = Session{};  // this run ends normally: its own folder goes, the copy stays
+        p.messageBoxes.clear();
+        Start();
+    }
     int Questions() const {
         int count = 0;
         for (const scripted::MessageBoxCall& box : p.messageBoxes) {
@@ -61,20 +88,29 @@ class RecoveryTest : public FileTest {
     }
 };
 
-// The snapshot written last is the state at the crash: after an undo the next edit rewrites
-// a lower number, and higher numbers hold states that were undone.
-TEST_F(RecoveryTest, YesRecoversTheSnapshotWrittenLastAsModifiedWork) {
+// The journal's own order picks the state: the snapshot the marker names, else (a folder of
+// an older journal, every step kept) the highest number; never the time of the files.
+TEST_F(RecoveryTest, YesRecoversTheCurrentSnapshotAsModifiedWork) {
     struct Case {
-        int ages[3];  // seconds ago of TEMP0000 ... TEMP0002
+        int ages[3];         // seconds ago of TEMP0000 ... TEMP0002 (0: no such file)
+        const char* marked;  // the marker's name, or none
         int recovered;
     };
-    const Case cases[] = {{{30, 20, 10}, 3}, {{30, 10, 20}, 2}, {{10, 10, 10}, 3}};
+    const Case cases[] = {
+        {{30, 10, 20}, nullptr, 3},         // an older journal: the highest number
+        {{0, 20, 10}, "TEMP0001.VFM", 2},   // an undo killed before it removed TEMP0002
+        {{0, 10, 20}, "TEMP0002.VFM", 3},   // an undo killed before its marker
+        {{30, 20, 10}, "TEMP0007.VFM", 3},  // a marker naming no file
+    };
     for (const Case& c : cases) {
         ResetProgram();
         WriteSetting("Tips", "0");
         const char* names[] = {"TEMP0000.VFM", "TEMP0001.VFM", "TEMP0002.VFM"};
         std::string ended;
-        for (int n = 0; n < 3; ++n) ended = Snapshot("111111111", names[n], n + 1, c.ages[n]);
+        for (int n = 0; n < 3; ++n) {
+            if (c.ages[n] > 0) ended = Snapshot("111111111", names[n], n + 1, c.ages[n]);
+        }
+        if (c.marked) Mark(ended, c.marked);
         Start();
         ASSERT_EQ(p.messageBoxes.size(), 1u);
         EXPECT_TRUE(p.messageBoxes[0].body.starts_with("Unsaved work was found (20"))
@@ -95,6 +131,41 @@ TEST_F(RecoveryTest, YesRecoversTheSnapshotWrittenLastAsModifiedWork) {
     EXPECT_FALSE(p.menuItems[cmd::kRedo].greyed);
 }
 
+// A file that does not read as a snapshot of work is skipped, and said; the next one in the
+// journal's order is offered. A folder with nothing that reads is neither offered nor removed.
+TEST_F(RecoveryTest, UnreadableSnapshotsAreSkippedAndSaid) {
+    const char* unreadable[] = {
+        "",  // empty
+        "\x7f"
+        "ELF\x02\x01 garbage\n",                  // not a project
+        "OffsetZ",                                // cut in its first line
+        "OffsetZero 30 40 0\n",                   // cut before its points
+        "OffsetZero 30 40 0\nOffsetImage 0 0\n",  // a project, but no work in it
+    };
+    for (const char* bad : unreadable) {
+        ResetProgram();
+        WriteSetting("Tips", "0");
+        const std::string good = Snapshot("111111111", "TEMP0000.VFM", 2, 60);
+        std::ofstream(good + "/TEMP0001.VFM") << bad;  // newer, and higher
+        const std::string nothing = Snapshot("222222222", "TEMP0005.VFM", 1, 0);
+        std::ofstream(nothing + "/TEMP0005.VFM") << bad;
+        Start();
+        EXPECT_EQ(Questions(), 1) << bad;
+        std::vector<std::string> said;
+        for (const scripted::MessageBoxCall& box : p.messageBoxes) {
+            if (box.body.starts_with("Unreadable")) said.push_back(box.body);
+        }
+        std::sort(said.begin(), said.end());
+        EXPECT_EQ(said, (std::vector<std::string>{
+                            "Unreadable snapshot, skipped: " + good + "/TEMP0001.VFM",
+                            "Unreadable snapshot, skipped: " + nothing + "/TEMP0005.VFM"}))
+            << bad;
+        EXPECT_EQ(DrawingNumber(session.store, 1).count, 2) << bad;
+        EXPECT_FALSE(fs::exists(good)) << bad;
+        EXPECT_TRUE(fs::exists(nothing + "/TEMP0005.VFM")) << "never offered, so kept";
+    }
+}
+
 TEST_F(RecoveryTest, NoDeletesTheWorkAsBefore) {
     p.systemLanguage = "French";
     p.messageBoxAnswers = {platform::kIdNo};
@@ -108,26 +179,93 @@ TEST_F(RecoveryTest, NoDeletesTheWorkAsBefore) {
     EXPECT_FALSE(fs::exists(ended));
 }
 
-// One question, for the folder written last; the others go with it; a running instance's
-// folder is never offered nor touched, however recent.
-TEST_F(RecoveryTest, SeveralEndedFoldersGiveOneQuestionForTheLatest) {
-    const std::string older = Snapshot("111111111", "TEMP0004.VFM", 4, 60);
-    const std::string latest = Snapshot("222222222", "TEMP0000.VFM", 2, 30);
-    const std::string running = Snapshot("333333333", "TEMP0000.VFM", 7, 0);
-    const std::string empty = Root() + "/444444444";
-    fs::create_directories(empty);
-    std::ofstream(empty + "/instance.lock");
-    const int held = ::open((running + "/instance.lock").c_str(), O_RDWR);
-    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+// One question for each ended folder, the newest first, naming the time of its snapshot.
+// No removes that folder; after a Yes the drawings hold that work, and the folders not asked
+// about stay for the next start; any other answer keeps that folder and the rest. A
+// running instance's folder is never offered nor touched, however recent.
+TEST_F(RecoveryTest, EachEndedFolderIsAskedAboutNewestFirst) {
+    struct Case {
+        std::deque<int> answers;
+        int questions;
+        int recovered;
+        bool newestKept, middleKept;
+    };
+    const Case cases[] = {
+        {{platform::kIdNo, platform::kIdYes}, 2, 4, false, false},
+        {{platform::kIdNo, platform::kIdNo, platform::kIdNo}, 3, 0, false, false},
+        {{platform::kIdYes}, 1, 2, false, true},
+        {{platform::kIdCancel}, 1, 0, true, true},
+    };
+    for (const Case& c : cases) {
+        ResetProgram();
+        WriteSetting("Tips", "0");
+        p.messageBoxAnswers = c.answers;
+        const std::string oldest = Snapshot("111111111", "TEMP0004.VFM", 6, 3 * 3600);
+        const std::string newest = Snapshot("222222222", "TEMP0000.VFM", 2, 3600);
+        const std::string middle = Snapshot("555555555", "TEMP0009.VFM", 4, 2 * 3600);
+        const std::string running = Snapshot("333333333", "TEMP0000.VFM", 7, 0);
+        const std::string empty = Root() + "/444444444";
+        fs::create_directories(empty);
+        std::ofstream(empty + "/instance.lock");
+        const int held = ::open((running + "/instance.lock").c_str(), O_RDWR);
+        ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
 
+        const std::string times[] = {LocalTime(newest + "/TEMP0000.VFM"),
+                                     LocalTime(middle + "/TEMP0009.VFM"),
+                                     LocalTime(oldest + "/TEMP0004.VFM")};
+        Start();
+        ASSERT_EQ(Questions(), c.questions);
+        for (int k = 0; k < c.questions; ++k) {
+            EXPECT_EQ(p.messageBoxes[k].body,
+                      "Unsaved work was found (" + times[k] + "). Recover it?");
+        }
+        EXPECT_EQ(DrawingNumber(session.store, 1).count, c.recovered);
+        EXPECT_EQ(fs::exists(newest + "/TEMP0000.VFM"), c.newestKept);
+        EXPECT_EQ(fs::exists(middle + "/TEMP0009.VFM"), c.middleKept);
+        EXPECT_EQ(fs::exists(oldest + "/TEMP0004.VFM"), c.questions < 3) << "asked, or kept";
+        EXPECT_FALSE(fs::exists(empty)) << "no work in it";
+        EXPECT_TRUE(fs::exists(running + "/TEMP0000.VFM"));
+        ::close(held);
+    }
+}
+
+// Recovered work is journaled at once in this run's folder before the crashed one goes: a
+// second crash before any edit recovers it again. When it cannot be written, the crashed
+// folder stays, the work's only copy on disk.
+TEST_F(RecoveryTest, RecoveredWorkSurvivesASecondCrash) {
+    const std::string first = Snapshot("111111111", "TEMP0002.VFM", 3, 0);
     Start();
+    EXPECT_EQ(DrawingNumber(session.store, 1).count, 3);
+    EXPECT_FALSE(fs::exists(first));
+    CrashAndStartAgain();
     EXPECT_EQ(Questions(), 1);
-    EXPECT_EQ(DrawingNumber(session.store, 1).count, 2);
-    EXPECT_FALSE(fs::exists(older));
-    EXPECT_FALSE(fs::exists(latest));
-    EXPECT_FALSE(fs::exists(empty));
-    EXPECT_TRUE(fs::exists(running + "/TEMP0000.VFM"));
-    ::close(held);
+    EXPECT_EQ(DrawingNumber(session.store, 1).count, 3);
+
+    ResetProgram();
+    WriteSetting("Tips", "0");
+    const std::string kept = Snapshot("111111111", "TEMP0002.VFM", 3, 0);
+    FillDisk();
+    Start();
+    EXPECT_EQ(DrawingNumber(session.store, 1).count, 3);
+    EXPECT_TRUE(fs::exists(kept + "/TEMP0002.VFM")) << "not written here: kept there";
+}
+
+// What is shown when the run ends is what comes back: after undos and redos too.
+TEST_F(RecoveryTest, ACrashRecoversTheStateShownAfterUndoAndRedo) {
+    struct Case {
+        int undos, redos, recovered;
+    };
+    for (const Case& c : {Case{2, 0, 2}, Case{3, 1, 2}, Case{1, 1, 4}, Case{0, 0, 4}}) {
+        ResetProgram();
+        WriteSetting("Tips", "0");
+        Start();
+        for (int k = 1; k <= 4; ++k) ShowOutcome(session, AddClickedPoint(session, 1000 * k, 500));
+        for (int k = 0; k < c.undos; ++k) Undo(session);
+        for (int k = 0; k < c.redos; ++k) Redo(session);
+        CrashAndStartAgain();
+        EXPECT_EQ(Questions(), 1);
+        EXPECT_EQ(DrawingNumber(session.store, 1).count, c.recovered) << c.undos << c.redos;
+    }
 }
 
 TEST_F(RecoveryTest, NothingIsAskedWithoutSnapshotsNorBeforeTheWindowHasItsBars) {
@@ -171,8 +309,10 @@ TEST_F(RecoveryTest, OnlyARunThatDidNotEndNormallyLeavesWorkBehind) {
                 // The child's run ends normally when its session is destroyed: the session
                 // takes its journal folder with it.
                 Session run;
-                ShowOutcome(run, AddClickedPoint(run, 1000, 500));
-                ShowOutcome(run, AddClickedPoint(run, 2000, 1000));
+                for (int k = 1; k <= 4; ++k)
+                    ShowOutcome(run, AddClickedPoint(run, 1000 * k, 500 * k));
+                Undo(run);
+                Undo(run);              // two points shown
                 if (crash) ::_exit(0);  // no destructors run, as after a crash
             }
             std::exit(0);

@@ -331,6 +331,11 @@ Verdict Lines(std::string_view input) {
 
 namespace {
 
+// The pixels a fuzzed picture may have: enough for several of the decoder's strips of rows
+// and every path of its readers, few enough that a header announcing a huge picture costs
+// nothing, in place of the program's bound of some 30 million.
+constexpr std::int64_t kFuzzPicturePixels = std::int64_t{1} << 16;
+
 // Holds the decoder to its side of the seam: Begin once, before any row, with a size; then,
 // when it reports success, every row of that size.
 class CheckedRows final : public platform::PictureRows {
@@ -342,18 +347,23 @@ class CheckedRows final : public platform::PictureRows {
         v_.Check(width > 0 && height > 0, "a picture has pixels");
         width_ = width;
         height_ = height;
-        return std::int64_t{width} * height <= vf::kMaxPicturePixels;
+        refused_ = !vf::PictureFits(width, height, kFuzzPicturePixels);
+        return !refused_;
     }
     void Row(const std::uint32_t* pixels) override {
-        v_.Check(begun_ && rows_ < height_, "rows come after Begin, as many as the height");
+        v_.Check(begun_ && !refused_ && rows_ < height_,
+                 "rows come after an accepted Begin, as many as the height");
         std::uint32_t all = 0;
         for (int x = 0; x < width_; ++x) all |= pixels[x];  // every pixel of the row is read
         v_.Check(all <= 0xFFFFFF, "pixels are 0x00BBGGRR");
         ++rows_;
     }
+    // Whatever the header tells, no more than the bound at 8 bytes a pixel is decoded.
+    std::int64_t MaxDecodedBytes() const override { return kFuzzPicturePixels * 8; }
     bool Complete() const { return begun_ && rows_ == height_; }
     int width_ = 0;
     int height_ = 0;
+    bool refused_ = false;
 
   private:
     Verdict& v_;
@@ -364,7 +374,7 @@ class CheckedRows final : public platform::PictureRows {
 }  // namespace
 
 // The decoder on its own, then the program's whole reading of the same bytes as a file
-// (a memory file, so that nothing touches the disk).
+// (a memory file, so that nothing touches the disk), both under the fuzzing's small bound.
 Verdict Picture(std::string_view input) {
     Verdict v;
     CheckedRows rows(v);
@@ -383,19 +393,27 @@ Verdict Picture(std::string_view input) {
         }
         written += static_cast<std::size_t>(n);
     }
-    const std::optional<vf::MonoBitmap> bitmap =
-        vf::LoadPicture("/proc/self/fd/" + std::to_string(fd));
+    const vf::PictureRead read =
+        vf::ReadPicture("/proc/self/fd/" + std::to_string(fd), kFuzzPicturePixels);
     ::close(fd);
-    v.Check(bitmap.has_value() == decoded, "the file reads as its bytes decode");
-    if (!bitmap) return v;
-    v.Check(bitmap->width == rows.width_ && bitmap->height == rows.height_, "the decoded size");
-    const std::size_t pixels = static_cast<std::size_t>(bitmap->width) * bitmap->height;
-    if (!v.Check(bitmap->black.size() == pixels && bitmap->grey.size() == pixels,
+    v.Check(read.bitmap.has_value() == decoded, "the file reads as its bytes decode");
+    v.Check(read.TooLarge() == (rows.refused_ && rows.width_ > 0 && rows.height_ > 0),
+            "a picture is too large when its size was refused");
+    if (read.TooLarge()) {
+        v.Check(!read.bitmap, "a picture too large gives no bitmap");
+        v.Check(read.refusedWidth == rows.width_ && read.refusedHeight == rows.height_,
+                "the refused size is the announced one");
+    }
+    if (!read.bitmap) return v;
+    const vf::MonoBitmap& bitmap = *read.bitmap;
+    v.Check(bitmap.width == rows.width_ && bitmap.height == rows.height_, "the decoded size");
+    const std::size_t pixels = static_cast<std::size_t>(bitmap.width) * bitmap.height;
+    if (!v.Check(bitmap.black.size() == pixels && bitmap.grey.size() == pixels,
                  "one value a pixel")) {
         return v;
     }
     for (std::size_t i = 0; i < pixels; ++i) {
-        v.Check(bitmap->black[i] == (bitmap->grey[i] < 128 ? 1 : 0), "black is grey below 128");
+        v.Check(bitmap.black[i] == (bitmap.grey[i] < 128 ? 1 : 0), "black is grey below 128");
     }
     return v;
 }
@@ -627,6 +645,7 @@ std::span<const Target> Targets() {
         {"wng", Wng},
         // The VRML import.
         {"vrml", Vrml},
+        {"command_line", CommandLine},
     };
     return kTargets;
 }

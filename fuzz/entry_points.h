@@ -44,6 +44,9 @@ Verdict Hpgl(std::string_view input);  // ParseHpgl in several windows
 Verdict Wng(std::string_view input);   // ParseWng, the table written back, both sorts compared
 // The VRML import.
 Verdict Vrml(std::string_view input);  // ScanVrml, point lines checked against the C scan
+// The command line (command_line_entry.cpp): RunCommandLine over files of every format, the
+// files it leaves checked.
+Verdict CommandLine(std::string_view input);
 
 using Entry = Verdict (*)(std::string_view);
 struct Target {

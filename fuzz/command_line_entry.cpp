@@ -337,11 +337,9 @@ std::vector<double> NumbersOf(const std::string& text, bool skipFirstLine) {
     return numbers;
 }
 
-// The ways a written file is known not to read back, each from the format's own rules and
-// reported to the owners of the writers: a DXF drawing of a single point, or of points that
-// three decimals make one (one LINE per pair of consecutive points, and no extent to fit); a
-// drawing far taller than its chord, whose values scaled to the chord are DAT count lines (beyond
-// 2) or beyond the window's range when read back (said as lines skipped).
+// The ways a written file is known not to read back, each from the format's own rules: a
+// drawing far taller than its chord, whose values scaled to the chord are DAT count lines
+// (beyond 2) or beyond the window's range when read back (said as lines skipped).
 bool ReadBackIsKnownLoss(const vf::FileFormat& format, const std::string& text,
                          const std::vector<double>& numbers, const Run& reread) {
     if (reread.err.find("skipped") != std::string::npos ||
@@ -361,20 +359,6 @@ bool ReadBackIsKnownLoss(const vf::FileFormat& format, const std::string& text,
             }
         }
         return false;
-    }
-    if (format.id == vf::FormatId::kDxf) {
-        // Group codes 10 and 11 give x, 20 and 21 y, at three decimals: points closer than
-        // that are one point of the file ("-0.000" too).
-        std::set<double> xs, ys;
-        const std::vector<std::string> lines = LinesOf(text);
-        for (std::size_t k = 0; k + 1 < lines.size(); k += 2) {
-            const std::size_t digits = lines[k].find_first_not_of(' ');
-            const std::string code = digits == std::string::npos ? "" : lines[k].substr(digits);
-            const double value = std::strtod(lines[k + 1].c_str(), nullptr) + 0.0;
-            if (code == "10" || code == "11") xs.insert(value);
-            if (code == "20" || code == "21") ys.insert(value);
-        }
-        return xs.size() <= 1 && ys.size() <= 1;
     }
     return false;
 }

@@ -395,12 +395,45 @@ DxfContent ParseDxf(LineReader& lines, const ReadContext& context) {
     return content;
 }
 
+namespace {
+
+void AppendDxfCoordinate(std::string& text, std::int32_t value) {
+    AppendFixed(text, value * 0.0001, 8, 3);
+}
+
+}  // namespace
+
+namespace {
+
+// The point as the file gives it, "-0.000" read as the "0.000" it is.
+std::string WrittenPoint(const ModelPoint& point) {
+    std::string text;
+    for (const std::int32_t value : {point.x, point.y}) {
+        std::string coordinate;
+        AppendDxfCoordinate(coordinate, value);
+        if (coordinate.find_first_of("123456789") == std::string::npos) {
+            std::replace(coordinate.begin(), coordinate.end(), '-', ' ');
+        }
+        text += coordinate;
+    }
+    return text;
+}
+
+}  // namespace
+
+bool DxfDrawsALine(const ModelPoint* points, int count) {
+    for (int i = 0; i + 1 < count; ++i) {
+        if (WrittenPoint(points[i]) != WrittenPoint(points[i + 1])) return true;
+    }
+    return false;
+}
+
 std::string FormatDxf(const ModelPoint* points, int count, int drawingNumber) {
     std::string text;
     text.reserve(32 + static_cast<std::size_t>(std::max(count - 1, 0)) * 80);
     text += "   0\nSECTION\n   2\nENTITIES\n";
     const char* entity = drawingNumber == 1 ? "   0\nLINE\n8\n0\n" : "   0\nLINE\n   8\n0\n";
-    const auto coordinate = [&](std::int32_t value) { AppendFixed(text, value * 0.0001, 8, 3); };
+    const auto coordinate = [&](std::int32_t value) { AppendDxfCoordinate(text, value); };
     for (int i = 0; i + 1 < count; ++i) {
         text += entity;
         text += "  10\n";

@@ -61,6 +61,9 @@ std::string FormatDxf(const ModelPoint* points, int count, int drawingNumber);
 // are read 255 characters at a time.
 FileRead<DxfContent> ReadDxfFile(const std::string& path, const ReadContext& context);
 // path with its extension (from the first dot of the file name) replaced by ".DXF".
+// Whether FormatDxf of the points writes a line that a reader keeps: two consecutive points
+// whose coordinates differ at the three decimals written.
+bool DxfDrawsALine(const ModelPoint* points, int count);
 WriteResult WriteDxfFile(const std::string& path, const Drawing& drawing, int drawingNumber);
 
 }  // namespace vf

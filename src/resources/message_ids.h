@@ -15,6 +15,7 @@ constexpr int kNoStatusBar = 10;
 constexpr int kNoToolbar = 11;
 constexpr int kPictureNotLoaded = 12;
 constexpr int kPictureTooLarge = 13;
+constexpr int kNoLineToWrite = 14;
 constexpr int kSuppressionOn = 15;
 constexpr int kNoProfile = 16;
 constexpr int kReplaceExisting = 17;

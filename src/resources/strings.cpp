@@ -29,6 +29,8 @@ constexpr Message kMessages[] = {
     {7, "%d ligne(s) ignorée(s) (nombre non fini)", "%d line(s) skipped (not a finite number)",
      true},
     {8, "Corde nulle : aucun fichier écrit", "Zero chord: no file written", false},
+    {14, "Aucun trait à écrire (points confondus) : aucun fichier écrit",
+     "No line to write (the points lie on one another): no file written", false},
     {13, "Image trop grande (%d x %d)", "Picture too large (%d x %d)", true},
     {30, "Demi-couple : le Tracé #1 doit contenir au moins 3 points",
      "Half couple: Drawing #1 must hold at least 3 points", false},

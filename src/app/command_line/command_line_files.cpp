@@ -94,7 +94,6 @@ struct Told {
     std::vector<std::string> notes;       // told, but no failure
     bool pointLimit = false;
     int overLimit = -1;  // the recognition's count over 6000, else -1
-    bool zeroChord = false;
 };
 
 Told Sort(const Session& s, const Outcome& outcome) {
@@ -108,7 +107,6 @@ Told Sort(const Session& s, const Outcome& outcome) {
                 } else if (notice.number == msg::kSideCopyNotWritten) {
                     told.sideCopies.push_back(std::move(text));
                 } else {
-                    told.zeroChord = told.zeroChord || notice.number == msg::kZeroChord;
                     told.messages.push_back(std::move(text));
                 }
                 break;
@@ -386,7 +384,8 @@ Step WriteOutput(Session& s, const std::string& input, const std::string& path, 
     // Headless, the questions on the way are answered as a box's default button would: Yes.
     const Outcome outcome = WriteFormat(s, format->id, path, Width(o), AnswerYes);
     const Told told = Sort(s, outcome);
-    if (told.zeroChord) {
+    // A drawing the format cannot hold is the input's fault, not the output's.
+    if (outcome.status == OutcomeStatus::kRefused) {
         step.error = AboutFile(s, input, Joined(told.messages));
     } else if (!told.messages.empty()) {
         step.error = Joined(told.messages);

@@ -34,6 +34,10 @@ Outcome ReadDxf(Session& s, const std::string& path) {
 Outcome WriteDxf(Session& s, const std::string& path, const Ask& ask) {
     const Drawing& drawing = ActiveDrawing(s.store);
     if (drawing.count == 0) return {};
+    // A file of no line would read back as no drawing at all.
+    if (!DxfDrawsALine(drawing.points.data(), drawing.count)) {
+        return Refused(MessageNotice(msg::kNoLineToWrite));
+    }
     if (!ConfirmReplacing(ask, path, FileToWrite(FormatId::kDxf, path))) {
         return {OutcomeStatus::kDeclined, {}};
     }

@@ -1,6 +1,5 @@
 #include "app/commands/file_commands.h"
 
-#include <algorithm>
 #include <filesystem>
 
 #include "app/commands/format_io.h"
@@ -16,7 +15,6 @@
 #include "formats/file_formats.h"
 #include "platform/platform.h"
 #include "resources/command_ids.h"
-#include "resources/message_ids.h"
 #include "settings/settings_store.h"
 
 namespace vf {
@@ -62,13 +60,10 @@ Outcome Write(Session& s, const FileType& type, const std::string& path) {
     return outcome;
 }
 
-// A save refused before any file was touched: a No to replacing another file, or a DAT of
-// an outline without a chord.
+// A save refused before any file was touched: a No to replacing another file, or a drawing
+// the format cannot hold (a DAT without a chord, a DXF without a line).
 bool RefusedBeforeWriting(const Outcome& outcome) {
-    if (outcome.status == OutcomeStatus::kDeclined) return true;
-    return std::any_of(outcome.notices.begin(), outcome.notices.end(), [](const Notice& n) {
-        return n.kind == Notice::Kind::kMessage && n.number == msg::kZeroChord;
-    });
+    return outcome.status == OutcomeStatus::kDeclined || outcome.status == OutcomeStatus::kRefused;
 }
 
 // The chosen file's name becomes the active drawing's label, in the title and part 0.

@@ -114,7 +114,7 @@ Outcome WriteDat(Session& s, const std::string& path, const Ask& ask) {
     Drawing prepared = drawing;
     const std::vector<ModelPoint> outline = PrepareDatOutline(prepared);
     // A file of its comment alone would read back as no profile at all.
-    if (!HasChord(outline)) return Failed(MessageNotice(msg::kZeroChord));
+    if (!HasChord(outline)) return Refused(MessageNotice(msg::kZeroChord));
     // The path is the one WriteDatFile writes.
     if (!ConfirmReplacing(ask, path, FileToWrite(FormatId::kDat, path))) {
         return {OutcomeStatus::kDeclined, {}};

@@ -74,7 +74,7 @@ bool ConfirmReplacing(const Ask& ask, const std::string& chosen, const std::stri
 // edge, which XFOIL cannot load closed). An empty drawing writes nothing and is done.
 // Declined, nothing changed, when the user would not replace the file of that other name.
 // An outline without a chord to normalise by (every x equal: one point, a vertical line)
-// fails with message 8 before anything is asked or written, the drawing unchanged.
+// is refused with message 8 before anything is asked or written, the drawing unchanged.
 Outcome WriteDat(Session& s, const std::string& path, const Ask& ask);
 // Replaces the active drawing and the DAT comment from path with its last three characters
 // replaced by "DAT", scaled to a chord of (clientWidth - origin offset X + 1) window pixels.

@@ -40,6 +40,8 @@ enum class OutcomeStatus {
     kDone,      // the work was done, perhaps with notices (a read kept up to the limit)
     kFailed,    // not done; the notices say why (none: a file that could not be opened)
     kDeclined,  // not done: the user did not answer Yes to a question on the way
+    kRefused,   // not done, nothing touched: what is there cannot be written so (the notice says
+                // why)
 };
 
 struct Outcome {
@@ -61,6 +63,12 @@ struct Outcome {
 inline Outcome Failed(std::optional<Notice> notice = std::nullopt) {
     Outcome outcome{OutcomeStatus::kFailed, {}};
     if (notice) outcome.Tell(std::move(*notice));
+    return outcome;
+}
+
+inline Outcome Refused(Notice why) {
+    Outcome outcome{OutcomeStatus::kRefused, {}};
+    outcome.Tell(std::move(why));
     return outcome;
 }
 

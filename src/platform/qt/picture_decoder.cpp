@@ -54,6 +54,16 @@ QSize Announced(QImageReader& reader) {
     return {size.width(), std::abs(size.height())};
 }
 
+// The pixel format the header announces. A spoiled JPEG header can make Qt's reader tell a
+// number that is no format at all: taken as a number at once, and held to the enum.
+QImage::Format AnnouncedFormat(const QImageReader& reader) {
+    const int number = static_cast<int>(reader.imageFormat());
+    if (number <= QImage::Format_Invalid || number >= QImage::NImageFormats) {
+        return QImage::Format_Invalid;
+    }
+    return static_cast<QImage::Format>(number);
+}
+
 // The picture, once `rows` has taken its size. The size that the header announces goes to
 // Begin before a pixel is decoded, so that a picture too large for the program is refused
 // while it is still a few bytes; a header that tells none has its size given once decoded.
@@ -73,7 +83,7 @@ QImage Decode(const std::vector<unsigned char>& bytes, PictureRows& rows) {
     const QSize announced = Announced(reader);
     const bool told = announced.width() > 0 && announced.height() > 0;
     if (told && (!rows.Begin(announced.width(), announced.height()) ||
-                 !Fits(announced, reader.imageFormat(), maxBytes))) {
+                 !Fits(announced, AnnouncedFormat(reader), maxBytes))) {
         return {};
     }
     QImage decoded;

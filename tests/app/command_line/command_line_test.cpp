@@ -548,10 +548,11 @@ TEST_F(CommandLineTest, AnOutlineWithoutAChordWritesNoDat) {
     const struct {
         const char* what;
         const char* text;
+        bool hasLine;  // for the DXF writer
     } cases[] = {
-        {"a vertical line", "VERTICAL\n0.5 0.0\n0.5 0.1\n0.5 -0.1\n"},
-        {"one point", "ONE\n0.5 0.0\n"},
-        {"one point twice", "SAME\n0.5 0.1\n0.5 0.1\n"},
+        {"a vertical line", "VERTICAL\n0.5 0.0\n0.5 0.1\n0.5 -0.1\n", true},
+        {"one point", "ONE\n0.5 0.0\n", false},
+        {"one point twice", "SAME\n0.5 0.1\n0.5 0.1\n", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -560,8 +561,16 @@ TEST_F(CommandLineTest, AnOutlineWithoutAChordWritesNoDat) {
         EXPECT_EQ(out_, "");
         EXPECT_EQ(err_, "voliform: " + input + ": Zero chord: no file written\n");
         EXPECT_FALSE(std::filesystem::exists(folder_ + "/out.DAT"));
-        // The other writers have no chord to divide by.
-        EXPECT_EQ(Run({"convert", input, folder_ + "/out.dxf"}), kExitDone) << err_;
+        // A DXF needs no chord, but a line: one that reads back as no drawing is refused too.
+        if (c.hasLine) {
+            EXPECT_EQ(Run({"convert", input, folder_ + "/out.dxf"}), kExitDone) << err_;
+        } else {
+            EXPECT_EQ(Run({"convert", input, folder_ + "/none.dxf"}), kExitSomeFailed);
+            EXPECT_EQ(err_, "voliform: " + input +
+                                ": No line to write (the points lie on one another): no file "
+                                "written\n");
+            EXPECT_FALSE(std::filesystem::exists(folder_ + "/none.DXF"));
+        }
     }
     p.systemLanguage = "French";
     const std::string input = Put("flat.dat", cases[0].text);

@@ -315,6 +315,35 @@ TEST_F(FileCommandsTest, GenerateDatRefusesAnOutlineWithoutAChord) {
     EXPECT_FALSE(std::filesystem::exists(p.dataFolder + "/flat.DAT"));
 }
 
+// A DXF of points that lie on one another at its three decimals would read back as no
+// drawing: refused as the zero chord is, the label and the modified flag kept.
+TEST_F(FileCommandsTest, GenerateDxfRefusesADrawingWithoutALine) {
+    SetLabel(session, 1, "rib.dat");
+    for (const auto& points :
+         {std::vector<ModelPoint>{{500, 0}}, std::vector<ModelPoint>{{500, 7}, {503, 9}},
+          std::vector<ModelPoint>{{-3, 0}, {2, 0}}}) {  // "-0.000" is "0.000"
+        SCOPED_TRACE(points.size());
+        Drawing& drawing = DrawingNumber(session.store, 1);
+        drawing.count = 0;
+        for (const ModelPoint& point : points) drawing.points[drawing.count++] = point;
+        SetModified(session, true);
+        p.messageBoxes.clear();
+        p.fileAnswers.push_back(p.dataFolder + "/rib.dxf");
+        OnCommand(session, cmd::kGenerateDxf);
+        ASSERT_EQ(p.messageBoxes.size(), 1u);
+        EXPECT_EQ(p.messageBoxes[0].body,
+                  "No line to write (the points lie on one another): no file written");
+        EXPECT_FALSE(std::filesystem::exists(p.dataFolder + "/rib.DXF"));
+        EXPECT_TRUE(session.doc.modified);
+        EXPECT_EQ(session.doc.labels[0], "rib.dat");
+    }
+    // Ten model units apart is a thousandth, which the file keeps.
+    DrawingNumber(session.store, 1).points[1] = {510, 7};
+    p.fileAnswers.push_back(p.dataFolder + "/rib.dxf");
+    OnCommand(session, cmd::kGenerateDxf);
+    EXPECT_TRUE(std::filesystem::exists(p.dataFolder + "/rib.DXF"));
+}
+
 // The lines a reader left out for a number not finite or out of range are told after the
 // read, after the point limit when both happened.
 TEST_F(FileCommandsTest, LinesLeftOutAreToldAfterTheRead) {

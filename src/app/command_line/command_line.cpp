@@ -241,6 +241,14 @@ bool ParseOptions(const Session& s, const std::vector<std::string>& arguments, P
         *error = Tr(s, "aucun fichier donné", "no file given");
         return false;
     }
+    // The readers scale to the chord from the origin to the client's right edge: an origin at
+    // or beyond that edge leaves no chord, and every outline read collapses or turns over.
+    if (o.window.originOffsetX >= o.window.clientWidth) {
+        *error = FormatInCLocale(Tr(s, "--offset-x %d : pas dans la zone client (largeur %d)",
+                                    "--offset-x %d: not inside the client area (width %d)"),
+                                 o.window.originOffsetX, o.window.clientWidth);
+        return false;
+    }
     if (o.sideCopies && parsed.command != "convert") {
         *error = Tr(s, "--side-copies ne va qu'avec convert", "--side-copies is for convert only");
     } else if (parsed.command == "info") {

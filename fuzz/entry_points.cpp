@@ -112,6 +112,13 @@ void CheckStop(Verdict& v, const vf::ParseStop& stop, std::size_t points, int li
         v.Check(points <= vf::kMaxPoints, "no parse holds more than kMaxPoints points");
         v.Check(stop.refusedLine == 0, "a complete parse names no refused line");
     }
+    v.Check(stop.nonFiniteLines >= 0, "lines skipped are counted up from none");
+}
+
+// What the program wrote, read back: every number in it finite and in range.
+void CheckWrittenStop(Verdict& v, const vf::ParseStop& stop, std::size_t points, int lineCount) {
+    CheckStop(v, stop, points, lineCount);
+    v.Check(stop.nonFiniteLines == 0, "a file written skips no line when read back");
 }
 
 // What LineReader promises of every line it gives.
@@ -148,7 +155,7 @@ Verdict Dat(std::string_view input) {
             vf::FormatDat(outline, content.comment.empty() ? nullptr : &content.comment);
         vf::LineReader again(text);
         const vf::DatContent reread = vf::ParseDat(again, scale);
-        CheckStop(v, reread.stop, reread.points.size(), LinesIn(text));
+        CheckWrittenStop(v, reread.stop, reread.points.size(), LinesIn(text));
         v.Check(reread.points.size() <= outline.size(), "the file written holds no extra point");
     }
     return v;
@@ -210,6 +217,7 @@ Verdict Project(std::string_view input) {
     v.Check(reread.points[0] == content.points[0] && reread.points[1] == content.points[1],
             "points read back");
     v.Check(!reread.stop.AtPointLimit(), "a written project fits");
+    v.Check(reread.stop.nonFiniteLines == 0, "a file written skips no line when read back");
     return v;
 }
 
@@ -493,7 +501,7 @@ Verdict Dxf(std::string_view input) {
         const vf::DxfSegments reread = vf::ParseDxfSegments(again, 5);
         v.Check(reread.segments.size() < std::max<std::size_t>(points.size(), 1),
                 "one LINE at most a pair of points");
-        CheckStop(v, reread.stop, 2 * reread.segments.size(), LinesIn(text, 255));
+        CheckWrittenStop(v, reread.stop, 2 * reread.segments.size(), LinesIn(text, 255));
     }
     return v;
 }

@@ -22,8 +22,11 @@
 #include "formats/picture_file.h"
 #include "recognition/accurate_tracing.h"
 #include "run_times.h"
+#include "support/process_memory.h"
 
 namespace {
+
+using vf::test::StatusKilobytes;
 
 // 30 million pixels: near the bound of 2^25.
 constexpr int kWidth = 6000;
@@ -81,17 +84,6 @@ bool WritePicture() {
         }
     }
     return image.save(QString::fromStdString(PicturePath()), "PNG", 80);
-}
-
-long long StatusKilobytes(const std::string& field) {
-    std::ifstream status("/proc/self/status");
-    std::string name;
-    long long value = 0;
-    while (status >> name) {
-        if (name == field && status >> value) return value;
-        status.ignore(1 << 10, '\n');
-    }
-    return -1;
 }
 
 // Peak resident bytes above the start while `work` runs; negative when the system cannot

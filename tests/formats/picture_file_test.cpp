@@ -179,10 +179,10 @@ TEST(PictureBound, HoldsPixelsAndSides) {
         std::int64_t width, height;
         bool fits;
     } cases[] = {
-        {6000, 6000, true},  {6001, 6000, false}, {16384, 2197, true}, {16384, 2198, false},
-        {2197, 16384, true}, {16385, 1, false},   {1, 16385, false},   {1, 1, true},
-        {0, 10, false},      {10, -1, false},     {70000, 70000, false},
-        {4961, 7016, true},  // an A4 page at 600 dpi
+        {6000, 6000, true},   {6001, 6000, false},   {16384, 2197, true},
+        {16384, 2198, false}, {2197, 16384, true},   {16385, 1, false},
+        {1, 16385, false},    {1, 1, true},          {0, 10, false},
+        {10, -1, false},      {70000, 70000, false}, {4961, 7016, true},  // an A4 page at 600 dpi
     };
     for (const auto& c : cases) {
         EXPECT_EQ(PictureFits(c.width, c.height), c.fits) << c.width << " x " << c.height;

@@ -12,8 +12,11 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "support/process_memory.h"
 
 namespace {
+
+using vf::test::StatusKilobytes;
 
 using Bytes = std::vector<unsigned char>;
 
@@ -168,24 +171,12 @@ Bytes PngHeaderOnly(std::uint32_t width, std::uint32_t height, int depth = 8, in
 Bytes GifAnnouncing(int width, int height) {
     Bytes gif = kGif;
     for (int at : {6, 30}) {
-        gif[at] = static_cast<unsigned char>(width),
+        gif[at] = static_cast<unsigned char>(width);
         gif[at + 1] = static_cast<unsigned char>(width >> 8);
-        gif[at + 2] = static_cast<unsigned char>(height),
-                 gif[at + 3] = static_cast<unsigned char>(height >> 8);
+        gif[at + 2] = static_cast<unsigned char>(height);
+        gif[at + 3] = static_cast<unsigned char>(height >> 8);
     }
     return gif;
-}
-
-// The resident size of the process, in kilobytes: "VmRSS:" now, "VmHWM:" its peak.
-long long StatusKilobytes(const std::string& field) {
-    std::ifstream status("/proc/self/status");
-    std::string name;
-    long long value = 0;
-    while (status >> name) {
-        if (name == field && status >> value) return value;
-        status.ignore(1 << 10, '\n');
-    }
-    return -1;
 }
 
 std::vector<std::string>& Messages() {

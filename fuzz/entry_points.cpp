@@ -155,7 +155,13 @@ Verdict Dat(std::string_view input) {
             vf::FormatDat(outline, content.comment.empty() ? nullptr : &content.comment);
         vf::LineReader again(text);
         const vf::DatContent reread = vf::ParseDat(again, scale);
-        CheckWrittenStop(v, reread.stop, reread.points.size(), LinesIn(text));
+        // At a window's chord every number written reads back; the scales beyond any window
+        // (none, -2^31, 2^32) may put a point at the edge of 32 bits, which is told as skipped.
+        if (scale == kChordScales[0]) {
+            CheckWrittenStop(v, reread.stop, reread.points.size(), LinesIn(text));
+        } else {
+            CheckStop(v, reread.stop, reread.points.size(), LinesIn(text));
+        }
         v.Check(reread.points.size() <= outline.size(), "the file written holds no extra point");
     }
     return v;

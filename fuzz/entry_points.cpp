@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -129,6 +130,22 @@ void CheckLine(Verdict& v, const std::string& line, std::size_t limit) {
             "a line ends in no control character");
 }
 
+// The largest magnitude of the numbers of a text, each a word of its own.
+double LargestNumber(const std::string& text) {
+    double largest = 0;
+    std::size_t at = 0;
+    while ((at = text.find_first_not_of(" \n", at)) != std::string::npos) {
+        const std::size_t end = std::min(text.find_first_of(" \n", at), text.size());
+        double value = 0;
+        const auto [stop, error] = std::from_chars(text.data() + at, text.data() + end, value);
+        if (error == std::errc() && stop == text.data() + end) {
+            largest = std::max(largest, std::abs(value));
+        }
+        at = end;
+    }
+    return largest;
+}
+
 }  // namespace
 
 Verdict Dat(std::string_view input) {
@@ -155,9 +172,11 @@ Verdict Dat(std::string_view input) {
             vf::FormatDat(outline, content.comment.empty() ? nullptr : &content.comment);
         vf::LineReader again(text);
         const vf::DatContent reread = vf::ParseDat(again, scale);
-        // At a window's chord every number written reads back; the scales beyond any window
-        // (none, -2^31, 2^32) may put a point at the edge of 32 bits, which is told as skipped.
-        if (scale == kChordScales[0]) {
+        // At a window's chord every number written reads back, if the outline lies within
+        // the two chords a DAT is read in; the scales beyond any window (none, -2^31, 2^32)
+        // may put a point at the edge of 32 bits, which is told as skipped.
+        const std::size_t points = content.comment.empty() ? 0 : text.find('\n') + 1;
+        if (scale == kChordScales[0] && LargestNumber(text.substr(points)) <= 2.0) {
             CheckWrittenStop(v, reread.stop, reread.points.size(), LinesIn(text));
         } else {
             CheckStop(v, reread.stop, reread.points.size(), LinesIn(text));

@@ -43,13 +43,29 @@ void LoadMenu(State& state) {
     }
 }
 
+// The data folder given last, removed when the test program ends: each Reset removes the
+// one before, and ctest runs every test in a process of its own. A forked child that ends
+// normally leaves its parent's folder alone.
+struct LastDataFolder {
+    std::string path;
+    pid_t owner = 0;
+    ~LastDataFolder() {
+        if (path.empty() || getpid() != owner) return;
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
 std::string FreshDataFolder() {
     static int serial = 0;
+    static LastDataFolder last;
     auto folder = std::filesystem::temp_directory_path() /
                   ("voliform-test-" + std::to_string(getpid()) + "-" + std::to_string(serial++));
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
     std::filesystem::create_directories(folder);
+    last.path = folder.string();
+    last.owner = getpid();
     return folder.string();
 }
 

@@ -173,30 +173,13 @@ TEST(AirfoilFrameTest, AFormerIsRefused) {
 // beyond, the noise makes corners and the outline is refused, never a crash.
 TEST(AirfoilFrameTest, ANoisyTracedOutline) {
     const naca::Section section{"2412", false};
-    const std::vector<PlanePoint> dense = naca::Outline(section, 60001);
-    std::vector<double> along(1, 0);
-    for (std::size_t k = 1; k < dense.size(); ++k) {
-        along.push_back(along.back() + Distance(dense[k], dense[k - 1]));
-    }
+    const naca::Placement scan{-1.7, 300, {50, 20}, false};
     const auto traced = [&](double noise) {
-        std::mt19937 random(28);
-        std::uniform_real_distribution<double> offset(-noise, noise);
-        std::vector<PlanePoint> points;
-        for (std::size_t k = 0, j = 0; k < 6000; ++k) {
-            const double s = along.back() * static_cast<double>(k) / 5999;
-            while (j + 2 < along.size() && along[j + 1] < s) ++j;
-            const double t = (s - along[j]) / (along[j + 1] - along[j]);
-            PlanePoint p{dense[j].x + t * (dense[j + 1].x - dense[j].x),
-                         dense[j].y + t * (dense[j + 1].y - dense[j].y)};
-            if (k > 0 && k < 5999) p = {p.x + offset(random), p.y + offset(random)};
-            points.push_back(naca::Placement{-1.7, 300, {50, 20}, false}.Apply(p));
-        }
-        return points;
+        return naca::TracedOutline(section, 6000, noise, scan);
     };
     const std::optional<NormalisedAirfoil> result = NormaliseAirfoil(traced(5e-5));
     ASSERT_TRUE(result);
-    const PlanePoint le =
-        naca::Placement{-1.7, 300, {50, 20}, false}.Apply(naca::LeadingEdge(section));
+    const PlanePoint le = scan.Apply(naca::LeadingEdge(section));
     EXPECT_LT(Distance(result->frame.leadingEdge, le) / 300, 1e-3);
     const PlanePoint upper = naca::Surface(section, 0), lower = naca::Surface(section, 2);
     const ChordFrame exact = *ChordFrameOf(naca::LeadingEdge(section),

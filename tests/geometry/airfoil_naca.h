@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <random>
 #include <vector>
 
 #include "model/airfoil_outline.h"
@@ -119,5 +120,32 @@ struct Placement {
         return {std::cos(a) * dx + std::sin(a) * dy, mirrored ? -y : y};
     }
 };
+
+// A traced outline of the section: `count` points evenly along its surface (on a fine
+// polyline of it), those between the ends moved by uniform noise of up to `noise` chord from
+// a fixed seed, then placed as on a scan.
+inline std::vector<PlanePoint> TracedOutline(const Section& section, std::size_t count,
+                                             double noise, const Placement& placement) {
+    const std::vector<PlanePoint> dense = Outline(section, 60001);
+    std::vector<double> along(1, 0);
+    for (std::size_t k = 1; k < dense.size(); ++k) {
+        along.push_back(along.back() +
+                        std::hypot(dense[k].x - dense[k - 1].x, dense[k].y - dense[k - 1].y));
+    }
+    std::mt19937 random(28);
+    std::uniform_real_distribution<double> offset(-noise, noise);
+    std::vector<PlanePoint> points;
+    const double last = static_cast<double>(count - 1);
+    for (std::size_t k = 0, j = 0; k < count; ++k) {
+        const double s = along.back() * static_cast<double>(k) / last;
+        while (j + 2 < along.size() && along[j + 1] < s) ++j;
+        const double t = (s - along[j]) / (along[j + 1] - along[j]);
+        PlanePoint p{dense[j].x + t * (dense[j + 1].x - dense[j].x),
+                     dense[j].y + t * (dense[j + 1].y - dense[j].y)};
+        if (k > 0 && k + 1 < count) p = {p.x + offset(random), p.y + offset(random)};
+        points.push_back(placement.Apply(p));
+    }
+    return points;
+}
 
 }  // namespace vf::naca

@@ -20,6 +20,7 @@
 #include "geometry/airfoil_naca.h"
 #include "geometry/airfoil_spline.h"
 #include "support/naca.h"
+#include "support/xfoil_runner.h"
 
 namespace vf {
 namespace {
@@ -30,19 +31,12 @@ double Distance(PlanePoint a, PlanePoint b) { return std::hypot(a.x - b.x, a.y -
 
 // The outlines XFOIL's PANE gave, by input name ("naca2412-201-open").
 std::map<std::string, std::vector<PlanePoint>> PaneReferences() {
-    std::map<std::string, std::vector<PlanePoint>> blocks;
-    std::ifstream in(fs::path(VOLIFORM_SOURCE_DIR) / "tests/fixtures/xfoil/pane-160.txt");
-    std::string name;
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("# ", 0) == 0) {
-            name = line.substr(2);
-            blocks[name];
-        } else if (!name.empty()) {
-            PlanePoint p;
-            if (std::sscanf(line.c_str(), "%lf %lf", &p.x, &p.y) == 2) blocks[name].push_back(p);
-        }
+    std::map<std::string, std::vector<PlanePoint>> outlines;
+    const fs::path file = fs::path(VOLIFORM_SOURCE_DIR) / "tests/fixtures/xfoil/pane-160.txt";
+    for (const auto& [name, text] : test::ReadReferenceBlocks(file)) {
+        outlines[name] = test::ReadCoordinates(text);
     }
-    return blocks;
+    return outlines;
 }
 
 // The input XFOIL was given for a reference, read back at the 7 decimals of its DAT file.
@@ -179,24 +173,8 @@ TEST(Repanel, RefusesFormersAndOddCounts) {
 // with the nodes laid on the spline through the noisy points).
 TEST(Repanel, SmoothsANoisyTracedOutline) {
     const naca::Section section{"2412", false};
-    const std::vector<PlanePoint> dense = naca::Outline(section, 60001);
-    std::vector<double> along(1, 0);
-    for (std::size_t k = 1; k < dense.size(); ++k) {
-        along.push_back(along.back() + Distance(dense[k], dense[k - 1]));
-    }
     const naca::Placement placement{-1.7, 300, {50, 20}, false};
-    std::mt19937 random(28);
-    std::uniform_real_distribution<double> offset(-5e-5, 5e-5);
-    std::vector<PlanePoint> traced;
-    for (std::size_t k = 0, j = 0; k < 6000; ++k) {
-        const double s = along.back() * static_cast<double>(k) / 5999;
-        while (j + 2 < along.size() && along[j + 1] < s) ++j;
-        const double t = (s - along[j]) / (along[j + 1] - along[j]);
-        PlanePoint p{dense[j].x + t * (dense[j + 1].x - dense[j].x),
-                     dense[j].y + t * (dense[j + 1].y - dense[j].y)};
-        if (k > 0 && k < 5999) p = {p.x + offset(random), p.y + offset(random)};
-        traced.push_back(placement.Apply(p));
-    }
+    const std::vector<PlanePoint> traced = naca::TracedOutline(section, 6000, 5e-5, placement);
     const auto nodes = Repanel(traced);
     ASSERT_TRUE(nodes);
     ASSERT_EQ(nodes->size(), 160u);

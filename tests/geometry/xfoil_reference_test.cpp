@@ -245,21 +245,6 @@ std::string FiguresLine(const std::string& name, const XfoilFigures& f) {
 
 fs::path ReferenceFolder() { return fs::path(VOLIFORM_SOURCE_DIR) / "tests/fixtures/xfoil"; }
 
-std::map<std::string, std::string> ReadBlocks(const fs::path& path) {
-    std::map<std::string, std::string> blocks;
-    std::ifstream in(path);
-    std::string name;
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("# ", 0) == 0) {
-            name = line.substr(2);
-            blocks[name];
-        } else if (!name.empty()) {
-            blocks[name] += line + "\n";
-        }
-    }
-    return blocks;
-}
-
 double LargestDifference(const AirfoilPoints& a, const AirfoilPoints& b) {
     if (a.size() != b.size()) return 1e300;
     double largest = 0;
@@ -300,7 +285,7 @@ TEST(XfoilReferences, DISABLED_Write) {
 TEST(XfoilReferences, MatchTheInstalledXfoil) {
     const bool live = XfoilInstalled() && XvfbInstalled();
     for (const Reference& reference : kReferences) {
-        const auto blocks = ReadBlocks(ReferenceFolder() / reference.file);
+        const auto blocks = ReadReferenceBlocks(ReferenceFolder() / reference.file);
         ASSERT_EQ(blocks.size(), Inputs().size()) << reference.file;
         for (const Input& input : Inputs()) {
             ASSERT_EQ(blocks.count(input.name), 1u) << reference.file << " " << input.name;
@@ -315,7 +300,7 @@ TEST(XfoilReferences, MatchTheInstalledXfoil) {
                 << now.run.dialogue;
         }
     }
-    const auto blends = ReadBlocks(ReferenceFolder() / kBlendFile);
+    const auto blends = ReadReferenceBlocks(ReferenceFolder() / kBlendFile);
     ASSERT_EQ(blends.size(), BlendInputs().size());
     for (const Input& blend : BlendInputs()) {
         ASSERT_EQ(blends.count(blend.name), 1u) << blend.name;

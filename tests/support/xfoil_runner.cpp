@@ -258,4 +258,19 @@ XfoilFigures ReportThicknessCamber(const std::string& dat) {
     return figures;
 }
 
+std::map<std::string, std::string> ReadReferenceBlocks(const std::string& path) {
+    std::map<std::string, std::string> blocks;
+    std::ifstream in(path);
+    std::string name;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("# ", 0) == 0) {
+            name = line.substr(2);
+            blocks[name];
+        } else if (!name.empty()) {
+            blocks[name] += line + "\n";
+        }
+    }
+    return blocks;
+}
+
 }  // namespace vf::test

@@ -39,6 +39,9 @@ XfoilRun RunXfoil(const std::string& script, const std::vector<XfoilInput>& inpu
 
 // The "x y" lines of a coordinate file, a labelled one's name line skipped.
 AirfoilPoints ReadCoordinates(const std::string& text);
+// The blocks of a kept reference file (tests/fixtures/xfoil), by the name on the "# name"
+// line that opens each: the lines up to the next name.
+std::map<std::string, std::string> ReadReferenceBlocks(const std::string& path);
 
 // A geometry result: the points XFOIL saved (empty when it failed) and the dialogue, for
 // the failure message.

@@ -122,9 +122,9 @@ bool HoldsSnapshots(const std::string& folder) {
     return false;
 }
 
-// A folder whose lock nobody holds belongs to an instance that has ended: only the files
-// the journal writes are removed; the folder goes only if nothing else is left in it.
-void RemoveEndedFolder(const std::string& folder) {
+// Only the files the journal writes are removed; the folder goes only if nothing else is
+// left in it.
+void RemoveJournalFolder(const std::string& folder) {
     RemoveJournalFiles(folder);
     ::unlink((folder + "/" + kLockName).c_str());
     ::rmdir(folder.c_str());
@@ -382,11 +382,7 @@ Outcome TakeStep(Session& s, bool& written) {
 // Removes the session's folder when the session ends normally, so that a folder left
 // behind always means a run that did not: its snapshot is work that may be recovered.
 void InstanceFolderRelease::operator()(InstanceFolder* folder) const {
-    if (!folder->path.empty()) {
-        RemoveJournalFiles(folder->path);
-        ::unlink((folder->path + "/" + kLockName).c_str());
-        ::rmdir(folder->path.c_str());
-    }
+    if (!folder->path.empty()) RemoveJournalFolder(folder->path);
     if (folder->lockFd >= 0) ::close(folder->lockFd);
     delete folder;
 }
@@ -473,7 +469,7 @@ void RecoverUnsavedWork(Session& s) {
         FindOffer(s, folder);
         if (!folder.offered.empty()) offers.push_back(&folder);
         // Nothing of the journal's work in it: only the lock and perhaps a marker are left.
-        if (!folder.holdsSnapshots) RemoveEndedFolder(folder.path);
+        if (!folder.holdsSnapshots) RemoveJournalFolder(folder.path);
     }
     std::stable_sort(offers.begin(), offers.end(), [](const EndedFolder* a, const EndedFolder* b) {
         return Later(a->time, b->time);
@@ -485,7 +481,7 @@ void RecoverUnsavedWork(Session& s) {
             MessageText(s, msg::kRecoverQuestion, SnapshotTime(folder->time)), res::kProgramTitle,
             platform::kMbYesNo | platform::kMbIconQuestion);
         if (answer == platform::kIdNo) {
-            RemoveEndedFolder(folder->path);
+            RemoveJournalFolder(folder->path);
             continue;
         }
         if (answer != platform::kIdYes) break;
@@ -497,7 +493,7 @@ void RecoverUnsavedWork(Session& s) {
         SetModified(s, true);
         bool written = false;
         ShowOutcome(s, TakeStep(s, written));
-        if (written) RemoveEndedFolder(folder->path);
+        if (written) RemoveJournalFolder(folder->path);
         RequestRepaint(s);
         break;
     }

@@ -234,13 +234,11 @@ GraphScan RenderOnGraphPaper(const GraphCase& c) {
     GraphScan s;
     s.truth = c.shape == "former" ? outlines::Superellipse(c.chord / 4, 0.15 * c.chord, 2.5, c.skew)
                                   : outlines::Naca(c.shape, c.chord, c.skew, 200);
-    const auto [width, height] = outlines::PlaceOnPage(s.truth, c.chord);
     outlines::GraphPaper paper;
     paper.pitch = c.pitch;
     paper.skewDegrees = c.gridSkew;
-    scripted::RgbImage image =
-        outlines::DrawOnGraphPaper(s.truth, width, height, 3, paper, c.reduction);
-    outlines::AddColourNoise(image, 6, static_cast<unsigned>(c.chord + 10 * c.pitch));
+    scripted::RgbImage image = outlines::GraphPaperScanImage(
+        s.truth, c.chord, paper, c.reduction, static_cast<unsigned>(c.chord + 10 * c.pitch));
     if (c.jpeg) JpegRoundTrip(image, 70);
     s.picture = outlines::GreyOf(image);
     s.click = s.truth[s.truth.size() / 6];

@@ -547,18 +547,8 @@ TEST_F(DatReadTest, WriteThenReadGivesTheOutlineBack) {
 TEST_F(DatReadTest, XfoilLoadsTheWrittenFile) {
     if (std::system("command -v xfoil >/dev/null 2>&1") != 0) GTEST_SKIP() << "xfoil not installed";
     SetDatComment(session, "VOLIFORM NACA 0012");
-    // A NACA 0012 outline from the trailing edge over the upper side and back.
-    Points outline;
-    const int half = 30;
-    for (int k = 0; k <= 2 * half; ++k) {
-        const double beta = M_PI * k / half;
-        const double x = 0.5 * (1 + std::cos(beta));
-        const double t = 0.6 * (0.2969 * std::sqrt(x) - 0.1260 * x - 0.3516 * x * x +
-                                0.2843 * x * x * x - 0.1036 * x * x * x * x);
-        outline.push_back({static_cast<std::int32_t>(x * 500000),
-                           static_cast<std::int32_t>((k <= half ? t : -t) * 500000)});
-    }
-    outline.pop_back();  // the writer closes the outline itself
+    // The writer closes the outline itself.
+    const Points outline = Naca0012(false);
     Load(1, outline);
     ShowOutcome(session, WriteDat(session, Path("naca.dat"), WindowAsk(session)));
     ASSERT_TRUE(Exists("naca.DAT"));

@@ -233,13 +233,11 @@ ColourScan GraphPaperScan(const GraphPaperCase& c) {
     s.truth = std::string(c.shape) == "former"
                   ? outlines::Superellipse(c.chord / 2, 0.3 * c.chord, 2.5, c.skew)
                   : outlines::Naca(c.shape, c.chord, c.skew, 200);
-    const auto [width, height] = outlines::PlaceOnPage(s.truth, c.chord);
     outlines::GraphPaper paper;
     paper.pitch = c.pitch;
     paper.skewDegrees = c.gridSkew;
     scripted::RgbImage image =
-        outlines::DrawOnGraphPaper(s.truth, width, height, 3, paper, c.reduction);
-    outlines::AddColourNoise(image, 6, 7);
+        outlines::GraphPaperScanImage(s.truth, c.chord, paper, c.reduction, 7);
     if (c.jpeg && !outlines::JpegThroughConvert(image, 70)) return {};
     s.picture = outlines::GreyOf(image);
     s.click = s.truth[s.truth.size() / 6];

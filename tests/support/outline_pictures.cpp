@@ -391,6 +391,14 @@ void AddColourNoise(scripted::RgbImage& image, double sigma, unsigned seed) {
     }
 }
 
+scripted::RgbImage GraphPaperScanImage(Curve& curve, double chord, const GraphPaper& paper,
+                                       Reduction reduction, unsigned seed) {
+    const auto [width, height] = PlaceOnPage(curve, chord);
+    scripted::RgbImage image = DrawOnGraphPaper(curve, width, height, 3, paper, reduction);
+    AddColourNoise(image, 6, seed);
+    return image;
+}
+
 Picture GreyOf(const scripted::RgbImage& image) {
     Picture p{image.width, image.height, std::vector<std::uint8_t>(image.pixels.size())};
     for (std::size_t i = 0; i < image.pixels.size(); ++i) {

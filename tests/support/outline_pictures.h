@@ -64,6 +64,10 @@ std::pair<int, int> PlaceOnPage(Curve& curve, double chord);
 scripted::RgbImage DrawOnGraphPaper(const Curve& curve, int width, int height, double lineWidth,
                                     const GraphPaper& paper, Reduction reduction, int factor = 4);
 void AddColourNoise(scripted::RgbImage& image, double sigma, unsigned seed);
+// The whole scan of a plan: the curve placed on its page (PlaceOnPage), drawn 3 pixels wide
+// on `paper` at four times the size, reduced, then colour noise of sigma 6 from `seed`.
+scripted::RgbImage GraphPaperScanImage(Curve& curve, double chord, const GraphPaper& paper,
+                                       Reduction reduction, unsigned seed);
 // The grey levels the program reads from a colour file.
 Picture GreyOf(const scripted::RgbImage& image);
 // Through a JPEG of `quality` and back with ImageMagick; false when it is not installed.

@@ -37,6 +37,28 @@ std::vector<LoopPoint> LoopOf(std::span<const PlanePoint> points) {
     return loop;
 }
 
+// The signed angle by which the direction from a to b turns towards c, in radians.
+double TurnAt(PlanePoint a, PlanePoint b, PlanePoint c) {
+    const double ux = b.x - a.x, uy = b.y - a.y;
+    const double vx = c.x - b.x, vy = c.y - b.y;
+    return std::atan2(ux * vy - uy * vx, ux * vx + uy * vy);
+}
+
+// A round nose sampled coarsely (a thin section of 61 points, a 4 % section paneled to 160)
+// turns by more than the corner rule's limit at its middle point, up to 85 degrees, but its
+// neighbours turn the same way, below the limit and together by at least half as much: the
+// turn is spread over the curve. A corner has it at one point, with a straight side or a
+// nearly straight one on either hand.
+bool IsCoarseRoundNose(PlanePoint before2, PlanePoint before, PlanePoint at, PlanePoint after,
+                       PlanePoint after2) {
+    if (IsSharpCorner(before2, before, at) || IsSharpCorner(at, after, after2)) return false;
+    const double left = TurnAt(before2, before, at), middle = TurnAt(before, at, after);
+    const double right = TurnAt(at, after, after2);
+    const bool sameWay =
+        (left > 0 && middle > 0 && right > 0) || (left < 0 && middle < 0 && right < 0);
+    return sameWay && std::fabs(left) + std::fabs(right) >= 0.5 * std::fabs(middle);
+}
+
 }  // namespace
 
 bool IsSharpCorner(PlanePoint a, PlanePoint b, PlanePoint c) {
@@ -57,7 +79,11 @@ std::optional<TrailingEdge> FindTrailingEdge(std::span<const PlanePoint> points)
     std::vector<std::size_t> sharp;
     double xMin = loop[0].at.x, xMax = loop[0].at.x, area = 0;
     for (std::size_t k = 0; k < m; ++k) {
-        if (IsSharpCorner(at(k + m - 1), at(k), at(k + 1))) sharp.push_back(k);
+        if (IsSharpCorner(at(k + m - 1), at(k), at(k + 1)) &&
+            !(m >= 5 &&
+              IsCoarseRoundNose(at(k + m - 2), at(k + m - 1), at(k), at(k + 1), at(k + 2)))) {
+            sharp.push_back(k);
+        }
         xMin = std::min(xMin, at(k).x);
         xMax = std::max(xMax, at(k).x);
         area += at(k).x * at(k + 1).y - at(k + 1).x * at(k).y;

@@ -37,7 +37,9 @@ struct TrailingEdge {
 // the first, consecutive copies of a point counting once. It is an airfoil when the loop
 // has exactly one corner by IsSharpCorner and that corner lies at its largest x. An open
 // trailing edge is one corner: two sharp points next to each other, joined by a side
-// shorter than a tenth of the chord (the x extent).
+// shorter than a tenth of the chord (the x extent). A sharp point whose two neighbours are
+// not sharp and turn the same way by at least half its turn together is a round nose
+// sampled coarsely, not a corner.
 std::optional<TrailingEdge> FindTrailingEdge(std::span<const PlanePoint> points);
 bool IsAirfoil(std::span<const PlanePoint> points);
 bool IsAirfoil(std::span<const ModelPoint> points);

@@ -117,6 +117,9 @@ TEST(AirfoilOutlineTest, TellsAirfoilsFromFormers) {
         {"NACA, clockwise", Reversed(Naca(true)), true},
         {"NACA, starting on the upper surface", RotatedBy(Naca(true), 10), true},
         {"NACA, its leading edge doubled", doubled, true},
+        // The nose's middle point turns by 84 degrees, its neighbours by 29 each.
+        {"a 4 % NACA of 61 points: a coarse round nose", Naca(true, 30, 0.04), true},
+        {"a 6 % NACA of 41 points, closed", Naca(false, 20, 0.06), true},
         {"a 12-sided circle turns by 30 degrees: no corner", Circle(12), false},
         {"an 8-sided circle turns by 45 degrees everywhere", Circle(8), false},
         {"a square of four points", Square(1), false},

@@ -46,5 +46,11 @@ constexpr int kRadialRecognition = 40060;
 constexpr int kZoomBmp = 40067;
 constexpr int kZoom = 40069;
 constexpr int kRedo = 40070;
+// The airfoil menu.
+constexpr int kAirfoilNormalise = 40071;
+constexpr int kAirfoilRepanel = 40072;
+constexpr int kAirfoilThicknessCamber = 40073;
+constexpr int kAirfoilTrailingEdgeGap = 40074;
+constexpr int kAirfoilBlend = 40075;
 
 }  // namespace cmd

@@ -41,5 +41,9 @@ constexpr int kNoCurrentPoint = 62;
 constexpr int kBadArc = 63;
 constexpr int kFolderTooLong = 70;
 constexpr int kNoClosedLine = 80;
+constexpr int kNotAnAirfoil = 90;
+constexpr int kAirfoilToolFailed = 91;
+// "<field>: "<text>" will not do; a number from <min> to <max> is needed".
+constexpr int kAirfoilValueOutOfRange = 92;
 
 }  // namespace msg

@@ -40,6 +40,17 @@ constexpr Message kMessages[] = {
      "Stretching impossible: points would go out of range", false},
     {80, "Aucun trait fermé dans l'image : rien à tracer",
      "No closed line in the picture: nothing to trace", false},
+    // The airfoil tools.
+    {90,
+     "Le dessin n°%d n'est pas un profil : les outils de profil demandent un contour fermé "
+     "dont le seul angle vif, le bord de fuite, est à son x le plus grand",
+     "Drawing #%d is not an airfoil: the airfoil tools need a closed outline whose one sharp "
+     "corner, the trailing edge, lies at its largest x",
+     true},
+    {91, "Cet outil ne peut pas donner de profil à partir de ce dessin avec ces valeurs",
+     "This tool cannot make an airfoil of this drawing with these values", false},
+    {92, "%s : « %s » ne convient pas ; il faut un nombre de %s à %s",
+     "%s: \"%s\" will not do; a number from %s to %s is needed", true},
     {70, "Répertoire trop long (127 octets au plus), non enregistré : ",
      "Folder too long (127 bytes at most), not stored: ", true},
     {60, "Coordonnée hors limites : ", "Coordinate out of range: ", true},
@@ -108,13 +119,19 @@ constexpr MenuText kMenuTexts[] = {
     {Item(cmd::kGrid50), "Grille au pas de 50", "50 steps grid"},
     {Item(cmd::kGrid100), "Grille au pas de 100", "100 steps grid"},
     {Item(cmd::kRadialGrid), "Grille &radiale", "&Radial grid"},
-    {Bar(3), "&Paramètres", "&Parameters"},
+    {Bar(3), "P&rofil", "Ai&rfoil"},
+    {Item(cmd::kAirfoilNormalise), "Normaliser", "Normalise"},
+    {Item(cmd::kAirfoilRepanel), "Répartir les points", "Repanel"},
+    {Item(cmd::kAirfoilThicknessCamber), "Épaisseur et cambrure", "Thickness and camber"},
+    {Item(cmd::kAirfoilTrailingEdgeGap), "Épaisseur de bord de fuite", "Trailing edge gap"},
+    {Item(cmd::kAirfoilBlend), "Mélanger avec l'autre dessin", "Blend with the other drawing"},
+    {Bar(4), "&Paramètres", "&Parameters"},
     {Item(cmd::kGraphicsParameters), "&Paramètres graphiques", "&Graphics parameters"},
     {Item(cmd::kOtherParameters), "&Autres paramètres", "&Other parameters"},
     {Item(cmd::kRadialGridOrigin), "Origine grille &radiale", "&Radial grid origin"},
     {Item(cmd::kSuppressUseless), "Suppression des points inutiles",
      "Suppression of useless points"},
-    {Bar(4), "&A propos", "&About"},
+    {Bar(5), "&A propos", "&About"},
 };
 
 }  // namespace

@@ -38,6 +38,17 @@ constexpr Tooltip kTooltips[] = {
     {cmd::kDrawing1, "Tracé n° 1", "Drawing #1"},
     {cmd::kDrawing2, "Tracé n° 2", "Drawing #2"},
     {cmd::kDatComments, "&Commentaires DAT", "DAT comments"},
+    // The airfoil menu's entries, shown while they are hovered.
+    {cmd::kAirfoilNormalise, "Bord d'attaque à l'origine, corde sur l'axe x",
+     "Leading edge at the origin, chord on the x axis"},
+    {cmd::kAirfoilRepanel, "Nouveaux points, resserrés selon la courbure",
+     "New points, bunched by curvature"},
+    {cmd::kAirfoilThicknessCamber, "Lire et régler l'épaisseur et la cambrure maximales",
+     "Read and set the maximum thickness and camber"},
+    {cmd::kAirfoilTrailingEdgeGap, "Ouvrir ou fermer le bord de fuite",
+     "Open or close the trailing edge"},
+    {cmd::kAirfoilBlend, "Profil intermédiaire entre les deux dessins",
+     "A profile between the two drawings"},
     // English texts kept for commands that have no button today.
     {cmd::kOpenWng, "Ouvrir un .&WNG", "Open .WNG file"},
     {cmd::kOpenKoo, "Ouvrir un .&KOO (WinFoil)", "Open .KOO file (WinFoil)"},

@@ -20,7 +20,11 @@ std::span<const Setting> AllSettings() {
         kCoupleMode,       kCoupleThickness,
         kCouplePercentage, kSegmentLength,
         kArcRadius,        kArcPoints,
-        kTracePoints,
+        kTracePoints,      kRepanelNodes,
+        kRepanelBunching,  kRepanelRatio,
+        kAirfoilThickness, kAirfoilCamber,
+        kTrailingEdgeGap,  kTrailingEdgeBlend,
+        kBlendFraction,
     };
     return kAll;
 }

@@ -53,6 +53,18 @@ inline constexpr Setting kArcRadius{"ARC_RAYON", "40"};
 inline constexpr Setting kArcPoints{"ARC_NBPTS", "30"};
 // The most points the accurate tracing gives an outline.
 inline constexpr Setting kTracePoints{"TRACE_NBPTS", "160", 8, 6000};
+// The airfoil tools' last values, each a number with a decimal point. The node count is
+// held to the range the repanelling accepts; the others are checked where they are read.
+inline constexpr Setting kRepanelNodes{"PROFIL_NBPTS", "160", 20, 1000};
+inline constexpr Setting kRepanelBunching{"PROFIL_RESSERREMENT", "1"};
+inline constexpr Setting kRepanelRatio{"PROFIL_RAPPORT_BF_BA", "0.15"};
+// The thickness, camber and gap last set, in % of chord; absent, the dialog shows the
+// drawing's own figures.
+inline constexpr Setting kAirfoilThickness{"PROFIL_EPAISSEUR", "", 0, 0, true};
+inline constexpr Setting kAirfoilCamber{"PROFIL_CAMBRURE", "", 0, 0, true};
+inline constexpr Setting kTrailingEdgeGap{"PROFIL_BF_EPAISSEUR", "", 0, 0, true};
+inline constexpr Setting kTrailingEdgeBlend{"PROFIL_BF_RACCORD", "0.8"};
+inline constexpr Setting kBlendFraction{"PROFIL_MELANGE", "0.5"};
 
 }  // namespace settings
 

@@ -18,9 +18,9 @@ std::string Lower(std::string_view text) {
     return lower;
 }
 
-TEST(SettingNamesTest, ThirtyOneDistinctNamesWithTheirDefaults) {
+TEST(SettingNamesTest, ThirtyNineDistinctNamesWithTheirDefaults) {
     const auto all = AllSettings();
-    EXPECT_EQ(all.size(), 31u);
+    EXPECT_EQ(all.size(), 39u);
     std::set<std::string> names;
     for (const Setting& s : all) {
         EXPECT_TRUE(names.insert(Lower(s.name)).second) << s.name << " twice";

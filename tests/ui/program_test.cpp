@@ -58,11 +58,11 @@ TEST_F(ProgramTest, StartsWithTheProgramTitleThenShowsTheActiveLabel) {
     EXPECT_EQ(StatusBar()->Text(5), "Zoom   100%");
     // Relabelled in English; the About entry sits in the menu bar itself.
     const QList<QAction*> bar = window->menuBar()->actions();
-    ASSERT_EQ(bar.size(), 5);
+    ASSERT_EQ(bar.size(), 6);
     EXPECT_EQ(bar[0]->text(), "&File");
     EXPECT_EQ(bar[0]->menu()->actions()[0]->text(), "Open file");
-    EXPECT_EQ(bar[4]->text(), "&About");
-    EXPECT_EQ(bar[4]->menu(), nullptr);
+    EXPECT_EQ(bar[5]->text(), "&About");
+    EXPECT_EQ(bar[5]->menu(), nullptr);
 }
 
 TEST_F(ProgramTest, ClientSizeReachesTheSystemAndLaysOutBars) {

@@ -8,6 +8,7 @@
 #include "app/commands/picture_commands.h"
 #include "app/commands/recognition_commands.h"
 #include "app/commands/view_commands.h"
+#include "app/dialogs/airfoil_dialogs.h"
 #include "app/dialogs/coordinates_list.h"
 #include "app/dialogs/deformations_dialog.h"
 #include "app/dialogs/drawing_tools_dialog.h"
@@ -80,6 +81,11 @@ constexpr CommandEntry kCommands[] = {
     {cmd::kRadialRecognition, Run<RadialRecognitionCommand>},
     {cmd::kZoomBmp, ToggleCommand},
     {cmd::kZoom, ToggleCommand},
+    {cmd::kAirfoilNormalise, Run<NormaliseCommand>},
+    {cmd::kAirfoilRepanel, Run<RepanelDialog>},
+    {cmd::kAirfoilThicknessCamber, Run<ThicknessCamberDialog>},
+    {cmd::kAirfoilTrailingEdgeGap, Run<TrailingEdgeGapDialog>},
+    {cmd::kAirfoilBlend, Run<BlendDialog>},
 };
 
 }  // namespace

@@ -119,7 +119,9 @@ TEST_F(MessagesTest, RelabelMenusByLanguage) {
     EXPECT_EQ((p.menuPositions[{-1, 0}]), "&File");
     EXPECT_EQ((p.menuPositions[{0, 0}]), "Open file");
     EXPECT_EQ((p.menuPositions[{0, 1}]), "Generate file");
-    EXPECT_EQ((p.menuPositions[{-1, 4}]), "&About");
+    EXPECT_EQ((p.menuPositions[{-1, 3}]), "Ai&rfoil");
+    EXPECT_EQ((p.menuPositions[{-1, 4}]), "&Parameters");
+    EXPECT_EQ((p.menuPositions[{-1, 5}]), "&About");
     EXPECT_EQ(p.menuItems[cmd::kUndo].text, "Undo\tCtrl+Z") << "not relabelled in English";
     EXPECT_EQ(p.menuItems[cmd::kCoordinatesList].text, "Coordinates &List\tCtrl+L");
     EXPECT_EQ(p.menuItems[cmd::kDrawingTools].text, "Outils de dessin");

@@ -27,15 +27,21 @@ const char* const kHelpEnglish =
     "       voliform convert [options] --to EXT IN...\n"
     "       voliform trace [options] PICTURE OUT\n"
     "       voliform trace [options] --to EXT PICTURE...\n"
+    "       voliform airfoil [options] STEP... IN OUT\n"
+    "       voliform airfoil [options] STEP... --to EXT IN...\n"
     "       voliform info [options] FILE...\n"
     "\n"
     "convert  reads IN as the window's Open commands do and writes OUT, the format chosen\n"
     "         by its extension; with --to, each IN is written beside itself as EXT.\n"
     "trace    opens the picture (BMP, DIB, JPEG, GIF, PNG), traces the middle of its\n"
     "         outline's ink as Accurate tracing does (--mode chain: as the automatic\n"
-    "         recognition does), then writes OUT as convert does.\n"
+    "         recognition does), then writes OUT as convert does; an airfoil written as\n"
+    "         .dat or .dxf is normalised first.\n"
+    "airfoil  reads IN as convert does, applies the airfoil tools of the steps in their\n"
+    "         order, each as the Airfoil menu does, then writes OUT as convert does.\n"
     "info     point count, bounds in model units and in chord fractions, closed or open,\n"
-    "         the point of largest x; per drawing for a .vfm project.\n"
+    "         the point of largest x; per drawing for a .vfm project. For an airfoil, its\n"
+    "         thickness, camber, leading-edge radius, trailing-edge gap and angle, area.\n"
     "\n"
     "Read: %s (.dat: airfoil with its comment; Visuaero with --visuaero).\n"
     "Written: %s.\n"
@@ -51,12 +57,26 @@ const char* const kHelpEnglish =
     "  --visuaero          a .dat input is a Visuaero percent profile\n"
     "  --couple N          the couple of a .wrl model, from 1 (default 1)\n"
     "  --mode M            tracing mode: %s (default accurate)\n"
+    "  --no-normalise      trace: an airfoil keeps the scan's frame\n"
     "  --to EXT            the output format of every input\n"
     "  --force             replace the existing a.DAT that a.v2.dat is written as\n"
     "  --side-copies       convert: also write the side copies that the window writes\n"
     "                      (<name>C.DAT beside a .koo or Visuaero .dat, <name>.DAT beside\n"
     "                      a .wng), replacing what is there\n"
     "  --help, --version\n"
+    "\n"
+    "Steps of airfoil, applied in the order given (lengths and stations in %% of chord):\n"
+    "  --normalise         leading edge at the origin, trailing edge on the x axis\n"
+    "  --repanel N         N nodes laid by curvature, 20 to 1000\n"
+    "  --bunching B        repanel: the bunching by curvature (default 1)\n"
+    "  --te-le-ratio R     repanel: the density at the trailing edge against the leading\n"
+    "                      edge (default 0.15)\n"
+    "  --thickness T       the maximum thickness, the camber kept\n"
+    "  --camber C          the maximum camber, the thickness kept\n"
+    "  --high XT,XC        the chord stations of maximum thickness and camber\n"
+    "  --te-gap G[:BLEND]  the trailing-edge gap, blended over BLEND of the chord\n"
+    "                      (default 0.8)\n"
+    "  --blend OTHER F     F of the way to the airfoil of the file OTHER (0: IN, 1: OTHER)\n"
     "\n"
     "The window's settings are neither read nor written. Exit status: 0 all done, 1 some\n"
     "input failed, 2 usage error.\n";
@@ -67,15 +87,22 @@ const char* const kHelpFrench =
     "        voliform convert [options] --to EXT ENTRÉE...\n"
     "        voliform trace [options] IMAGE SORTIE\n"
     "        voliform trace [options] --to EXT IMAGE...\n"
+    "        voliform airfoil [options] ÉTAPE... ENTRÉE SORTIE\n"
+    "        voliform airfoil [options] ÉTAPE... --to EXT ENTRÉE...\n"
     "        voliform info [options] FICHIER...\n"
     "\n"
     "convert  lit ENTRÉE comme les commandes Ouvrir de la fenêtre et écrit SORTIE, au format\n"
     "         de son extension ; avec --to, chaque ENTRÉE est écrite à côté d'elle en EXT.\n"
     "trace    ouvre l'image (BMP, DIB, JPEG, GIF, PNG), trace le milieu de l'encre de son\n"
     "         contour comme le Tracé précis (--mode chain : comme la reconnaissance\n"
-    "         automatique), puis écrit SORTIE comme convert.\n"
+    "         automatique), puis écrit SORTIE comme convert ; un profil écrit en .dat ou\n"
+    "         .dxf est d'abord normalisé.\n"
+    "airfoil  lit ENTRÉE comme convert, applique les outils de profil des étapes dans leur\n"
+    "         ordre, chacun comme le menu Profil, puis écrit SORTIE comme convert.\n"
     "info     nombre de points, limites en unités du modèle et en fractions de corde, fermé\n"
-    "         ou ouvert, le point de plus grand x ; par tracé pour un projet .vfm.\n"
+    "         ou ouvert, le point de plus grand x ; par tracé pour un projet .vfm. Pour un\n"
+    "         profil, épaisseur, cambrure, rayon du bord d'attaque, épaisseur et angle du\n"
+    "         bord de fuite, aire.\n"
     "\n"
     "Lus : %s (.dat : profil avec son commentaire ; Visuaero avec --visuaero).\n"
     "Écrits : %s.\n"
@@ -91,12 +118,27 @@ const char* const kHelpFrench =
     "  --visuaero          une entrée .dat est un profil Visuaero en pourcentages\n"
     "  --couple N          le couple d'un modèle .wrl, à partir de 1 (défaut 1)\n"
     "  --mode M            mode de tracé : %s (défaut accurate)\n"
+    "  --no-normalise      trace : un profil garde le repère du scan\n"
     "  --to EXT            le format de sortie de chaque entrée\n"
     "  --force             remplacer le a.DAT existant sous lequel a.v2.dat s'écrit\n"
     "  --side-copies       convert : écrire aussi les copies qu'écrit la fenêtre\n"
     "                      (<nom>C.DAT à côté d'un .koo ou d'un .dat Visuaero, <nom>.DAT\n"
     "                      à côté d'un .wng), en remplaçant ce qui est là\n"
     "  --help, --version\n"
+    "\n"
+    "Étapes de airfoil, dans l'ordre donné (longueurs et stations en %% de la corde) :\n"
+    "  --normalise         bord d'attaque à l'origine, bord de fuite sur l'axe x\n"
+    "  --repanel N         N points placés selon la courbure, de 20 à 1000\n"
+    "  --bunching B        repanel : le resserrement selon la courbure (défaut 1)\n"
+    "  --te-le-ratio R     repanel : la densité au bord de fuite par rapport au bord\n"
+    "                      d'attaque (défaut 0.15)\n"
+    "  --thickness T       l'épaisseur maximale, la cambrure gardée\n"
+    "  --camber C          la cambrure maximale, l'épaisseur gardée\n"
+    "  --high XT,XC        les stations de corde des épaisseur et cambrure maximales\n"
+    "  --te-gap G[:RACC]   l'épaisseur du bord de fuite, raccordée sur RACC de la corde\n"
+    "                      (défaut 0.8)\n"
+    "  --blend AUTRE F     F du chemin vers le profil du fichier AUTRE (0 : ENTRÉE,\n"
+    "                      1 : AUTRE)\n"
     "\n"
     "Les paramètres de la fenêtre ne sont ni lus ni écrits. Code de sortie : 0 tout est\n"
     "fait, 1 une entrée a échoué, 2 erreur d'usage.\n";
@@ -179,6 +221,32 @@ bool ParseOptions(const Session& s, const std::vector<std::string>& arguments, P
             target = set;
             return true;
         };
+        if (const int count = cli::AirfoilOptionValues(argument); count >= 0) {
+            if (parsed.command != "airfoil") {
+                *error = FormatInCLocale(
+                    Tr(s, "%s ne va qu'avec airfoil", "%s is for airfoil only"), argument.c_str());
+                return false;
+            }
+            std::vector<std::string> values;
+            if (hasValue) values.push_back(value);
+            if (count == 0 && hasValue) {
+                *error = FormatInCLocale(Tr(s, "%s ne prend pas de valeur", "%s takes no value"),
+                                         argument.c_str());
+                return false;
+            }
+            while (static_cast<int>(values.size()) < count) {
+                if (i + 1 >= arguments.size()) {
+                    *error = FormatInCLocale(
+                        count == 1 ? Tr(s, "%s demande une valeur", "%s needs a value")
+                                   : Tr(s, "%s demande deux valeurs", "%s needs two values"),
+                        argument.c_str());
+                    return false;
+                }
+                values.push_back(arguments[++i]);
+            }
+            if (!cli::AddAirfoilOption(s, argument, values, o.airfoil, error)) return false;
+            continue;
+        }
         const bool wantsValue = argument == "--client" || argument == "--offset-x" ||
                                 argument == "--drawing" || argument == "--arc-precision" ||
                                 argument == "--couple" || argument == "--mode" ||
@@ -226,6 +294,8 @@ bool ParseOptions(const Session& s, const std::vector<std::string>& arguments, P
             good = flag(o.force, true);
         } else if (argument == "--side-copies") {
             good = flag(o.sideCopies, true);
+        } else if (argument == "--no-normalise") {
+            good = flag(o.normaliseTrace, false);
         } else {
             *error =
                 FormatInCLocale(Tr(s, "option inconnue %s", "unknown option %s"), argument.c_str());
@@ -251,10 +321,14 @@ bool ParseOptions(const Session& s, const std::vector<std::string>& arguments, P
     }
     if (o.sideCopies && parsed.command != "convert") {
         *error = Tr(s, "--side-copies ne va qu'avec convert", "--side-copies is for convert only");
+    } else if (!o.normaliseTrace && parsed.command != "trace") {
+        *error = Tr(s, "--no-normalise ne va qu'avec trace", "--no-normalise is for trace only");
     } else if (parsed.command == "info") {
         if (!parsed.to.empty()) *error = Tr(s, "--to ne va pas avec info", "--to is not for info");
-    } else if (parsed.command == "trace" || parsed.command == "convert") {
-        if (parsed.to.empty() && parsed.files.size() != 2) {
+    } else if (parsed.command == "trace" || parsed.command == "convert" ||
+               parsed.command == "airfoil") {
+        if (parsed.command == "airfoil") *error = cli::CheckAirfoilSteps(s, o.airfoil);
+        if (error->empty() && parsed.to.empty() && parsed.files.size() != 2) {
             *error = Tr(s, "il faut une entrée et une sortie, ou --to EXT et des entrées",
                         "give one input and one output, or --to EXT and inputs");
         }
@@ -303,6 +377,18 @@ bool Convert(const Parsed& parsed, const std::string& input, const std::string& 
     Note(err, read);
     if (!read.ok) Fail(err, read.error);
     if (!read.usable) return false;
+    // The tools, or the normalising of a traced airfoil: a step refused writes nothing.
+    cli::Step shaped;
+    if (parsed.command == "airfoil") {
+        shaped = cli::ApplyAirfoilSteps(s, input, parsed.options);
+    } else if (parsed.command == "trace" && cli::TraceNormalises(output, parsed.options)) {
+        shaped = cli::NormaliseTracedAirfoil(s, input);
+    }
+    Note(err, shaped);
+    if (!shaped.ok) {
+        Fail(err, shaped.error);
+        return false;
+    }
     std::string written;
     const cli::Step write = cli::WriteOutput(s, input, output, parsed.options, &written);
     if (!write.ok) {
@@ -358,7 +444,7 @@ int RunCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
     Parsed parsed;
     parsed.command = command;
     parsed.options.french = french;
-    if (command != "convert" && command != "trace" && command != "info") {
+    if (command != "convert" && command != "trace" && command != "info" && command != "airfoil") {
         Fail(err, FormatInCLocale(Tr(s, "commande inconnue %s (voir --help)",
                                      "unknown command %s (see --help)"),
                                   command.c_str()));

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "app/commands/accurate_tracing_command.h"
+#include "app/commands/airfoil_commands.h"
 #include "app/commands/editing.h"
 #include "app/commands/file_readers.h"
 #include "app/commands/format_io.h"
@@ -198,6 +199,10 @@ bool Empty(const Session& s, const std::string& path) {
 }  // namespace
 
 const FileFormat* FormatOf(const std::string& path) { return FormatOfPath(Name(path)); }
+
+std::string OutcomeMessages(const Session& s, const Outcome& outcome) {
+    return Joined(Sort(s, outcome).messages);
+}
 
 namespace {
 // The extensions of the registry's order, each once.
@@ -442,6 +447,11 @@ std::vector<std::string> DescribeDrawings(const Session& s, const std::string& p
             static_cast<long long>(yMin), static_cast<long long>(yMax), 0.0,
             fraction(static_cast<double>(xMax - xMin)), fraction(static_cast<double>(yMin)),
             fraction(static_cast<double>(yMax)), largest, far.x, far.y));
+        if (const std::optional<AirfoilProperties> airfoil = DrawingAirfoilProperties(s, number)) {
+            lines.push_back(
+                FormatInCLocale(Tr(s, "%s : %s #%d : %s", "%s: %s #%d: %s"), path.c_str(), label,
+                                number, AirfoilPropertiesLine(*airfoil, s.prefs.language).c_str()));
+        }
     }
     return lines;
 }

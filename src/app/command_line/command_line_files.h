@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "app/command_line/command_line.h"
+#include "app/command_line/command_line_airfoil.h"
+#include "app/session/outcome.h"
 #include "formats/file_formats.h"
 
 namespace vf {
@@ -24,6 +26,8 @@ struct Options {
     bool force = false;       // a name rule may replace another existing file
     bool sideCopies = false;  // the readers write their side copies (convert --side-copies)
     std::string mode = "accurate";
+    bool normaliseTrace = true;  // trace: an airfoil written as a DAT or a DXF is normalised
+    AirfoilSteps airfoil;        // the steps of `airfoil`
 };
 
 // The format of the file's extension (any letter case), from formats/file_formats.h; null
@@ -35,6 +39,9 @@ std::string WritableExtensions();
 // Whether the tracing mode exists.
 bool IsTraceMode(const std::string& mode);
 std::string TraceModes();
+
+// The messages of an outcome as the command line prints them, one line, "; " between.
+std::string OutcomeMessages(const Session& s, const Outcome& outcome);
 
 // The outcome of one step: ok, or the message to print (already naming the file).
 struct Step {

@@ -165,7 +165,7 @@ TEST_F(ManPageTest, EveryVerbHasItsUsageAndItsEntry) {
         EXPECT_NE(std::find(synopsis.begin(), synopsis.end(), Squeezed(match[2])), synopsis.end())
             << "usage missing from SYNOPSIS: " << match[2];
     }
-    ASSERT_EQ(verbs, (std::set<std::string>{"convert", "info", "trace"}));
+    ASSERT_EQ(verbs, (std::set<std::string>{"airfoil", "convert", "info", "trace"}));
     std::set<std::string> entries;
     for (const auto& [tag, text] : page_.Entries("COMMANDS")) entries.insert(tag);
     EXPECT_EQ(entries, verbs);
@@ -188,7 +188,7 @@ TEST_F(ManPageTest, EveryOptionHasItsEntryWithItsArgumentAndDefault) {
     }
     EXPECT_EQ(pageOptions, helpOptions);
 
-    const std::regex optionLine("^  (--\\S+(?: [^ ]\\S*)?(?:, --\\S+)*)(?: {2,}(.*))?$");
+    const std::regex optionLine("^  (--\\S+(?: [^ ]\\S*){0,2}(?:, --\\S+)*)(?: {2,}(.*))?$");
     const std::regex fallback("\\(default [^)]*\\)");
     int lines = 0;
     for (const std::string& line : HelpLines()) {
@@ -210,7 +210,7 @@ TEST_F(ManPageTest, EveryOptionHasItsEntryWithItsArgumentAndDefault) {
             }
         }
     }
-    EXPECT_EQ(lines, 13);
+    EXPECT_EQ(lines, 23);
 }
 
 TEST_F(ManPageTest, EveryFileTypeReadOrWrittenIsNamed) {

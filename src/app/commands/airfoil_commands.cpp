@@ -99,6 +99,11 @@ std::optional<std::vector<PlanePoint>> Reshaped(const Session& s, const AirfoilE
 Outcome ApplyAirfoilEdit(Session& s, const AirfoilEdit& edit) {
     Outcome reshaped = ReshapeActiveAirfoil(s, edit);
     if (!reshaped.Done()) return reshaped;
+    // The chord now lies on the model's x axis: without a picture, which pins the origin to
+    // its corner, the axis goes to mid-height, as on start-up, so that the section is in view.
+    if (edit.tool == AirfoilTool::kNormalise && !s.doc.picture) {
+        s.view.offsetY = static_cast<int>(s.frame.clientHeight / (2 * s.view.zoom));
+    }
     SetModified(s, true);
     RequestRepaint(s);
     return reshaped.Also(TakeSnapshot(s));

@@ -73,6 +73,7 @@ TEST_F(AirfoilCommandsTest, NormaliseSetsTheChordOnTheAxisAtTheWindowsScaleAsOne
     GiveAirfoil(1, "2412");
     ASSERT_TRUE(TakeSnapshot(session).Done());
     const std::vector<PlanePoint> before = Points(1);
+    session.view.offsetY = 40;  // the origin near the top, as a picture closed leaves it
     ASSERT_TRUE(ApplyAirfoilEdit(session, Edit(AirfoilTool::kNormalise)).Done());
     const std::vector<PlanePoint> after = Points(1);
     // Selig order from the upper trailing-edge point; the leading edge the point farthest
@@ -91,6 +92,8 @@ TEST_F(AirfoilCommandsTest, NormaliseSetsTheChordOnTheAxisAtTheWindowsScaleAsOne
     EXPECT_NEAR(after[le].x, 0, 1.0);
     EXPECT_NEAR(after[le].y, 0, 1.0);
     EXPECT_GE(after.size(), before.size());
+    EXPECT_EQ(session.view.offsetY, session.frame.clientHeight / 2)
+        << "without a picture the axis is brought to mid-height, the section in view";
     OnCommand(session, cmd::kUndo);
     EXPECT_EQ(Points(1), before) << "one step: undo gives the outline back";
 }

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "app/command_line/command_line.h"
+#include "app/command_line/command_line_fixture.h"
 #include "app/commands/airfoil_commands.h"
 #include "app/commands/file_readers.h"
 #include "app/session/messages.h"
@@ -73,43 +74,8 @@ double ChordTilt(const std::vector<PlanePoint>& points) {
     return std::atan2(le.y - fitted->trailingEdge.y, fitted->trailingEdge.x - le.x);
 }
 
-class AirfoilCommandLineTest : public ShellTest {
+class AirfoilCommandLineTest : public CommandLineFixture {
   protected:
-    std::string out_, err_, folder_;
-
-    void SetUp() override {
-        ShellTest::SetUp();
-        p.decoder = scripted::DecodePpm;
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "voliform-cli-airfoil-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-        ShellTest::TearDown();
-    }
-    std::string Put(const std::string& name, const std::string& content) {
-        std::ofstream(folder_ + "/" + name, std::ios::binary) << content;
-        return folder_ + "/" + name;
-    }
-    std::string At(const std::string& name) const { return folder_ + "/" + name; }
-    // The command line in the window state of the fixture (1000 x 700, bars shown).
-    int Run(std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin() + 1, {"--client", "1000x700"});
-        std::ostringstream out, err;
-        const int status = RunCommandLine(arguments, out, err);
-        out_ = out.str();
-        err_ = err.str();
-        return status;
-    }
-    void OpenInWindow(int command, const std::string& path) {
-        SettleDisplay(session);
-        p.fileAnswers.push_back(path);
-        OnCommand(session, command);
-        SettleDisplay(session);
-    }
     // The file of an earlier save goes first: the window would ask about replacing it.
     void SaveDatInWindow(const std::string& path) {
         std::filesystem::remove(path.substr(0, path.size() - 3) + "DAT");

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/command_line/command_line_fixture.h"
 #include "app/commands/cad_files.h"
 #include "app/commands/file_readers.h"
 #include "app/session/frame.h"
@@ -38,52 +39,11 @@ std::string ReadFile(const std::string& path) {
     return text.str();
 }
 
-class CommandLineTest : public ShellTest {
+class CommandLineTest : public CommandLineFixture {
   protected:
-    std::string out_, err_;
-
-    // The files of the test outlive the restarts of the program (each a fresh scripted
-    // platform with a fresh data folder).
-    std::string folder_;
-
-    void SetUp() override {
-        ShellTest::SetUp();
-        p.decoder = scripted::DecodePpm;
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "voliform-cli-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-        ShellTest::TearDown();
-    }
     void Restart() {
         Start("English");
         p.decoder = scripted::DecodePpm;
-    }
-    std::string Put(const std::string& name, const std::string& content) {
-        std::ofstream(folder_ + "/" + name, std::ios::binary) << content;
-        return folder_ + "/" + name;
-    }
-
-    // The command line in the window state of the fixture (1000 x 700, bars shown).
-    int Run(std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin() + 1, {"--client", "1000x700"});
-        std::ostringstream out, err;
-        const int status = RunCommandLine(arguments, out, err);
-        out_ = out.str();
-        err_ = err.str();
-        return status;
-    }
-
-    // The window: the first paint, the open command, the repaint it asks for.
-    void OpenInWindow(int command, const std::string& path) {
-        SettleDisplay(session);
-        p.fileAnswers.push_back(path);
-        OnCommand(session, command);
-        SettleDisplay(session);
     }
 
     // The window's writer of the output's extension: its save command, or the snapshot's

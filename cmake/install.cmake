@@ -1,10 +1,12 @@
-# What an installation puts on the machine: the program, its desktop entry, its icon in
-# the hicolor sizes, the translation of Qt's own dialogs, its manual page and the copyright
-# and changelog that Debian wants beside it; nothing else. `cpack -G DEB` makes the Debian
-# package from the same rules.
+# What an installation puts on the machine: the program (the command line, and the window's
+# program that it runs), its desktop entry, its icon in the hicolor sizes, the translation of
+# Qt's own dialogs, its manual page and the copyright and changelog that Debian wants beside
+# it; nothing else. `cpack -G DEB` makes the Debian package from the same rules.
 include(GNUInstallDirs)
 
 install(TARGETS voliform RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The window's program, which `voliform` runs: no command of its own on the PATH.
+install(TARGETS voliform_window RUNTIME DESTINATION ${VOLIFORM_WINDOW_DIR})
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/voliform.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/packaging/icons/hicolor

@@ -27,6 +27,7 @@ const std::vector<std::string> kLayers = {"base",
                                           "app/dialogs",
                                           "app/window",
                                           "app/command_line",
+                                          "platform/headless",
                                           "platform/qt"};
 
 // The layer of a path relative to src/ ("app/session/paint.h"), or -1 for the seam and main.cpp.
@@ -82,6 +83,26 @@ TEST(LayersTest, NoIncludeRunsUpwards) {
         if (to == -1) continue;  // the seam, which every layer may call
         EXPECT_LE(to, from) << i.file << " includes " << i.included << ", a layer above it";
         EXPECT_NE(to, -2) << i.file << " includes " << i.included << ", which is in no layer";
+    }
+}
+
+// The command-line program links no Qt, and none of the window's code either.
+TEST(LayersTest, TheHeadlessPlatformIncludesNoQtNorTheWindow) {
+    const std::regex system(R"(^\s*#\s*include\s*<(Q|q)[^>]*>)");
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(kSource / "platform" / "headless")) {
+        const std::string file = std::filesystem::relative(entry.path(), kSource).string();
+        std::ifstream in(entry.path());
+        std::string line;
+        while (std::getline(in, line)) {
+            EXPECT_FALSE(std::regex_search(line, system)) << file << ": " << line;
+        }
+    }
+    for (const Include& i : ProjectIncludes()) {
+        if (i.file.rfind("platform/headless/", 0) != 0) continue;
+        for (const char* banned : {"app/window/", "app/dialogs/", "platform/qt/"}) {
+            EXPECT_NE(i.included.rfind(banned, 0), 0u) << i.file << " includes " << i.included;
+        }
     }
 }
 

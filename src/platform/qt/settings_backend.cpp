@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/headless/paths.h"
 #include "platform/platform.h"
 #include "platform/qt/headless.h"
 #include "platform/qt/text.h"
@@ -64,27 +65,10 @@ void WriteStoredValue(std::string_view name, std::string_view value) {
     store.sync();
 }
 
+// The same rule as the command-line program's, which has no Qt to ask.
 std::string SystemLanguageName() {
-    std::string locale;
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* v = std::getenv(variable);
-        if (v && *v) {
-            locale = v;
-            break;
-        }
-    }
-    // "fr", "fr_CA.UTF-8", "fr.UTF-8", "fr@euro": the language is what precedes _ . @
-    const std::string language = locale.substr(0, locale.find_first_of("_.@"));
-    struct Name {
-        const char* code;
-        const char* english;
-    };
-    constexpr Name kNames[] = {{"fr", "French"},  {"de", "German"}, {"es", "Spanish"},
-                               {"it", "Italian"}, {"nl", "Dutch"},  {"pt", "Portuguese"}};
-    for (const Name& n : kNames) {
-        if (language == n.code) return n.english;
-    }
-    return "English";
+    return headless::LanguageNameOf(
+        {std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")});
 }
 
 std::string UserDataFolder() {

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <thread>
@@ -28,6 +29,13 @@
 #include "formats/text_file.h"
 #include "formats/vrml.h"
 #include "formats/wng.h"
+#include "geometry/airfoil_edge.h"
+#include "geometry/airfoil_frame.h"
+#include "geometry/airfoil_properties.h"
+#include "geometry/airfoil_repanel.h"
+#include "geometry/airfoil_shape.h"
+#include "geometry/airfoil_spline.h"
+#include "model/airfoil_outline.h"
 #include "model/drawing_store.h"
 #include "platform/platform.h"
 #include "settings/setting_names.h"
@@ -663,6 +671,262 @@ Verdict Vrml(std::string_view input) {
     return v;
 }
 
+// ---- The airfoil tools ------------------------------------------------------------------
+
+namespace {
+
+// The window pixels per chord the airfoil input is read at, as a drawing read from a DAT
+// file holds it: a chord of 1257000 model units.
+constexpr double kAirfoilChordScale = 1257.0;
+
+// The header bytes of an airfoil input, in order; the rest is the DAT text.
+constexpr std::size_t kAirfoilHeader = 12;
+
+// Byte `k` of the header (0 when the input is short), and as a fraction 0 ... 1, both ends
+// reached.
+unsigned HeaderByte(std::string_view input, std::size_t k) {
+    return k < input.size() ? static_cast<unsigned char>(input[k]) : 0;
+}
+double HeaderFraction(std::string_view input, std::size_t k) {
+    return HeaderByte(input, k) / 255.0;
+}
+
+// A NACA four-digit section in Selig order, closed, `perSurface` cosine-spaced stations:
+// a well-shaped partner for the blend.
+std::vector<vf::PlanePoint> NacaFourDigit(double m, double p, double t, int perSurface) {
+    constexpr double kPi = 3.14159265358979323846;
+    auto surface = [&](double x, double side) {
+        const double yt = 5 * t *
+                          (0.2969 * std::sqrt(x) - 0.1260 * x - 0.3516 * x * x +
+                           0.2843 * x * x * x - 0.1036 * x * x * x * x);
+        const double yc = x < p ? m / (p * p) * (2 * p * x - x * x)
+                                : m / ((1 - p) * (1 - p)) * (1 - 2 * p + 2 * p * x - x * x);
+        const double slope =
+            x < p ? 2 * m / (p * p) * (p - x) : 2 * m / ((1 - p) * (1 - p)) * (p - x);
+        const double angle = std::atan(slope);
+        return vf::PlanePoint{x - side * yt * std::sin(angle), yc + side * yt * std::cos(angle)};
+    };
+    std::vector<vf::PlanePoint> points;
+    for (int k = perSurface - 1; k >= 0; --k) {
+        points.push_back(surface(0.5 * (1 - std::cos(kPi * k / (perSurface - 1))), 1));
+    }
+    for (int k = 1; k < perSurface; ++k) {
+        points.push_back(surface(0.5 * (1 - std::cos(kPi * k / (perSurface - 1))), -1));
+    }
+    points.back() = points.front();  // a closed edge
+    return points;
+}
+
+bool Finite(vf::PlanePoint p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+bool AllFinite(std::span<const vf::PlanePoint> points) {
+    return std::all_of(points.begin(), points.end(), Finite);
+}
+bool Near(vf::PlanePoint a, vf::PlanePoint b, double tolerance) {
+    return std::abs(a.x - b.x) <= tolerance && std::abs(a.y - b.y) <= tolerance;
+}
+bool FiniteFigures(const vf::ThicknessAndCamber& f) {
+    return std::isfinite(f.thickness) && std::isfinite(f.camber) && f.thicknessX >= 0 &&
+           f.thicknessX <= 1 && f.camberX >= 0 && f.camberX <= 1;
+}
+
+// Whether the closed polygon through `at` (its last point joined to its first) crosses
+// itself.
+bool LoopCrossesItself(std::span<const vf::PlanePoint> at) {
+    auto side = [](vf::PlanePoint a, vf::PlanePoint b, vf::PlanePoint c) {
+        return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    };
+    auto apart = [](double a, double b) { return (a < 0 && b > 0) || (a > 0 && b < 0); };
+    const std::size_t n = at.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const vf::PlanePoint a = at[i], b = at[(i + 1) % n];
+        for (std::size_t j = i + 2; j < n; ++j) {
+            if (i == 0 && j == n - 1) continue;  // neighbours across the closing side
+            const vf::PlanePoint c = at[j], d = at[(j + 1) % n];
+            if (apart(side(a, b, c), side(a, b, d)) && apart(side(c, d, a), side(c, d, b))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Whether an airfoil's outline crosses itself, as its points or as the spline through them
+// (seen on 400 samples by arc length): a natural spline over a long gap next to short steps
+// can swing across the other surface, and a loop that crosses itself has no one way round.
+bool OutlineCrossesItself(const vf::AirfoilOnSpline& airfoil) {
+    constexpr int kSamples = 400;
+    std::vector<vf::PlanePoint> at;
+    for (int k = 0; k < kSamples; ++k) {
+        at.push_back(vf::SplinePosition(airfoil.spline, airfoil.spline.Length() * k / kSamples));
+    }
+    at.push_back(airfoil.spline.at.back());
+    return LoopCrossesItself(airfoil.spline.at) || LoopCrossesItself(at);
+}
+
+// A tool's points: none for a former, finite otherwise.
+void CheckResult(Verdict& v, const std::optional<std::vector<vf::PlanePoint>>& result, bool airfoil,
+                 std::string_view tool) {
+    const std::string name(tool);
+    if (!airfoil) {
+        v.Check(!result, name + " refuses a former");
+        return;
+    }
+    if (result) v.Check(AllFinite(*result), name + " gives finite points");
+}
+
+}  // namespace
+
+// The header's bytes choose every tool's values, from the edges of their ranges and beyond
+// (a refused value must be refused); the rest is a DAT text, read as a drawing is. Every
+// tool of the airfoil unit runs on the points, and the blend on them with themselves turned
+// and with a NACA 2412.
+Verdict Airfoil(std::string_view input) {
+    Verdict v;
+    const std::string_view text =
+        input.size() > kAirfoilHeader ? input.substr(kAirfoilHeader) : std::string_view();
+    vf::LineReader lines(text);
+    const vf::DatContent content = vf::ParseDat(lines, kAirfoilChordScale);
+    std::vector<vf::PlanePoint> points;
+    for (const vf::ModelPoint& p : content.points) {
+        points.push_back({static_cast<double>(p.x), static_cast<double>(p.y)});
+    }
+    v.read = !points.empty();
+    const bool airfoil = vf::IsAirfoil(points);
+    const std::optional<vf::TrailingEdge> te = vf::FindTrailingEdge(points);
+    v.Check(te.has_value() == airfoil, "IsAirfoil is FindTrailingEdge's answer");
+    // Points of a DAT read lie within 2 chords of the origin (a pixel is 1000 model units):
+    // 1e-9 of that.
+    const double tolerance = 1e-9 * 2 * 1000 * kAirfoilChordScale;
+
+    const std::optional<std::vector<vf::PlanePoint>> selig = vf::SeligOrder(points);
+    CheckResult(v, selig, airfoil, "SeligOrder");
+    if (airfoil) v.Check(selig.has_value(), "SeligOrder orders an airfoil");
+    const std::optional<vf::AirfoilOnSpline> fitted = vf::FitAirfoil(points);
+    if (!airfoil) v.Check(!fitted, "FitAirfoil refuses a former");
+    if (airfoil && fitted) {
+        v.Check(AllFinite(fitted->spline.at) && std::isfinite(fitted->leadingEdge),
+                "FitAirfoil gives finite knots and leading edge");
+    }
+
+    // Normalise: the leading edge at (0, 0), the trailing edge's midpoint at (1, 0).
+    const std::optional<vf::NormalisedAirfoil> normal = vf::NormaliseAirfoil(points);
+    if (!airfoil) v.Check(!normal, "NormaliseAirfoil refuses a former");
+    if (airfoil && normal) {
+        v.Check(AllFinite(normal->points), "NormaliseAirfoil gives finite points");
+        if (v.Check(normal->leadingEdge < normal->points.size() && normal->points.size() >= 2,
+                    "the leading edge is a point of the normalised outline")) {
+            v.Check(Near(normal->points[normal->leadingEdge], {0, 0}, 1e-9),
+                    "the normalised leading edge is at (0, 0)");
+            const vf::PlanePoint first = normal->points.front(), last = normal->points.back();
+            v.Check(Near({(first.x + last.x) / 2, (first.y + last.y) / 2}, {1, 0}, 1e-9),
+                    "the normalised trailing edge's midpoint is at (1, 0)");
+        }
+    }
+
+    // Repanel: exactly n points, from the upper trailing-edge point to the lower one.
+    vf::RepanelOptions options;
+    options.n = vf::kRepanelMinNodes +
+                static_cast<int>((HeaderByte(input, 0) * 256 + HeaderByte(input, 1)) %
+                                 (vf::kRepanelMaxNodes - vf::kRepanelMinNodes + 1));
+    options.bunching = 8 * HeaderFraction(input, 2);
+    options.teLeRatio = 2 * HeaderFraction(input, 3);
+    const std::optional<std::vector<vf::PlanePoint>> panels = vf::Repanel(points, options);
+    CheckResult(v, panels, airfoil, "Repanel");
+    if (airfoil && te && panels) {
+        v.Check(panels->size() == static_cast<std::size_t>(options.n), "Repanel gives n points");
+        if (!panels->empty()) {
+            v.Check(Near(panels->front(), points[te->upper], tolerance) &&
+                        Near(panels->back(), points[te->lower], tolerance),
+                    "Repanel begins and ends at the trailing-edge points");
+        }
+    }
+    if (airfoil) v.Check(panels.has_value(), "Repanel panels an airfoil");
+
+    // Thickness and camber, measured and set; their high points moved.
+    const std::optional<vf::ThicknessAndCamber> figures = vf::MeasureThicknessCamber(points);
+    const std::optional<vf::ThicknessAndCamber> alongAxes =
+        vf::MeasureThicknessCamberAlongAxes(points);
+    if (!airfoil) v.Check(!figures && !alongAxes, "a measure refuses a former");
+    if (airfoil && figures) {
+        v.Check(FiniteFigures(*figures), "thickness and camber are finite, at stations in [0, 1]");
+    }
+    // Along the outline's axes the stations are in its own units.
+    if (airfoil && alongAxes) {
+        v.Check(std::isfinite(alongAxes->thickness) && std::isfinite(alongAxes->thicknessX) &&
+                    std::isfinite(alongAxes->camber) && std::isfinite(alongAxes->camberX),
+                "thickness and camber along the axes are finite");
+    }
+    const unsigned which = HeaderByte(input, 4);
+    // Bit 1 sets the thickness (0 at the low end of its byte, refused), bit 2 the camber;
+    // bit 4 asks for a thickness of 1e-6 and bit 8 for no camber at all.
+    const double thickness = 0.4 * HeaderFraction(input, 5);
+    const double camber = 0.2 * (HeaderFraction(input, 6) - 0.5);
+    const std::optional<double> newThickness =
+        which & 1 ? std::optional(which & 4 ? 1e-6 : thickness) : std::nullopt;
+    const std::optional<double> newCamber =
+        which & 2 ? std::optional(which & 8 ? 0.0 : camber) : std::nullopt;
+    const auto reshaped = vf::WithThicknessCamber(points, newThickness, newCamber);
+    CheckResult(v, reshaped, airfoil, "WithThicknessCamber");
+    if (newThickness && !(*newThickness > 0)) {
+        v.Check(!reshaped, "WithThicknessCamber refuses a thickness not above zero");
+    }
+    const double thicknessX = HeaderFraction(input, 7), camberX = HeaderFraction(input, 8);
+    const auto moved = vf::WithHighPoints(points, thicknessX, camberX);
+    CheckResult(v, moved, airfoil, "WithHighPoints");
+    if (!(thicknessX > 0 && thicknessX < 1 && camberX > 0 && camberX < 1)) {
+        v.Check(!moved, "WithHighPoints refuses a station outside (0, 1)");
+    }
+
+    // The properties.
+    const std::optional<vf::AirfoilProperties> properties = vf::MeasureAirfoil(points);
+    if (!airfoil) v.Check(!properties, "MeasureAirfoil refuses a former");
+    if (airfoil && properties) {
+        v.Check(FiniteFigures(properties->figures) &&
+                    std::isfinite(properties->leadingEdgeRadius) &&
+                    std::isfinite(properties->trailingEdgeGap) &&
+                    std::isfinite(properties->trailingEdgeAngle) && std::isfinite(properties->area),
+                "MeasureAirfoil's figures are finite, at stations in [0, 1]");
+        v.Check(properties->trailingEdgeGap >= 0, "MeasureAirfoil's gap is not negative");
+        // The area is the signed one the spline encloses: a loop that crosses itself may sweep
+        // more backwards than forwards, or run round the other way.
+        if (fitted && !OutlineCrossesItself(*fitted)) {
+            v.Check(properties->area >= 0,
+                    "MeasureAirfoil's area is not negative where the outline is a simple loop");
+        }
+    }
+
+    // The trailing-edge gap: one byte past 0.1 of the chord and below nothing, the blend's
+    // ends reached and passed.
+    const double gap = 0.13 * HeaderFraction(input, 9) - 0.005;
+    const double blend = 1.1 * HeaderFraction(input, 10) - 0.05;
+    const auto gapped = vf::WithTrailingEdgeGap(points, gap, blend);
+    CheckResult(v, gapped, airfoil, "WithTrailingEdgeGap");
+    if (gap < 0 || blend < 0 || blend > 1) {
+        v.Check(!gapped, "WithTrailingEdgeGap refuses a negative gap or a blend outside [0, 1]");
+    }
+    if (gapped && selig) {
+        v.Check(gapped->size() == selig->size(), "WithTrailingEdgeGap keeps the points");
+    }
+
+    // The blend with itself turned (by 15 degrees, so that its trailing edge stays its
+    // rightmost point), halved and moved, and with a NACA 2412, at fractions within [0, 1]
+    // and beyond.
+    const double fraction = 2 * HeaderFraction(input, 11) - 0.5;
+    const double cos15 = std::cos(15 * std::numbers::pi / 180);
+    const double sin15 = std::sin(15 * std::numbers::pi / 180);
+    std::vector<vf::PlanePoint> turned;
+    for (const vf::PlanePoint& p : points) {
+        turned.push_back({0.5 * (cos15 * p.x - sin15 * p.y) + 300000,
+                          0.5 * (sin15 * p.x + cos15 * p.y) - 200000});
+    }
+    static const std::vector<vf::PlanePoint> naca = NacaFourDigit(0.02, 0.4, 0.12, 61);
+    v.Check(vf::IsAirfoil(naca), "a NACA 2412 is an airfoil");
+    CheckResult(v, vf::BlendAirfoils(points, turned, fraction), airfoil, "BlendAirfoils");
+    CheckResult(v, vf::BlendAirfoils(points, naca, fraction), airfoil, "BlendAirfoils");
+    CheckResult(v, vf::BlendAirfoils(naca, points, fraction), airfoil, "BlendAirfoils");
+    return v;
+}
+
 std::span<const Target> Targets() {
     static constexpr Target kTargets[] = {
         {"dat", Dat},
@@ -679,6 +943,8 @@ std::span<const Target> Targets() {
         // The VRML import.
         {"vrml", Vrml},
         {"command_line", CommandLine},
+        // The airfoil tools.
+        {"airfoil", Airfoil},
     };
     return kTargets;
 }

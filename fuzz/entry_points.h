@@ -47,6 +47,9 @@ Verdict Vrml(std::string_view input);  // ScanVrml, point lines checked against 
 // The command line (command_line_entry.cpp): RunCommandLine over files of every format, the
 // files it leaves checked.
 Verdict CommandLine(std::string_view input);
+// The airfoil tools: the first bytes choose their values, the rest is a DAT text; each tool's
+// result checked against its header.
+Verdict Airfoil(std::string_view input);
 
 using Entry = Verdict (*)(std::string_view);
 struct Target {

@@ -5,38 +5,18 @@
 // window, menu and bar calls do nothing. The folders and the language come from the
 // environment, read as the Qt platform reads them. Pictures are not decoded here: the
 // commands that read them run in the window's program.
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <system_error>
 #include <vector>
 
-#include "base/ascii.h"
+#include "platform/headless/memory_settings.h"
 #include "platform/headless/paths.h"
 #include "platform/platform.h"
 #include "render/surface.h"
 
 namespace platform {
-namespace {
-
-struct NoCaseLess {
-    bool operator()(const std::string& a, const std::string& b) const {
-        return std::lexicographical_compare(
-            a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-                return static_cast<unsigned char>(vf::LowerAscii(x)) <
-                       static_cast<unsigned char>(vf::LowerAscii(y));
-            });
-    }
-};
-
-std::map<std::string, std::string, NoCaseLess>& Values() {
-    static std::map<std::string, std::string, NoCaseLess> values;
-    return values;
-}
-
-}  // namespace
 
 // ---- Main window, menus, bars, scroll bars: there is no window ------------------------------
 
@@ -126,16 +106,11 @@ int TrackPopupMenu(const std::vector<PopupItem>&) { return 0; }
 // ---- Settings: in memory for the run, the user's own are neither read nor written ---------
 
 bool ReadStoredValue(std::string_view name, std::string& value) {
-    const auto it = Values().find(std::string(name));
-    if (it == Values().end()) return false;
-    value = it->second;
-    return true;
+    return headless::ReadMemoryValue(name, value);
 }
 
 void WriteStoredValue(std::string_view name, std::string_view value) {
-    // The new spelling of a name replaces the old one, as in the real store.
-    Values().erase(std::string(name));
-    Values().emplace(std::string(name), std::string(value));
+    headless::WriteMemoryValue(name, value);
 }
 
 // ---- System -----------------------------------------------------------------------------------

@@ -1,12 +1,10 @@
 #include "platform/qt/headless.h"
 
 #include <QCoreApplication>
-#include <algorithm>
 #include <iostream>
-#include <map>
 
 #include "app/command_line/command_line.h"
-#include "base/ascii.h"
+#include "platform/headless/memory_settings.h"
 #include "platform/platform.h"
 
 namespace platform::qt {
@@ -14,26 +12,11 @@ namespace {
 
 bool g_headless = false;
 
-struct NoCaseLess {
-    bool operator()(const std::string& a, const std::string& b) const {
-        return std::lexicographical_compare(
-            a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-                return static_cast<unsigned char>(vf::LowerAscii(x)) <
-                       static_cast<unsigned char>(vf::LowerAscii(y));
-            });
-    }
-};
-
-std::map<std::string, std::string, NoCaseLess>& Values() {
-    static std::map<std::string, std::string, NoCaseLess> values;
-    return values;
-}
-
 }  // namespace
 
 void SetHeadless(bool headless) {
     g_headless = headless;
-    Values().clear();
+    headless::ClearMemoryValues();
 }
 
 bool IsHeadless() { return g_headless; }
@@ -47,16 +30,11 @@ int HeadlessAnswer(unsigned style) {
 }
 
 bool ReadHeadlessValue(std::string_view name, std::string& value) {
-    const auto it = Values().find(std::string(name));
-    if (it == Values().end()) return false;
-    value = it->second;
-    return true;
+    return headless::ReadMemoryValue(name, value);
 }
 
 void WriteHeadlessValue(std::string_view name, std::string_view value) {
-    // The new spelling of a name replaces the old one, as in the real store.
-    Values().erase(std::string(name));
-    Values().emplace(std::string(name), std::string(value));
+    headless::WriteMemoryValue(name, value);
 }
 
 int RunCommandLineProgram(int argc, char** argv) {

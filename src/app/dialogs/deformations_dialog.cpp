@@ -5,6 +5,7 @@
 
 #include "app/commands/editing.h"
 #include "app/commands/journal.h"
+#include "app/dialogs/english_texts.h"
 #include "app/dialogs/step_bars.h"
 #include "app/session/document.h"
 #include "app/session/language.h"
@@ -64,12 +65,7 @@ void ShowMode(const Session& s, const DeformationsDialogState& state, DialogHand
 
 void Open(Session& s, DeformationsDialogState& state, DialogHandle dialog) {
     state.backup = ActiveDrawing(s.store);
-    if (!IsFrench(s)) {
-        platform::SetDialogTitle(dialog, "Stretching");
-        for (const res::ControlText& text : res::DeformationsEnglishTexts()) {
-            platform::SetDlgItemText(dialog, text.control, text.english);
-        }
-    }
+    if (!IsFrench(s)) ShowEnglishTexts(dialog, "Stretching", res::DeformationsEnglishTexts());
     platform::SetDlgItemInt(dialog, res::kDuplicateGapEdit, 5);
     ShowStepBars(dialog, {res::kVerticalStretch, res::kHorizontalStretch, res::kZoomSteps,
                           res::kVerticalMove, res::kHorizontalMove});

@@ -5,6 +5,7 @@
 
 #include "app/commands/editing.h"
 #include "app/commands/journal.h"
+#include "app/dialogs/english_texts.h"
 #include "app/session/document.h"
 #include "app/session/language.h"
 #include "app/session/messages.h"
@@ -32,12 +33,7 @@ struct DrawingToolsDialogState {
 
 void Open(const Session& s, DrawingToolsDialogState& state, DialogHandle dialog) {
     state.backup = ActiveDrawing(s.store);
-    if (!IsFrench(s)) {
-        platform::SetDialogTitle(dialog, "Drawing");
-        for (const res::ControlText& text : res::DrawingToolsEnglishTexts()) {
-            platform::SetDlgItemText(dialog, text.control, text.english);
-        }
-    }
+    if (!IsFrench(s)) ShowEnglishTexts(dialog, "Drawing", res::DrawingToolsEnglishTexts());
     platform::SetDlgItemInt(dialog, res::kSegmentLengthEdit,
                             ReadSettingInt(settings::kSegmentLength));
     platform::SetDlgItemInt(dialog, res::kSegmentOrientationEdit, kStartAngle);

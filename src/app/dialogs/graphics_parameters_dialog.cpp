@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/dialogs/english_texts.h"
 #include "app/dialogs/parameters_dialogs.h"
 #include "app/session/language.h"
 #include "app/session/paint.h"
@@ -186,12 +187,7 @@ void ShowCrossSize(const GraphicsDialogState& state, DialogHandle dialog) {
 }
 
 void Open(const Session& s, GraphicsDialogState& state, DialogHandle dialog) {
-    if (!IsFrench(s)) {
-        platform::SetDialogTitle(dialog, "Parameters");
-        for (const res::ControlText& text : res::GraphicsParametersEnglishTexts()) {
-            platform::SetDlgItemText(dialog, text.control, text.english);
-        }
-    }
+    if (!IsFrench(s)) ShowEnglishTexts(dialog, "Parameters", res::GraphicsParametersEnglishTexts());
     state.crossSize = ReadSettingInt(settings::kCrossSize);
     platform::SetDlgScrollRange(dialog, res::kCrossSizeBar, settings::kCrossSize.minimum,
                                 settings::kCrossSize.maximum);

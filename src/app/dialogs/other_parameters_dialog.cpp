@@ -3,6 +3,7 @@
 
 #include "app/commands/file_commands.h"
 #include "app/commands/readout.h"
+#include "app/dialogs/english_texts.h"
 #include "app/dialogs/parameters_dialogs.h"
 #include "app/session/language.h"
 #include "app/session/messages.h"
@@ -43,10 +44,7 @@ void Open(const Session& s, DialogHandle dialog) {
     platform::SetDlgItemText(dialog, res::kFolderEdit, DefaultFolder());
     // The radio shows the language in use, which may differ from the stored one.
     if (s.prefs.language != Language::kFrench) {
-        platform::SetDialogTitle(dialog, "Other parameters");
-        for (const res::ControlText& text : res::OtherParametersEnglishTexts()) {
-            platform::SetDlgItemText(dialog, text.control, text.english);
-        }
+        ShowEnglishTexts(dialog, "Other parameters", res::OtherParametersEnglishTexts());
         platform::CheckRadioButton(dialog, res::kFrench, res::kEnglish, res::kEnglish);
     } else {
         platform::CheckRadioButton(dialog, res::kFrench, res::kEnglish, res::kFrench);

@@ -10,10 +10,9 @@
 #include <vector>
 
 #include "app/commands/airfoil_commands.h"
-#include "app/session/document.h"
+#include "app/dialogs/english_texts.h"
 #include "app/session/language.h"
 #include "app/session/messages.h"
-#include "app/session/paint.h"
 #include "app/session/session.h"
 #include "base/c_locale.h"
 #include "model/airfoil_outline.h"
@@ -143,19 +142,12 @@ bool AcceptsAirfoilTools(const Session& s, int number) {
 
 // One journaled step on the active drawing, its notices shown; true when it was done.
 bool Apply(Session& s, const AirfoilEdit& edit) {
-    const bool done = ShowOutcome(s, ApplyAirfoilEdit(s, edit));
-    if (done) SetModified(s, true);
-    RequestRepaint(s);
-    return done;
+    return ShowOutcome(s, ApplyAirfoilEdit(s, edit));
 }
 
 void ShowEnglish(const Session& s, DialogHandle dialog, const char* title,
                  std::span<const res::ControlText> texts) {
-    if (IsFrench(s)) return;
-    platform::SetDialogTitle(dialog, title);
-    for (const res::ControlText& text : texts) {
-        platform::SetDlgItemText(dialog, text.control, text.english);
-    }
+    if (!IsFrench(s)) ShowEnglishTexts(dialog, title, texts);
 }
 
 // ---- The dialogs of plain values: repanel, gap, blend ----------------------------------------

@@ -125,12 +125,14 @@ std::optional<TrailingEdge> FindTrailingEdge(std::span<const PlanePoint> points)
 
 bool IsAirfoil(std::span<const PlanePoint> points) { return FindTrailingEdge(points).has_value(); }
 
-bool IsAirfoil(std::span<const ModelPoint> points) {
+bool IsAirfoil(std::span<const ModelPoint> points) { return IsAirfoil(PlanePointsOf(points)); }
+
+std::vector<PlanePoint> PlanePointsOf(std::span<const ModelPoint> points) {
     std::vector<PlanePoint> plane;
     plane.reserve(points.size());
     for (const ModelPoint& p : points)
         plane.push_back({static_cast<double>(p.x), static_cast<double>(p.y)});
-    return IsAirfoil(plane);
+    return plane;
 }
 
 }  // namespace vf

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "model/drawing_store.h"
 
@@ -43,5 +44,8 @@ struct TrailingEdge {
 std::optional<TrailingEdge> FindTrailingEdge(std::span<const PlanePoint> points);
 bool IsAirfoil(std::span<const PlanePoint> points);
 bool IsAirfoil(std::span<const ModelPoint> points);
+
+// Model points as plane points, for the tools that work in double precision.
+std::vector<PlanePoint> PlanePointsOf(std::span<const ModelPoint> points);
 
 }  // namespace vf

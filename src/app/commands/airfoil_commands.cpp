@@ -25,12 +25,8 @@ namespace vf {
 namespace {
 
 std::vector<PlanePoint> PlanePointsOf(const Drawing& drawing) {
-    std::vector<PlanePoint> points;
-    points.reserve(static_cast<std::size_t>(drawing.count));
-    for (int i = 0; i < drawing.count; ++i) {
-        points.push_back({double(drawing.points[i].x), double(drawing.points[i].y)});
-    }
-    return points;
+    return PlanePointsOf(std::span<const ModelPoint>(drawing.points.data(),
+                                                     static_cast<std::size_t>(drawing.count)));
 }
 
 // Model units are whole: a tool's result is rounded to the nearest unit, and refused when a

@@ -150,15 +150,6 @@ struct Parsed {
     std::vector<std::string> files;
 };
 
-bool ParseNumber(const std::string& text, int minimum, int maximum, int& value) {
-    int parsed = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, parsed);
-    if (error != std::errc() || stop != end || parsed < minimum || parsed > maximum) return false;
-    value = parsed;
-    return true;
-}
-
 // The largest client area a window can have, either side: a larger one would only cost
 // gigabytes of surface.
 constexpr int kMaxClientSide = 16384;
@@ -270,13 +261,13 @@ bool ParseOptions(const Session& s, const std::vector<std::string>& arguments, P
             }
             good = size == SizeParse::kGood;
         } else if (argument == "--offset-x") {
-            good = ParseNumber(value, -32768, 32767, o.window.originOffsetX);
+            good = cli::ParseNumber(value, -32768, 32767, o.window.originOffsetX);
         } else if (argument == "--drawing") {
-            good = ParseNumber(value, 1, 2, o.window.drawing);
+            good = cli::ParseNumber(value, 1, 2, o.window.drawing);
         } else if (argument == "--arc-precision") {
-            good = ParseNumber(value, 1, 100, o.window.arcPrecision);
+            good = cli::ParseNumber(value, 1, 100, o.window.arcPrecision);
         } else if (argument == "--couple") {
-            good = ParseNumber(value, 1, 1000000, o.couple);
+            good = cli::ParseNumber(value, 1, 1000000, o.couple);
         } else if (argument == "--mode") {
             o.mode = value;
             good = cli::IsTraceMode(value);

@@ -29,16 +29,6 @@ bool ParseReal(const std::string& text, double& value) {
     return true;
 }
 
-bool ParseNodes(const std::string& text, int& nodes) {
-    int parsed = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, parsed);
-    if (text.empty() || error != std::errc() || stop != end) return false;
-    if (parsed < kRepanelMinNodes || parsed > kRepanelMaxNodes) return false;
-    nodes = parsed;
-    return true;
-}
-
 // A chord station in % strictly inside the chord, as a fraction.
 bool ParseStation(const std::string& text, double& station) {
     double percent = 0;
@@ -89,7 +79,7 @@ bool AddAirfoilOption(const Session& s, const std::string& option,
     }
     if (option == "--repanel") {
         AirfoilStep step = StepOf(AirfoilTool::kRepanel);
-        if (!ParseNodes(value, step.edit.repanel.n)) {
+        if (!ParseNumber(value, kRepanelMinNodes, kRepanelMaxNodes, step.edit.repanel.n)) {
             return refuse("%s %s : le nombre de points va de 20 à 1000",
                           "%s %s: the node count is 20 to 1000");
         }
@@ -232,8 +222,7 @@ Step ApplyAirfoilSteps(Session& s, const std::string& input, const Options& opti
             return RefusedStep(s, otherRefused ? step.other : input, applied);
         }
         // What the window's repaint makes of each step, before the next one.
-        s.paint.settleDue = true;
-        SettleDisplay(s);
+        SettleDisplayNow(s);
     }
     return done;
 }
@@ -256,8 +245,7 @@ Step NormaliseTracedAirfoil(Session& s, const std::string& input) {
     if (!applied.Done()) {
         return RefusedStep(s, input, applied);
     }
-    s.paint.settleDue = true;
-    SettleDisplay(s);
+    SettleDisplayNow(s);
     return {};
 }
 

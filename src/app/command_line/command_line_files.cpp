@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -198,6 +199,15 @@ bool Empty(const Session& s, const std::string& path) {
 
 }  // namespace
 
+bool ParseNumber(const std::string& text, int minimum, int maximum, int& value) {
+    int parsed = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, parsed);
+    if (error != std::errc() || stop != end || parsed < minimum || parsed > maximum) return false;
+    value = parsed;
+    return true;
+}
+
 const FileFormat* FormatOf(const std::string& path) { return FormatOfPath(Name(path)); }
 
 std::string OutcomeMessages(const Session& s, const Outcome& outcome) {
@@ -238,8 +248,7 @@ void StartFresh(Session& s, const Options& o) {
     s.store.active = DrawingIdOf(o.window.drawing);
     WriteSettingInt(settings::kArcPrecision, o.window.arcPrecision);
     // As the window's first display leaves it, before any command.
-    s.paint.settleDue = true;
-    SettleDisplay(s);
+    SettleDisplayNow(s);
 }
 
 namespace {
@@ -291,8 +300,7 @@ Step ReadInput(Session& s, const std::string& path, const Options& o) {
     if (step.ok) step.usable = true;
     SetActiveLabel(s, Name(path));
     // What the window's display makes of the drawings read, before anything is written.
-    s.paint.settleDue = true;
-    SettleDisplay(s);
+    SettleDisplayNow(s);
     return step;
 }
 

@@ -30,6 +30,9 @@ struct Options {
     AirfoilSteps airfoil;        // the steps of `airfoil`
 };
 
+// The whole text as a decimal integer from `minimum` to `maximum`; `value` unchanged when not.
+bool ParseNumber(const std::string& text, int minimum, int maximum, int& value);
+
 // The format of the file's extension (any letter case), from formats/file_formats.h; null
 // when none. Every format is read; those with a write rule are written.
 const FileFormat* FormatOf(const std::string& path);

@@ -80,6 +80,11 @@ void SettleDrawings(Session& s) {
     }
 }
 
+void SettleDisplayNow(Session& s) {
+    s.paint.settleDue = true;
+    SettleDisplay(s);
+}
+
 void SettleDisplay(Session& s) {
     if (!s.paint.settleDue) return;
     s.paint.settleDue = false;

@@ -48,6 +48,9 @@ void MakeRadialGridPen(Session& s);
 void RequestRepaint(Session& s);
 // The display's rules, now; nothing when they are not due.
 void SettleDisplay(Session& s);
+// The display's rules made due and applied at once, as the window's next repaint applies them
+// after a change: for the command line, which has no repaint.
+void SettleDisplayNow(Session& s);
 // The rules one by one, as SettleDisplay runs them (the tests of one painter use them).
 // With a picture displayed: pins the model origin to (1, top margin).
 void SettlePicture(Session& s);

@@ -173,8 +173,8 @@ std::optional<StraightenedPicture> StraightenPicture(const MonoBitmap& photo,
         double nw = m[6] * 0.5 + m[7] * v + m[8];
         std::uint8_t* row = out.grey.data() + static_cast<std::size_t>(j) * out.width;
         for (int i = 0; i < out.width; ++i, nx += m[0], ny += m[3], nw += m[6]) {
-            // To the photo's pixel grid, whose samples sit at the pixels' centres.
-            const double fx = nx / nw - 0.5, fy = ny / nw - 0.5;
+            // Photo positions are those of its pixels' centres, where the samples sit.
+            const double fx = nx / nw, fy = ny / nw;
             const double x0 = std::floor(fx), y0 = std::floor(fy);
             const double tx = fx - x0, ty = fy - y0;
             double value = 255;

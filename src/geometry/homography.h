@@ -10,13 +10,6 @@
 
 namespace vf {
 
-// A point of a picture in pixels, y down; the centre of pixel (i, j) is (i + 0.5, j + 0.5).
-struct PicturePoint {
-    double x = 0;
-    double y = 0;
-    friend bool operator==(const PicturePoint&, const PicturePoint&) = default;
-};
-
 // Top-left, top-right, bottom-right, bottom-left.
 using PictureCorners = std::array<PicturePoint, 4>;
 

@@ -18,4 +18,11 @@ struct MonoBitmap {
     std::vector<std::uint8_t> grey = {};
 };
 
+// A position in picture pixels: the centre of pixel (i, j) is (i, j); y grows downwards.
+struct PicturePoint {
+    double x = 0;
+    double y = 0;
+    friend bool operator==(const PicturePoint&, const PicturePoint&) = default;
+};
+
 }  // namespace vf

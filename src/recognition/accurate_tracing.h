@@ -9,17 +9,12 @@
 #include <vector>
 
 #include "model/drawing_store.h"
+#include "model/picture.h"
 #include "model/view_transform.h"
 #include "recognition/tracing_parameters.h"
 #include "render/picture_paint.h"
 
 namespace vf {
-
-// A position in picture pixels: the centre of pixel (i, j) is (i, j); y grows downwards.
-struct PicturePoint {
-    double x = 0;
-    double y = 0;
-};
 
 // Row-major luminance, 0 = black, width * height values.
 struct GreyView {

@@ -52,5 +52,10 @@ constexpr int kAirfoilRepanel = 40072;
 constexpr int kAirfoilThicknessCamber = 40073;
 constexpr int kAirfoilTrailingEdgeGap = 40074;
 constexpr int kAirfoilBlend = 40075;
+// Real size and projects.
+constexpr int kSaveProject = 40076;
+constexpr int kTraceAllOutlines = 40077;
+constexpr int kStraightenPhoto = 40078;
+constexpr int kSetScale = 40079;
 
 }  // namespace cmd

@@ -71,9 +71,13 @@ MonoBitmap RenderPhoto(const Camera& camera) {
     return photo;
 }
 
+// The camera measures from the photo's top-left edge; a picture position from the centre
+// of its top-left pixel.
 PictureCorners TrueCorners(const Camera& camera) {
-    return {camera.ToPhoto(0, 0), camera.ToPhoto(kWidthMm, 0), camera.ToPhoto(kWidthMm, kHeightMm),
-            camera.ToPhoto(0, kHeightMm)};
+    PictureCorners corners = {camera.ToPhoto(0, 0), camera.ToPhoto(kWidthMm, 0),
+                              camera.ToPhoto(kWidthMm, kHeightMm), camera.ToPhoto(0, kHeightMm)};
+    for (PicturePoint& c : corners) c = {c.x - 0.5, c.y - 0.5};
+    return corners;
 }
 
 double Distance(PicturePoint a, PicturePoint b) { return std::hypot(a.x - b.x, a.y - b.y); }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <ostream>
+#include <utility>
 
 #include "app/command_line/command_line_files.h"
 #include "app/session/language.h"
@@ -238,6 +239,23 @@ bool ParseOptions(const Session& s, const std::vector<std::string>& arguments, P
             if (!cli::AddAirfoilOption(s, argument, values, o.airfoil, error)) return false;
             continue;
         }
+        if (cli::IsPictureOption(argument)) {
+            const bool takesValue = cli::PictureOptionTakesValue(argument);
+            if (takesValue && !hasValue) {
+                if (i + 1 >= arguments.size()) {
+                    *error = FormatInCLocale(Tr(s, "%s demande une valeur", "%s needs a value"),
+                                             argument.c_str());
+                    return false;
+                }
+                value = arguments[++i];
+            } else if (!takesValue && hasValue) {
+                *error = FormatInCLocale(Tr(s, "%s ne prend pas de valeur", "%s takes no value"),
+                                         argument.c_str());
+                return false;
+            }
+            if (!cli::AddPictureOption(s, argument, value, o.picture, error)) return false;
+            continue;
+        }
         const bool wantsValue = argument == "--client" || argument == "--offset-x" ||
                                 argument == "--drawing" || argument == "--arc-precision" ||
                                 argument == "--couple" || argument == "--mode" ||
@@ -310,7 +328,15 @@ bool ParseOptions(const Session& s, const std::vector<std::string>& arguments, P
                                  o.window.originOffsetX, o.window.clientWidth);
         return false;
     }
-    if (o.sideCopies && parsed.command != "convert") {
+    if (std::string picture = cli::CheckPictureOptions(s, parsed.command, o.picture);
+        !picture.empty()) {
+        *error = std::move(picture);
+    } else if (o.picture.all) {
+        if (parsed.files.size() != 2) {
+            *error = Tr(s, "trace --all demande une image et un NOM",
+                        "trace --all needs a picture and a NAME");
+        }
+    } else if (o.sideCopies && parsed.command != "convert") {
         *error = Tr(s, "--side-copies ne va qu'avec convert", "--side-copies is for convert only");
     } else if (!o.normaliseTrace && parsed.command != "trace") {
         *error = Tr(s, "--no-normalise ne va qu'avec trace", "--no-normalise is for trace only");
@@ -454,7 +480,10 @@ int RunCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
     }
 
     bool allDone = true;
-    if (command == "info") {
+    if (parsed.options.picture.all) {
+        allDone = cli::TraceAllOutlines(parsed.options, parsed.files[0], parsed.files[1], parsed.to,
+                                        out, err);
+    } else if (command == "info") {
         for (const std::string& input : parsed.files) {
             allDone = Info(parsed, input, out, err) && allDone;
         }

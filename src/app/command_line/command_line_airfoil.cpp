@@ -17,18 +17,6 @@
 namespace vf::cli {
 namespace {
 
-// A finite decimal number, the whole text, with a point whatever the locale.
-bool ParseReal(const std::string& text, double& value) {
-    double parsed = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, parsed);
-    if (text.empty() || error != std::errc() || stop != end || !std::isfinite(parsed)) {
-        return false;
-    }
-    value = parsed;
-    return true;
-}
-
 // A chord station in % strictly inside the chord, as a fraction.
 bool ParseStation(const std::string& text, double& station) {
     double percent = 0;

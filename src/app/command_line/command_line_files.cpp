@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -208,6 +209,17 @@ bool ParseNumber(const std::string& text, int minimum, int maximum, int& value) 
     return true;
 }
 
+bool ParseReal(const std::string& text, double& value) {
+    double parsed = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, parsed);
+    if (text.empty() || error != std::errc() || stop != end || !std::isfinite(parsed)) {
+        return false;
+    }
+    value = parsed;
+    return true;
+}
+
 const FileFormat* FormatOf(const std::string& path) { return FormatOfPath(Name(path)); }
 
 std::string OutcomeMessages(const Session& s, const Outcome& outcome) {
@@ -327,6 +339,7 @@ Step TraceInput(Session& s, const std::string& path, const Options& o) {
     SetModified(s, true);
     SetPlainView(s, false);
     SetPictureLoaded(s, true);
+    if (const Step sized = SizeTracedPicture(s, path, o.picture); !sized.ok) return sized;
     // The chaining reads the window's pixels; the accurate tracing reads the picture.
     if (o.mode == "accurate") {
         SettleDisplay(s);

@@ -9,6 +9,7 @@
 
 #include "app/command_line/command_line.h"
 #include "app/command_line/command_line_airfoil.h"
+#include "app/command_line/command_line_picture.h"
 #include "app/session/outcome.h"
 #include "formats/file_formats.h"
 
@@ -28,10 +29,13 @@ struct Options {
     std::string mode = "accurate";
     bool normaliseTrace = true;  // trace: an airfoil written as a DAT or a DXF is normalised
     AirfoilSteps airfoil;        // the steps of `airfoil`
+    PictureOptions picture;      // trace: real size, straightening, every outline
 };
 
 // The whole text as a decimal integer from `minimum` to `maximum`; `value` unchanged when not.
 bool ParseNumber(const std::string& text, int minimum, int maximum, int& value);
+// A finite decimal number, the whole text, with a point whatever the locale.
+bool ParseReal(const std::string& text, double& value);
 
 // The format of the file's extension (any letter case), from formats/file_formats.h; null
 // when none. Every format is read; those with a write rule are written.

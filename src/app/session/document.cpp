@@ -39,5 +39,6 @@ void ShowPicture(Session& s, std::optional<MonoBitmap> picture) {
     s.paint.settleDue = true;  // a picture pins the origin
 }
 void SetPictureLoaded(Session& s, bool loaded) { s.doc.pictureLoaded = loaded; }
+void SetScale(Session& s, DrawingScale scale) { s.doc.scale = scale; }
 
 }  // namespace vf

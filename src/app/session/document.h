@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/drawing_scale.h"
 #include "model/picture.h"
 
 namespace vf {
@@ -23,6 +24,9 @@ struct Document {
     int pictureOffsetX = 0;  // the picture offset pair of the project file
     int pictureOffsetY = 0;
     std::optional<MonoBitmap> picture;  // none: no picture shown
+    // The real size of the model units: part of the drawings' state, undone with them and
+    // kept in projects. Unknown until the user sets it or a file gives it.
+    DrawingScale scale;
     // The files this run wrote, as absolute paths: a reader's side copy replaces one of
     // them without a question (app/commands/file_readers.h, NoteWritten and WroteFile).
     std::set<std::string> writtenFiles;
@@ -39,5 +43,7 @@ void ShowActiveLabel(const Session& s);
 void SetPictureOffset(Session& s, int x, int y);
 void ShowPicture(Session& s, std::optional<MonoBitmap> picture);
 void SetPictureLoaded(Session& s, bool loaded);
+// Only the value: the caller journals the step that sets it.
+void SetScale(Session& s, DrawingScale scale);
 
 }  // namespace vf

@@ -3,6 +3,8 @@
 // Written by the gestures (app/gestures.cpp) through the functions below.
 #pragma once
 
+#include "app/session/picture_pick.h"
+
 namespace vf {
 
 struct Session;
@@ -18,6 +20,7 @@ struct Interaction {
     bool clicked = false;
     int clickX = 0;
     int clickY = 0;
+    PicturePick pick;  // points clicked on the picture for a command (picture_pick.h)
 };
 
 void SetDragPoint(Session& s, int index);

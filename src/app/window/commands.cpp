@@ -6,7 +6,11 @@
 #include "app/commands/file_commands.h"
 #include "app/commands/journal.h"
 #include "app/commands/picture_commands.h"
+#include "app/commands/project_commands.h"
 #include "app/commands/recognition_commands.h"
+#include "app/commands/scale_command.h"
+#include "app/commands/straighten_command.h"
+#include "app/commands/trace_all_command.h"
 #include "app/commands/view_commands.h"
 #include "app/dialogs/airfoil_dialogs.h"
 #include "app/dialogs/coordinates_list.h"
@@ -86,6 +90,10 @@ constexpr CommandEntry kCommands[] = {
     {cmd::kAirfoilThicknessCamber, Run<ThicknessCamberDialog>},
     {cmd::kAirfoilTrailingEdgeGap, Run<TrailingEdgeGapDialog>},
     {cmd::kAirfoilBlend, Run<BlendDialog>},
+    {cmd::kSaveProject, Run<SaveProjectCommand>},
+    {cmd::kTraceAllOutlines, Run<TraceAllOutlinesCommand>},
+    {cmd::kStraightenPhoto, RunThenRepaint<StraightenPhotoCommand>},
+    {cmd::kSetScale, RunThenRepaint<SetScaleCommand>},
 };
 
 }  // namespace

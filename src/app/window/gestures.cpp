@@ -12,6 +12,7 @@
 #include "app/session/language.h"
 #include "app/session/messages.h"
 #include "app/session/paint.h"
+#include "app/session/picture_pick.h"
 #include "app/session/preferences.h"
 #include "app/session/session.h"
 #include "app/session/view_toggles.h"
@@ -152,6 +153,7 @@ void OnPointerMove(Session& s, int x, int y) {
 
 void OnLeftDown(Session& s, int x, int y, bool, bool ctrl) {
     SetLastClick(s, x, y);
+    if (TakePickPress(s, x, y)) return;
     if (s.toggles.zoomMode || s.gesture.insertMode) return;
     const ModelPoint model = ModelFromWindow(s.view, x, y);
     SetDragPoint(s, FindNearestPoint(s.store, model.x, model.y));
@@ -173,6 +175,7 @@ void OnLeftDown(Session& s, int x, int y, bool, bool ctrl) {
 }
 
 void OnLeftUp(Session& s, int x, int y, bool shift, bool) {
+    if (TakePickRelease(s)) return;
     if (s.toggles.zoomMode) {
         ZoomIn(s);
         return;
@@ -216,7 +219,10 @@ bool OnKeyDown(Session& s, Key key) {
         }
     }
     switch (key) {
-        case Key::Escape: SetDragPoint(s, -1); return true;
+        case Key::Escape:
+            SetDragPoint(s, -1);
+            CancelPicturePick(s);
+            return true;
         case Key::Delete: RightRelease(s, p.x, p.y); return true;
         case Key::Space:
             if (platform::IsCtrlDown()) {

@@ -1,0 +1,7 @@
+#include "app/commands/project_commands.h"
+
+namespace vf {
+
+void SaveProjectCommand(Session&) {}
+
+}  // namespace vf

@@ -1,0 +1,7 @@
+#include "app/commands/scale_command.h"
+
+namespace vf {
+
+void SetScaleCommand(Session&) {}
+
+}  // namespace vf

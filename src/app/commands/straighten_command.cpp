@@ -1,0 +1,7 @@
+#include "app/commands/straighten_command.h"
+
+namespace vf {
+
+void StraightenPhotoCommand(Session&) {}
+
+}  // namespace vf

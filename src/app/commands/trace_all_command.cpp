@@ -1,0 +1,7 @@
+#include "app/commands/trace_all_command.h"
+
+namespace vf {
+
+void TraceAllOutlinesCommand(Session&) {}
+
+}  // namespace vf

@@ -1,0 +1,28 @@
+#include "model/drawing_scale.h"
+
+#include <cmath>
+
+namespace vf {
+
+bool IsKnown(const DrawingScale& scale) { return scale.modelUnits > 0 && scale.micrometres > 0; }
+
+double MillimetresPerModelUnit(const DrawingScale& scale) {
+    if (!IsKnown(scale)) return 0;
+    return static_cast<double>(scale.micrometres) / 1000.0 / static_cast<double>(scale.modelUnits);
+}
+
+double MillimetresOf(const DrawingScale& scale, double modelUnits) {
+    return modelUnits * MillimetresPerModelUnit(scale);
+}
+
+DrawingScale ScaleFromPixelsPerMm(double pixelsPerMm) {
+    // A million model units (1000 pixels) keeps six figures of the micrometre count for any
+    // picture from 0.01 to 1000 pixels a millimetre.
+    constexpr std::int64_t kUnits = 1000000;
+    if (!std::isfinite(pixelsPerMm) || pixelsPerMm <= 0) return {};
+    const double micrometres = std::round(1.0e6 / pixelsPerMm);
+    if (micrometres < 1 || micrometres > 1.0e15) return {};
+    return {kUnits, static_cast<std::int64_t>(micrometres)};
+}
+
+}  // namespace vf

@@ -1,6 +1,7 @@
 // A full repaint of a 1920 x 1080 client (erase and picture in one pass, 20-step grid, radial grid,
-// axis lines, two drawings of 6000 points, reticule) against one copy of the whole surface;
-// and a fresh window-sized surface against a plain fill of fresh memory.
+// axis lines, two drawings of 6000 points, reticule) against one copy of the whole surface,
+// also at 4x with the scaled picture kept and with it made again; and a fresh window-sized
+// surface against a plain fill of fresh memory.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -53,6 +54,41 @@ void FullRepaintErasingFirst(benchmark::State& state) {
     for (auto _ : state) {
         vf::Fill(s, vf::kWhite);
         vf::OnPaint(session, s);
+        benchmark::DoNotOptimize(s.pixels.data());
+    }
+}
+
+// The scene at 4x, panned to the middle of the picture, settled once.
+void ZoomIntoScene(vf::Session& session) {
+    vf::SettleDisplayNow(session);  // the picture just shown pins the origin
+    session.view.zoom = 4.0f;
+    session.view.offsetX = -660;
+    session.view.offsetY = -365;
+    vf::SettleDisplayNow(session);
+}
+
+void ZoomedRepaintCached(benchmark::State& state) {
+    vf::Session session;
+    bench::SetUpRepaintScene(session);
+    ZoomIntoScene(session);
+    vf::Surface& s = session.surface;
+    vf::EraseAndPaint(session, s);  // makes the scaled picture
+    for (auto _ : state) {
+        vf::EraseAndPaint(session, s);
+        benchmark::DoNotOptimize(s.pixels.data());
+    }
+}
+
+// A pan of one pixel between two repaints: the scaled picture is made again each time.
+void ZoomedRepaintFresh(benchmark::State& state) {
+    vf::Session session;
+    bench::SetUpRepaintScene(session);
+    ZoomIntoScene(session);
+    vf::Surface& s = session.surface;
+    int step = 0;
+    for (auto _ : state) {
+        session.view.offsetX = -660 - (step++ & 1);
+        vf::EraseAndPaint(session, s);
         benchmark::DoNotOptimize(s.pixels.data());
     }
 }
@@ -137,6 +173,14 @@ BENCHMARK(FullRepaintErasingFirst)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true);
+BENCHMARK(ZoomedRepaintCached)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(ZoomedRepaintFresh)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(SurfaceCopy)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(kRepetitions)
@@ -176,6 +220,8 @@ int main(int argc, char** argv) {
         std::printf("repaint grids-part ratio %.1f\n", t["GridsOnly"] / copy);
         std::printf("repaint erase-and-picture-part ratio %.1f\n", t["EraseAndPicture"] / copy);
         std::printf("repaint erasing-first ratio %.1f\n", t["FullRepaintErasingFirst"] / copy);
+        std::printf("zoom-repaint cached ratio %.1f\n", t["ZoomedRepaintCached"] / copy);
+        std::printf("zoom-repaint fresh ratio %.1f\n", t["ZoomedRepaintFresh"] / copy);
     }
     if (t["FreshPlainFill"] > 0)
         std::printf("surface fresh-fill ratio %.2f\n", t["FreshSurface"] / t["FreshPlainFill"]);

@@ -127,15 +127,24 @@ class DxfParser {
         return code == 0 || NextLine(value_);
     }
 
-    // Everything before the first entity of the ENTITIES section.
+    // Everything before the first entity of the ENTITIES section, but for the unit of the
+    // HEADER's $INSUNITS: a variable's group 9 names it, its group 70 gives the value.
     bool SkipPreamble() {
         int code = 0;
         std::string value;
+        std::string variable;
         do {
             if (!ReadPair(code, value)) return false;
         } while (code != 0 && !Begins(FirstWord(value), "SECTION"));
         do {
             if (!ReadPair(code, value)) return false;
+            if (code == 9) {
+                variable = FirstWord(value);
+            } else if (code == 0) {
+                variable.clear();
+            } else if (code == 70 && variable == "$INSUNITS") {
+                read_.insUnits = ParseInt(value);
+            }
         } while (!Begins(FirstWord(value), "ENTITIES"));
         return ReadPair(code, name_);
     }
@@ -387,30 +396,76 @@ std::vector<ModelPoint> FitDxfSegments(const DxfSegments& read, double scale) {
     return points;
 }
 
+double DxfUnitMillimetres(int insUnits) {
+    switch (insUnits) {
+        case 1: return 25.4;
+        case 4: return 1.0;
+        default: return 0.0;
+    }
+}
+
+DrawingScale DxfFitScale(double pixelsPerUnit, double millimetresPerUnit) {
+    // One DXF unit is pixelsPerUnit x 1000 model units and millimetresPerUnit x 1000
+    // micrometres: the counts are in the ratio of the two, taken as the first convergent of
+    // its continued fraction within twelve figures (8 pixels an inch: 40 units, 127 µm).
+    constexpr std::int64_t kLargest = 1000000000000;
+    constexpr double kFigures = 1e-12;
+    if (!(pixelsPerUnit > 0) || !(millimetresPerUnit > 0)) return {};
+    const double ratio = pixelsPerUnit / millimetresPerUnit;  // model units a micrometre
+    if (!std::isfinite(ratio)) return {};
+    std::int64_t units = 1, unitsBefore = 0, micrometres = 0, micrometresBefore = 1;
+    double rest = ratio;
+    for (int term = 0; term < 64; ++term) {
+        const double whole = std::floor(rest);
+        if (whole > double(kLargest)) break;
+        const auto a = static_cast<std::int64_t>(whole);
+        // Past the figures the counts may hold, the convergent before is the answer.
+        if (units > 0 && a > (kLargest - unitsBefore) / units) break;
+        if (micrometres > 0 && a > (kLargest - micrometresBefore) / micrometres) break;
+        const std::int64_t nextUnits = a * units + unitsBefore;
+        const std::int64_t nextMicrometres = a * micrometres + micrometresBefore;
+        unitsBefore = units;
+        micrometresBefore = micrometres;
+        units = nextUnits;
+        micrometres = nextMicrometres;
+        if (units > 0 && micrometres > 0 &&
+            std::abs(double(units) / double(micrometres) - ratio) <= kFigures * ratio) {
+            break;
+        }
+        const double fraction = rest - whole;
+        if (fraction <= 0) break;
+        rest = 1 / fraction;
+    }
+    const DrawingScale scale{units, micrometres};
+    return IsKnown(scale) ? scale : DrawingScale{};
+}
+
 DxfContent ParseDxf(LineReader& lines, const ReadContext& context) {
     const DxfSegments read = ParseDxfSegments(lines, context.arcPrecision);
     DxfContent content;
     content.stop = read.stop;
-    content.points = FitDxfSegments(read, DxfScale(read, context));
+    const double scale = DxfScale(read, context);
+    content.points = FitDxfSegments(read, scale);
+    if (!content.points.empty()) {
+        content.scale = DxfFitScale(scale, DxfUnitMillimetres(read.insUnits));
+    }
     return content;
 }
 
 namespace {
 
-void AppendDxfCoordinate(std::string& text, std::int32_t value) {
-    AppendFixed(text, value * 0.0001, 8, 3);
+// A coordinate as written: DXF units of 10 000 model units, or millimetres when the
+// scale is known (millimetres > 0, a model unit's).
+void AppendDxfCoordinate(std::string& text, std::int32_t value, double millimetres) {
+    AppendFixed(text, millimetres > 0 ? value * millimetres : value * 0.0001, 8, 3);
 }
 
-}  // namespace
-
-namespace {
-
 // The point as the file gives it, "-0.000" read as the "0.000" it is.
-std::string WrittenPoint(const ModelPoint& point) {
+std::string WrittenPoint(const ModelPoint& point, double millimetres) {
     std::string text;
     for (const std::int32_t value : {point.x, point.y}) {
         std::string coordinate;
-        AppendDxfCoordinate(coordinate, value);
+        AppendDxfCoordinate(coordinate, value, millimetres);
         if (coordinate.find_first_of("123456789") == std::string::npos) {
             std::replace(coordinate.begin(), coordinate.end(), '-', ' ');
         }
@@ -421,19 +476,30 @@ std::string WrittenPoint(const ModelPoint& point) {
 
 }  // namespace
 
-bool DxfDrawsALine(const ModelPoint* points, int count) {
+bool DxfDrawsALine(const ModelPoint* points, int count, const DrawingScale& scale) {
+    const double millimetres = MillimetresPerModelUnit(scale);
     for (int i = 0; i + 1 < count; ++i) {
-        if (WrittenPoint(points[i]) != WrittenPoint(points[i + 1])) return true;
+        if (WrittenPoint(points[i], millimetres) != WrittenPoint(points[i + 1], millimetres)) {
+            return true;
+        }
     }
     return false;
 }
 
-std::string FormatDxf(const ModelPoint* points, int count, int drawingNumber) {
+std::string FormatDxf(const ModelPoint* points, int count, int drawingNumber,
+                      const DrawingScale& scale) {
+    const double millimetres = MillimetresPerModelUnit(scale);
     std::string text;
-    text.reserve(32 + static_cast<std::size_t>(std::max(count - 1, 0)) * 80);
+    text.reserve(96 + static_cast<std::size_t>(std::max(count - 1, 0)) * 80);
+    // Without it a CAD program takes the numbers in its own unit, often inches.
+    if (millimetres > 0) {
+        text += "   0\nSECTION\n   2\nHEADER\n   9\n$INSUNITS\n  70\n     4\n   0\nENDSEC\n";
+    }
     text += "   0\nSECTION\n   2\nENTITIES\n";
     const char* entity = drawingNumber == 1 ? "   0\nLINE\n8\n0\n" : "   0\nLINE\n   8\n0\n";
-    const auto coordinate = [&](std::int32_t value) { AppendDxfCoordinate(text, value); };
+    const auto coordinate = [&](std::int32_t value) {
+        AppendDxfCoordinate(text, value, millimetres);
+    };
     for (int i = 0; i + 1 < count; ++i) {
         text += entity;
         text += "  10\n";
@@ -460,11 +526,12 @@ FileRead<DxfContent> ReadDxfFile(const std::string& path, const ReadContext& con
     return read;
 }
 
-WriteResult WriteDxfFile(const std::string& path, const Drawing& drawing, int drawingNumber) {
+WriteResult WriteDxfFile(const std::string& path, const Drawing& drawing, int drawingNumber,
+                         const DrawingScale& scale) {
     WriteResult result;
     result.path = FileToWrite(FormatId::kDxf, path);
-    result.status =
-        WriteWholeFile(result.path, FormatDxf(drawing.points.data(), drawing.count, drawingNumber));
+    result.status = WriteWholeFile(
+        result.path, FormatDxf(drawing.points.data(), drawing.count, drawingNumber, scale));
     return result;
 }
 

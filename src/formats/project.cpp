@@ -14,8 +14,8 @@
 namespace vf {
 namespace {
 
-// Room for the two header lines (64-bit numbers) and for each point line (32-bit ones).
-constexpr std::size_t kHeaderRoom = 2 * (11 + 3 * 21 + 1);
+// Room for the three header lines (64-bit numbers) and for each point line (32-bit ones).
+constexpr std::size_t kHeaderRoom = 3 * (11 + 3 * 21 + 1);
 constexpr std::size_t kPointLineRoom = 6 + 2 * 12 + 1;
 
 // Writes "<keyword> <a> <b>" at `out`; returns the end. Formatting straight into the buffer
@@ -58,6 +58,17 @@ bool LeftOutForItsNumbers(const char* fields, int needed) {
         outOfRange = outOfRange || !IsUsableFileNumber(value) || (k < 2 && !TruncChecked(value));
     }
     return outOfRange;
+}
+
+// The two counts of a scale line, 64 bits each. A line that gives no usable scale (a count
+// not above 0, or not a whole number: a fraction read as its integer part would be a scale
+// off by far) leaves it unknown, as a project without the line.
+DrawingScale ScaleOfLine(const char* fields) {
+    long long units = 0, micrometres = 0;
+    if (!ScanInteger(fields, units) || !ScanInteger(fields, micrometres)) return {};
+    if (*fields != '\0' && *fields != ' ' && *fields != '\t') return {};
+    const DrawingScale scale{units, micrometres};
+    return IsKnown(scale) ? scale : DrawingScale{};
 }
 
 }  // namespace
@@ -108,6 +119,10 @@ void FormatProject(const ProjectHeader& header, const Drawing& first, const Draw
     *out++ = '\n';
     out = PutKeywordLine(out, "OffsetImage", header.pictureOffsetX, header.pictureOffsetY);
     *out++ = '\n';
+    if (IsKnown(header.scale)) {
+        out = PutKeywordLine(out, "Echelle", header.scale.modelUnits, header.scale.micrometres);
+        *out++ = '\n';
+    }
     text.resize(static_cast<std::size_t>(out - text.data()));
     text += kept.drawings[0].text;
     text += kept.drawings[1].text;
@@ -126,6 +141,10 @@ ProjectContent ParseProject(LineReader& lines) {
         long long values[3] = {};
         int numbers = 0;
         while (numbers < 3 && ScanInteger(cursor, values[numbers])) ++numbers;
+        if (word == "Echelle") {
+            content.scale = ScaleOfLine(fields);
+            continue;
+        }
         const int needed = NumbersNeeded(word);
         if (numbers < std::max(needed, 2) || !FitsInt32(values[0]) || !FitsInt32(values[1])) {
             if (needed > 0 && LeftOutForItsNumbers(fields, needed)) {

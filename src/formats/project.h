@@ -1,4 +1,7 @@
-// Project files (.VFM): both drawings, the origin offsets and the picture offset pair.
+// Project files (.VFM): both drawings, the origin offsets, the picture offset pair and,
+// when it is known, the real size of the model units as the line
+// "Echelle <model units> <micrometres>". Readers that know no such line skip it as any
+// unknown keyword, so a project with a scale still opens there, without it.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +11,7 @@
 #include <vector>
 
 #include "formats/text_file.h"
+#include "model/drawing_scale.h"
 #include "model/drawing_store.h"
 
 namespace vf {
@@ -19,6 +23,7 @@ struct ProjectHeader {
     int offsetY = 0;
     int pictureOffsetX = 0;
     int pictureOffsetY = 0;
+    DrawingScale scale{};  // written only when known, after the two offset lines
 };
 // Replaces `text` by the project text (the caller may keep the buffer for the next one).
 void FormatProject(const ProjectHeader& header, const Drawing& first, const Drawing& second,
@@ -42,7 +47,8 @@ void FormatProject(const ProjectHeader& header, const Drawing& first, const Draw
 struct ProjectContent {
     std::optional<std::pair<int, int>> offsets;        // the last "OffsetZero" line
     std::optional<std::pair<int, int>> pictureOffset;  // the last "OffsetImage" line
-    std::vector<ModelPoint> points[2];                 // "ECRAN1", "ECRAN2"
+    DrawingScale scale{};  // the last "Echelle" line, unknown unless both its counts are above 0
+    std::vector<ModelPoint> points[2];  // "ECRAN1", "ECRAN2"
     ParseStop stop;
 };
 // Lines whose values do not fit 32 bits are ignored like other unreadable lines; the keyword

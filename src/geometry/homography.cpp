@@ -117,6 +117,21 @@ std::optional<Homography> HomographyFromCorners(const PictureCorners& corners, d
     return result;
 }
 
+std::optional<StraightenedSize> SizeOfStraightened(const PictureCorners& corners, double widthMm,
+                                                   double heightMm) {
+    if (!(widthMm > 0) || !(heightMm > 0) || !std::isfinite(widthMm) || !std::isfinite(heightMm))
+        return std::nullopt;
+    const std::optional<PictureCorners> q = OrderCorners(corners);
+    if (!q) return std::nullopt;
+    const PictureCorners& c = *q;
+    StraightenedSize size;
+    size.pixelsPerMm = std::max({Distance(c[0], c[1]) / widthMm, Distance(c[3], c[2]) / widthMm,
+                                 Distance(c[0], c[3]) / heightMm, Distance(c[1], c[2]) / heightMm});
+    size.width = std::round(widthMm * size.pixelsPerMm);
+    size.height = std::round(heightMm * size.pixelsPerMm);
+    return size;
+}
+
 std::optional<StraightenedPicture> StraightenPicture(const MonoBitmap& photo,
                                                      const PictureCorners& corners, double widthMm,
                                                      double heightMm) {
@@ -125,17 +140,11 @@ std::optional<StraightenedPicture> StraightenPicture(const MonoBitmap& photo,
         static_cast<std::size_t>(photo.width) * static_cast<std::size_t>(photo.height);
     if (photo.black.size() != count || (!photo.grey.empty() && photo.grey.size() != count))
         return std::nullopt;
-    if (!(widthMm > 0) || !(heightMm > 0) || !std::isfinite(widthMm) || !std::isfinite(heightMm))
-        return std::nullopt;
     const std::optional<PictureCorners> q = OrderCorners(corners);
-    if (!q) return std::nullopt;
-
+    const std::optional<StraightenedSize> size = SizeOfStraightened(corners, widthMm, heightMm);
+    if (!q || !size) return std::nullopt;
     const PictureCorners& c = *q;
-    const double pixelsPerMm =
-        std::max({Distance(c[0], c[1]) / widthMm, Distance(c[3], c[2]) / widthMm,
-                  Distance(c[0], c[3]) / heightMm, Distance(c[1], c[2]) / heightMm});
-    const double wide = std::round(widthMm * pixelsPerMm),
-                 tall = std::round(heightMm * pixelsPerMm);
+    const double pixelsPerMm = size->pixelsPerMm, wide = size->width, tall = size->height;
     if (!(wide >= 1) || !(tall >= 1) || wide * tall > static_cast<double>(kMaxStraightenedPixels))
         return std::nullopt;
     const std::optional<Homography> map = HomographyFromCorners(c, widthMm, heightMm, pixelsPerMm);

@@ -35,6 +35,17 @@ std::optional<Homography> HomographyFromCorners(const PictureCorners& corners, d
 // The most pixels a straightened picture may have: the picture loader's bound.
 inline constexpr long long kMaxStraightenedPixels = 36'000'000;
 
+// What StraightenPicture makes of these corners (in any order) and size: the resolution of
+// the photo's sharpest side (the largest of each side's length in photo pixels over its length
+// in mm) and the picture's size in pixels at it, rounded. None for corners OrderCorners
+// refuses and a size that is not positive.
+struct StraightenedSize {
+    double pixelsPerMm = 0;
+    double width = 0, height = 0;
+};
+std::optional<StraightenedSize> SizeOfStraightened(const PictureCorners& corners, double widthMm,
+                                                   double heightMm);
+
 struct StraightenedPicture {
     MonoBitmap bitmap;  // with its grey levels
     double pixelsPerMm = 0;

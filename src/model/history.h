@@ -1,6 +1,6 @@
-// The undo history in memory: numbered states of both drawings and their offsets, each kept
-// as what it changed from the state before it, so that thousands of one-point edits of large
-// drawings cost a few bytes each.
+// The undo history in memory: numbered states of both drawings, their offsets and their
+// scale, each kept as what it changed from the state before it, so that thousands of
+// one-point edits of large drawings cost a few bytes each.
 //
 // Numbers follow the journal's counter (they may be negative after undos past the first
 // step); a number may hold no state (the journal took no snapshot for it). Recording a state
@@ -11,17 +11,20 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/drawing_scale.h"
 #include "model/drawing_store.h"
 
 namespace vf {
 
-// The offsets that a state keeps with the drawings: the model origin (window pixels at zoom
-// 1) and the picture offset pair.
+// What a state keeps with the drawings besides their points: the model origin (window
+// pixels at zoom 1), the picture offset pair, and the real size of the model units, which
+// undo brings back with the drawings it was taken on.
 struct StateOffsets {
     int originX = 0;
     int originY = 0;
     int pictureX = 0;
     int pictureY = 0;
+    DrawingScale scale{};
     friend bool operator==(const StateOffsets&, const StateOffsets&) = default;
 };
 
@@ -34,7 +37,7 @@ struct PointsChange {
 
 struct HistoryStep {
     bool held = false;  // false: the number holds no state
-    // From the held state below this one (none: both drawings empty, offsets 0).
+    // From the held state below this one (none: both drawings empty, offsets 0, no scale).
     PointsChange change[2];
     StateOffsets before, after;
 };
@@ -58,7 +61,7 @@ void DropStates(History& history, int number);
 bool HoldsState(const History& history, int number);
 // Whether `number` or a number above it holds a state: what a redo from `number` would reach.
 bool HoldsStateFrom(const History& history, int number);
-// Whether `number` holds exactly these drawings and offsets.
+// Whether `number` holds exactly these drawings, offsets and scale.
 bool HoldsSameState(History& history, int number, const Drawing& first, const Drawing& second,
                     const StateOffsets& offsets);
 // Copies the state of `number` into the drawings and offsets; false, and nothing changed, when

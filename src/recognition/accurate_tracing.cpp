@@ -13,43 +13,47 @@
 #include "recognition/tracing_lines.h"
 #include "recognition/tracing_loop.h"
 #include "recognition/tracing_placement.h"
+#include "recognition/tracing_stages.h"
 
 namespace vf {
 
-// The stages one after another, each a pure function in its own tracing_*.h, each with its
-// group of TraceOptions.
-TracedOutline TraceCentreline(GreyView picture, const TraceOptions& options) {
-    using namespace tracing;
-    TracedOutline result;
+namespace tracing {
+
+std::optional<LinesInk> FindLinesInk(GreyView picture, const TraceOptions& options) {
     // The sampling between pixels and the closing need a few pixels each way.
     constexpr int kSmallest = 4;
     const int w = picture.width, h = picture.height;
     if (w < kSmallest || h < kSmallest || picture.grey.size() < static_cast<std::size_t>(w) * h)
-        return result;
+        return std::nullopt;
 
-    Ink found = FindInk(picture, options.ink);
-    if (found.mask.empty()) return result;
-    Grid grid = FindGrid(found, options.grid);
-    if (!grid.bands.empty()) {
+    LinesInk lines;
+    lines.found = FindInk(picture, options.ink);
+    if (lines.found.mask.empty()) return std::nullopt;
+    lines.grid = FindGrid(lines.found, options.grid);
+    if (!lines.grid.bands.empty()) {
         // Graph paper can outnumber the drawing's ink and set its threshold at the grid's
         // own darkness: the ink is told again from the paper between the grid lines.
-        Ink apart = FindInk(picture, options.ink, grid.pixels);
+        Ink apart = FindInk(picture, options.ink, lines.grid.pixels);
         if (!apart.mask.empty()) {
-            found = std::move(apart);
-            MeasureGridAgain(grid, found, options.grid);
+            lines.found = std::move(apart);
+            MeasureGridAgain(lines.grid, lines.found, options.grid);
         }
     }
-    Ink ink = WithoutGridLines(found, grid, false, options.grid);
-    std::optional<ClosedLine> line = FindClosedLine(ink, options.click, options.lines);
-    if (!line && !grid.bands.empty() && !grid.lineOver) {
-        // No line left whole: one may run along a grid line as dark as itself for a while.
-        ink = WithoutGridLines(found, grid, true, options.grid);
-        line = FindClosedLine(ink, options.click, options.lines);
-    }
-    if (!line) return result;
+    lines.ink = WithoutGridLines(lines.found, lines.grid, false, options.grid);
+    return lines;
+}
 
+bool KeepLinesAlongGrid(LinesInk& lines, const TraceOptions& options) {
+    if (lines.alongGrid || lines.grid.bands.empty() || lines.grid.lineOver) return false;
+    lines.ink = WithoutGridLines(lines.found, lines.grid, true, options.grid);
+    lines.alongGrid = true;
+    return true;
+}
+
+TracedOutline TraceLine(const Ink& ink, const ClosedLine& line, const TraceOptions& options) {
+    TracedOutline result;
     const Centreline centre =
-        MeasureCentreline(ink, line->boundary, line->widthGuess, options.centreline);
+        MeasureCentreline(ink, line.boundary, line.widthGuess, options.centreline);
     if (centre.points.size() < kFewestLoopPoints) return result;
     const Curve middle =
         RedrawAlongGridLines(centre.points, ink, centre.lineWidth, options.alongGrid);
@@ -76,6 +80,22 @@ TracedOutline TraceCentreline(GreyView picture, const TraceOptions& options) {
     result.status =
         result.points.size() >= kFewestLoopPoints ? TraceStatus::kTraced : TraceStatus::kNoLine;
     return result;
+}
+
+}  // namespace tracing
+
+// The stages one after another, each a pure function in its own tracing_*.h, each with its
+// group of TraceOptions.
+TracedOutline TraceCentreline(GreyView picture, const TraceOptions& options) {
+    using namespace tracing;
+    std::optional<LinesInk> lines = FindLinesInk(picture, options);
+    if (!lines) return {};
+    std::optional<ClosedLine> line = FindClosedLine(lines->ink, options.click, options.lines);
+    // No line left whole: one may run along a grid line as dark as itself for a while.
+    if (!line && KeepLinesAlongGrid(*lines, options))
+        line = FindClosedLine(lines->ink, options.click, options.lines);
+    if (!line) return {};
+    return TraceLine(lines->ink, *line, options);
 }
 
 PicturePoint PictureFromWindow(const PicturePlacement& placement, int x, int y) {

@@ -78,18 +78,24 @@ Ink FindInk(const GreyView& picture, const InkParameters& p,
     ink.width = picture.width;
     ink.height = picture.height;
     const std::vector<float> paper = PaperLevel(picture, p.paperBlock);
-    ink.dark.resize(paper.size());
     const bool leaving = leaveOut.size() == paper.size();
-    std::vector<float> sample;
-    // A counter, not i % step: a division for every pixel would cost more than the rest.
     const auto sampleStep = static_cast<std::size_t>(p.noiseSampleStep);
-    for (std::size_t i = 0, next = 0; i < paper.size(); ++i) {
-        const float d = paper[i] - static_cast<float>(picture.grey[i]);
-        ink.dark[i] = std::max(0.0f, d);
-        if (i == next) {
-            if (!leaving || !leaveOut[i]) sample.push_back(std::abs(d));
-            next += sampleStep;
-        }
+    std::vector<float> sample;
+    for (std::size_t i = 0; i < paper.size(); i += sampleStep) sample.push_back(paper[i]);
+    // Light falls on the ink as on the paper: in a shadow both are darker by the same share.
+    // Darkness is measured against the local paper and brought to the page's middle light,
+    // so that the one threshold holds a line in the shade as in full light.
+    const float light = static_cast<float>(Percentile(sample, 0.5));
+    const float dimmest = std::max(1.0f, light / std::max(1.0f, p.largestGain));
+    auto darkness = [&](std::size_t i) {
+        return (paper[i] - static_cast<float>(picture.grey[i])) * light /
+               std::max(paper[i], dimmest);
+    };
+    ink.dark.resize(paper.size());
+    for (std::size_t i = 0; i < paper.size(); ++i) ink.dark[i] = std::max(0.0f, darkness(i));
+    sample.clear();
+    for (std::size_t i = 0; i < paper.size(); i += sampleStep) {
+        if (!leaving || !leaveOut[i]) sample.push_back(std::abs(darkness(i)));
     }
     // Most of a drawing is paper: the median deviation is the paper's noise.
     ink.noise = static_cast<float>(kDeviationPerMedian * Percentile(sample, 0.5));

@@ -15,7 +15,7 @@ namespace vf::tracing {
 
 struct Ink {
     int width = 0, height = 0;
-    std::vector<float> dark;         // paper level - grey, never below 0
+    std::vector<float> dark;         // (paper level - grey) x light / paper level, never below 0
     std::vector<std::uint8_t> mask;  // 1 = ink; empty when the picture holds no ink
     float threshold = 0;             // darkness of ink
     float noise = 0;                 // spread of the paper's darkness
@@ -39,9 +39,12 @@ struct Ink {
 
 // The darkness of every pixel against the paper level (the median of blocks, interpolated
 // between their centres, so that a shaded scan or a yellowed page keeps a fair threshold),
-// the paper's noise, and the ink mask. No mask when the picture holds no ink. The pixels of
-// `leaveOut` (a grid's lines, when it has the picture's size) count neither for the noise
-// nor for the ink's contrast: fine graph paper covers more of a page than the drawing does.
+// as a share of that level brought to the page's middle light (so that a line in a shadow,
+// darker with its paper, keeps the contrast it has in full light; raised at most
+// InkParameters::largestGain times), the paper's noise, and the ink mask. No mask when the picture
+// holds no ink. The pixels of `leaveOut` (a grid's lines, when it has the picture's size) count
+// neither for the noise nor for the ink's contrast: fine graph paper covers more of a page than the
+// drawing does.
 Ink FindInk(const GreyView& picture, const InkParameters& p,
             const std::vector<std::uint8_t>& leaveOut = {});
 

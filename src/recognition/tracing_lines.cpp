@@ -141,11 +141,14 @@ Components Label(const std::vector<std::uint8_t>& mask, int w, int h) {
     return c;
 }
 
+// A closed line holds and encloses enough pixels not to be a speck or a letter.
+bool IsLine(const Component& comp, int fewestPixels) {
+    return comp.pixels >= fewestPixels && comp.holePixels >= fewestPixels;
+}
+
 int ChooseLine(const Components& c, int w, const std::optional<PicturePoint>& click,
                int fewestPixels) {
-    auto isLine = [&](const Component& comp) {
-        return comp.pixels >= fewestPixels && comp.holePixels >= fewestPixels;
-    };
+    auto isLine = [&](const Component& comp) { return IsLine(comp, fewestPixels); };
     int best = -1;
     if (click) {
         double nearest = std::numeric_limits<double>::max();
@@ -209,22 +212,120 @@ Curve OuterBoundary(const Components& c, int id, int w, int h) {
     return boundary;
 }
 
-}  // namespace
+std::vector<std::uint8_t> Closing(const Ink& ink, const LineParameters& p) {
+    return SquareFilter(SquareFilter(ink.mask, ink.width, ink.height, p.bridgeRadius, true),
+                        ink.width, ink.height, p.bridgeRadius, false);
+}
 
-std::optional<ClosedLine> FindClosedLine(const Ink& ink, const std::optional<PicturePoint>& click,
-                                         const LineParameters& p) {
-    const int w = ink.width, h = ink.height;
-    const std::vector<std::uint8_t> closed = SquareFilter(
-        SquareFilter(ink.mask, w, h, p.bridgeRadius, true), w, h, p.bridgeRadius, false);
-    const Components components = Label(closed, w, h);
-    const int id = ChooseLine(components, w, click, p.fewestPixels);
-    if (id < 0) return std::nullopt;
+ClosedLine LineOf(const Components& components, int id, int w, int h, const LineParameters& p) {
     ClosedLine line;
     line.boundary = OuterBoundary(components, id, w, h);
     const int pixels = components.list[static_cast<std::size_t>(id)].pixels;
     line.widthGuess =
         std::clamp(pixels / std::max(1.0, PathLength(line.boundary, true)), p.thinnest, p.widest);
     return line;
+}
+
+// Which pixels of the box of component `id`, one pixel wider all round, the component
+// encloses: those that no path of other pixels joins to the widened box's edge. Row-major
+// over the widened box; outside the picture counts as open.
+std::vector<std::uint8_t> Enclosed(const Components& c, int id, int w, int h) {
+    const Component& comp = c.list[static_cast<std::size_t>(id)];
+    const int x0 = comp.minX - 1, y0 = comp.minY - 1;
+    const int bw = comp.maxX - comp.minX + 3, bh = comp.maxY - comp.minY + 3;
+    auto wall = [&](int bx, int by) {
+        const int x = x0 + bx, y = y0 + by;
+        return x >= 0 && y >= 0 && x < w && y < h &&
+               c.label[static_cast<std::size_t>(y) * w + x] == id;
+    };
+    std::vector<std::uint8_t> enclosed(static_cast<std::size_t>(bw) * bh, 1);
+    std::vector<int> stack;
+    auto reach = [&](int bx, int by) {
+        const std::size_t i = static_cast<std::size_t>(by) * bw + bx;
+        if (enclosed[i] && !wall(bx, by)) {
+            enclosed[i] = 0;
+            stack.push_back(static_cast<int>(i));
+        }
+    };
+    for (int bx = 0; bx < bw; ++bx) {
+        reach(bx, 0);
+        reach(bx, bh - 1);
+    }
+    for (int by = 0; by < bh; ++by) {
+        reach(0, by);
+        reach(bw - 1, by);
+    }
+    while (!stack.empty()) {
+        const int i = stack.back();
+        stack.pop_back();
+        const int bx = i % bw, by = i / bw;
+        if (bx > 0) reach(bx - 1, by);
+        if (bx < bw - 1) reach(bx + 1, by);
+        if (by > 0) reach(bx, by - 1);
+        if (by < bh - 1) reach(bx, by + 1);
+    }
+    // The component's own pixels are walls, not enclosed background.
+    for (int by = 0; by < bh; ++by)
+        for (int bx = 0; bx < bw; ++bx)
+            if (wall(bx, by)) enclosed[static_cast<std::size_t>(by) * bw + bx] = 0;
+    return enclosed;
+}
+
+}  // namespace
+
+std::optional<ClosedLine> FindClosedLine(const Ink& ink, const std::optional<PicturePoint>& click,
+                                         const LineParameters& p) {
+    const int w = ink.width, h = ink.height;
+    const Components components = Label(Closing(ink, p), w, h);
+    const int id = ChooseLine(components, w, click, p.fewestPixels);
+    if (id < 0) return std::nullopt;
+    return LineOf(components, id, w, h, p);
+}
+
+std::vector<FoundLine> FindClosedLines(const Ink& ink, const LineParameters& p) {
+    const int w = ink.width, h = ink.height;
+    const Components components = Label(Closing(ink, p), w, h);
+    std::vector<int> ids;
+    for (std::size_t i = 0; i < components.list.size(); ++i) {
+        if (IsLine(components.list[i], p.fewestPixels)) ids.push_back(static_cast<int>(i));
+    }
+    std::vector<FoundLine> found;
+    found.reserve(ids.size());
+    for (int id : ids) {
+        const Component& comp = components.list[static_cast<std::size_t>(id)];
+        FoundLine line;
+        line.line = LineOf(components, id, w, h, p);
+        line.minX = comp.minX;
+        line.minY = comp.minY;
+        line.maxX = comp.maxX;
+        line.maxY = comp.maxY;
+        found.push_back(std::move(line));
+    }
+    // Nested lines have nested boxes: the smallest box that encloses a line is the innermost.
+    std::vector<long long> smallest(found.size(), -1);
+    for (std::size_t a = 0; a < found.size(); ++a) {
+        const FoundLine& outer = found[a];
+        std::vector<std::uint8_t> enclosed;
+        for (std::size_t b = 0; b < found.size(); ++b) {
+            const FoundLine& inner = found[b];
+            if (b == a || inner.minX <= outer.minX || inner.maxX >= outer.maxX ||
+                inner.minY <= outer.minY || inner.maxY >= outer.maxY)
+                continue;
+            if (enclosed.empty()) enclosed = Enclosed(components, ids[a], w, h);
+            const Index start = components.list[static_cast<std::size_t>(ids[b])].start;
+            const int bx = static_cast<int>(start % w) - (outer.minX - 1);
+            const int by = static_cast<int>(start / w) - (outer.minY - 1);
+            const int bw = outer.maxX - outer.minX + 3;
+            if (!enclosed[static_cast<std::size_t>(by) * bw + bx]) continue;
+            const long long area =
+                static_cast<long long>(outer.maxX - outer.minX + 1) * (outer.maxY - outer.minY + 1);
+            if (smallest[b] < 0 || area < smallest[b]) {
+                smallest[b] = area;
+                found[b].enclosedBy = static_cast<int>(a);
+            }
+        }
+    }
+    return found;
 }
 
 }  // namespace vf::tracing

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "recognition/accurate_tracing.h"
 #include "recognition/tracing_curve.h"
@@ -23,5 +24,19 @@ struct ClosedLine {
 // encloses enough pixels not to be a speck or a letter. None when there is no such line.
 std::optional<ClosedLine> FindClosedLine(const Ink& ink, const std::optional<PicturePoint>& click,
                                          const LineParameters& p);
+
+// A closed line of a sheet with its box and what encloses it.
+struct FoundLine {
+    ClosedLine line;
+    int minX = 0, minY = 0, maxX = 0, maxY = 0;  // pixels, the box of its ink after the closing
+    // The innermost other closed line around it, an index into the lines found; -1: none.
+    int enclosedBy = -1;
+};
+
+// Every closed line of the ink (closed, held and told from specks as FindClosedLine does),
+// in the order of their first pixels in row order. A line lies inside another when no path
+// of pixels outside the other's ink joins it to the picture's edge (a lightening hole inside
+// a rib).
+std::vector<FoundLine> FindClosedLines(const Ink& ink, const LineParameters& p);
 
 }  // namespace vf::tracing

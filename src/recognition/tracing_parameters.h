@@ -15,6 +15,9 @@ struct InkParameters {
     int paperBlock = 32;
     // Pixels, 7: one pixel in this many is sampled for the paper's noise.
     int noiseSampleStep = 7;
+    // Times, 4: darkness in a shadow is raised by the paper's light there over the page's,
+    // at most this much, so that a black blot or the table round a photo stays what it is.
+    float largestGain = 4.0f;
     // Darkness, 24, and noise, 6: darker than both is plainly ink, the pixels that measure
     // the ink's contrast.
     float strongFloor = 24.0f;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "render/surface.h"
+#include "render/zoomed_picture.h"
 
 namespace vf {
 namespace {
@@ -40,18 +41,65 @@ PicturePlacement PlacePicture(const MonoBitmap& picture, const PictureArea& area
         placement.scaleX = static_cast<double>(placement.width) / picture.width;
         placement.scaleY = static_cast<double>(placement.height) / picture.height;
     }
+    if (area.zoom != 1.0f) {
+        // Window = zoom x (offset + model / 1000), with the centre of window pixel x at
+        // x + 0.5 and model point 1000 i at the centre of picture pixel i.
+        const double z = area.zoom;
+        placement.left = z * (area.offsetX - 0.5) + 0.5;
+        placement.top = z * (area.offsetY - 0.5) + 0.5;
+        placement.scaleX *= z;
+        placement.scaleY *= z;
+    }
     return placement;
 }
 
 void PaintPicture(Surface& surface, const MonoBitmap& picture, const PictureArea& area) {
     const PicturePlacement p = PlacePicture(picture, area);
-    StretchAndBlit(surface, picture, p.left, p.top, p.width, p.height);
+    if (area.zoom != 1.0f) {
+        PaintScaledPicture(surface, picture, p, std::nullopt);
+        return;
+    }
+    StretchAndBlit(surface, picture, static_cast<int>(p.left), static_cast<int>(p.top), p.width,
+                   p.height);
 }
 
 void EraseAndPaintPicture(Surface& surface, Colour background, const MonoBitmap& picture,
                           const PictureArea& area) {
     const PicturePlacement p = PlacePicture(picture, area);
-    FillAndStretchAndBlit(surface, background, picture, p.left, p.top, p.width, p.height);
+    if (area.zoom != 1.0f) {
+        PaintScaledPicture(surface, picture, p, background);
+        return;
+    }
+    FillAndStretchAndBlit(surface, background, picture, static_cast<int>(p.left),
+                          static_cast<int>(p.top), p.width, p.height);
+}
+
+void ForgetScaledPicture(ScaledPictureCache& cache) { cache = ScaledPictureCache{}; }
+
+void EraseAndPaintPicture(Surface& surface, Colour background, const MonoBitmap& picture,
+                          const PictureArea& area, ScaledPictureCache& cache) {
+    if (area.zoom == 1.0f) {
+        if (!cache.layer.pixels.empty()) ForgetScaledPicture(cache);
+        EraseAndPaintPicture(surface, background, picture, area);
+        return;
+    }
+    const PicturePlacement p = PlacePicture(picture, area);
+    const PicturePlacement& q = cache.placement;
+    const bool kept = !cache.layer.pixels.empty() && cache.layer.width == surface.width &&
+                      cache.layer.height == surface.height && cache.background == background &&
+                      cache.picture == &picture && cache.pixels == picture.black.data() &&
+                      q.left == p.left && q.top == p.top && q.scaleX == p.scaleX &&
+                      q.scaleY == p.scaleY && q.width == p.width && q.height == p.height;
+    if (!kept) {
+        if (cache.layer.width != surface.width || cache.layer.height != surface.height)
+            Resize(cache.layer, surface.width, surface.height);
+        PaintScaledPicture(cache.layer, picture, p, background);
+        cache.placement = p;
+        cache.background = background;
+        cache.picture = &picture;
+        cache.pixels = picture.black.data();
+    }
+    std::copy(cache.layer.pixels.begin(), cache.layer.pixels.end(), surface.pixels.begin());
 }
 
 }  // namespace vf

@@ -45,16 +45,6 @@ constexpr bool PatternOn(std::span<const int> pattern, int phase) {
     return on;
 }
 
-// n pixels from p on, four at a time where the machine has the vector stores.
-void FillRun(Colour* p, int n, Colour colour) {
-    int i = 0;
-#if defined(__SSE2__)
-    const __m128i four = _mm_set1_epi32(static_cast<int>(colour));
-    for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), four);
-#endif
-    for (; i < n; ++i) p[i] = colour;
-}
-
 inline void Plot(Surface& s, int x, int y) {
     const int half = s.pen.width / 2;
     const Colour colour = s.pen.colour;
@@ -245,6 +235,11 @@ StepRange VisibleSteps(const Surface& s, const Walk& w, std::int64_t x0, std::in
         std::max(y0, y1) <= bottom) {
         return range;
     }
+    // A segment wholly to one side shows nothing: at a high zoom most of a drawing is.
+    if (std::max(x0, x1) < left || std::min(x0, x1) > right || std::max(y0, y1) < top ||
+        std::min(y0, y1) > bottom) {
+        return {};
+    }
     const StepRange along =
         w.xMajor ? MajorSteps(x0, w.sx, left, right) : MajorSteps(y0, w.sy, top, bottom);
     const StepRange across =
@@ -333,6 +328,20 @@ void LineTo(Surface& s, int x, int y) {
         s.penX = x;
         s.penY = y;
         return;
+    }
+    // A solid segment wholly to one side of the surface (most of a drawing at a high zoom)
+    // leaves no pixel and no dash phase to carry on.
+    const int half = s.pen.width / 2;
+    if (s.pen.style == PenStyle::Solid && half >= 0) {
+        const std::int64_t x0 = s.penX, y0 = s.penY;
+        if (std::max<std::int64_t>(x0, x) < -half ||
+            std::min<std::int64_t>(x0, x) >= s.width + half ||
+            std::max<std::int64_t>(y0, y) < -half ||
+            std::min<std::int64_t>(y0, y) >= s.height + half) {
+            s.penX = x;
+            s.penY = y;
+            return;
+        }
     }
     ClippedLineTo(s, x, y);
 }
@@ -442,6 +451,16 @@ void GridLines(Surface& s, const std::vector<int>& columns, int columnEnd,
     } else {
         segments(columns.size(), rows.size() - 1);
     }
+}
+
+// Four at a time where the machine has the vector stores.
+void FillRun(Colour* p, int n, Colour colour) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi32(static_cast<int>(colour));
+    for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), four);
+#endif
+    for (; i < n; ++i) p[i] = colour;
 }
 
 void SetPixel(Surface& surface, int x, int y, Colour colour) {

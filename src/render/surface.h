@@ -59,6 +59,9 @@ void Cross(Surface& surface, int x, int y, int t);
 void GridLines(Surface& surface, const std::vector<int>& columns, int columnEnd,
                const std::vector<int>& rows, int rowEnd);
 void SetPixel(Surface& surface, int x, int y, Colour colour);
+// n pixels from `pixels` on set to the colour (none when n <= 0), for painters that write
+// whole runs of a row.
+void FillRun(Colour* pixels, int n, Colour colour);
 // Colour at (x, y); outside the surface, 0xFFFFFFFF (no colour), as the platform answers.
 Colour GetPixel(const Surface& surface, int x, int y);
 constexpr Colour kNoColour = 0xFFFFFFFF;

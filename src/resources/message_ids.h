@@ -45,5 +45,20 @@ constexpr int kNotAnAirfoil = 90;
 constexpr int kAirfoilToolFailed = 91;
 // "<field>: "<text>" will not do; a number from <min> to <max> is needed".
 constexpr int kAirfoilValueOutOfRange = 92;
+constexpr int kTraceAllNeedsPicture = 120;
+constexpr int kNoOutlineTicked = 121;
+constexpr int kBadOutlinesName = 122;  // the name typed
+constexpr int kOutlinesWritten = 123;  // "<count>\t<the files' names>"
+constexpr int kScaleNeedsPicture = 100;
+constexpr int kUseFileResolution = 101;  // "<dpi>": Yes, No (click two points), Cancel
+constexpr int kPickHint = 102;           // "<point>\t<of how many>", in the status bar
+constexpr int kBadScaleLength = 103;     // the text typed
+constexpr int kScalePointsTogether = 104;
+constexpr int kScaleOutOfRange = 105;
+constexpr int kStraightenNeedsPicture = 110;
+constexpr int kCornersNotConvex = 111;
+constexpr int kBadStraightenSize = 112;     // "<field>\t<the text typed>"
+constexpr int kStraightenedTooLarge = 113;  // "<width>\t<height>" in pixels
+constexpr int kNothingToSave = 130;
 
 }  // namespace msg

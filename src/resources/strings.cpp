@@ -40,6 +40,18 @@ constexpr Message kMessages[] = {
      "Stretching impossible: points would go out of range", false},
     {80, "Aucun trait fermé dans l'image : rien à tracer",
      "No closed line in the picture: nothing to trace", false},
+    // Every outline of a sheet.
+    {120, "Aucune image affichée : ouvrez d'abord la feuille dont tracer les contours",
+     "No picture shown: open first the sheet whose outlines to trace", false},
+    {121, "Aucun contour coché : cochez ceux à écrire", "No outline ticked: tick those to write",
+     false},
+    {122,
+     "Nom des fichiers refusé : « %s » ; il faut un nom sans « / » ni « . », les numéros et "
+     "l'extension s'y ajoutent",
+     "Name of the files refused: \"%s\"; a name without \"/\" or \".\" is needed, the "
+     "numbers and the extension are added to it",
+     true},
+    {123, "%d fichier(s) écrit(s) : %s", "%d file(s) written: %s", true},
     // The airfoil tools.
     {90,
      "Le dessin n°%d n'est pas un profil : les outils de profil demandent un contour fermé "
@@ -51,6 +63,45 @@ constexpr Message kMessages[] = {
      "This tool cannot make an airfoil of this drawing with these values", false},
     {92, "%s : « %s » ne convient pas ; il faut un nombre de %s à %s",
      "%s: \"%s\" will not do; a number from %s to %s is needed", true},
+    // The scale of the picture.
+    {100, "Aucune image affichée : ouvrez d'abord l'image dont une longueur est connue",
+     "No picture shown: open first the picture in which a length is known", false},
+    {101,
+     "L'image indique sa résolution : %s dpi. L'utiliser pour l'échelle ?\n\n"
+     "Non : cliquer deux points d'une longueur connue.",
+     "The picture records its resolution: %s dpi. Use it for the scale?\n\n"
+     "No: click two points of a known length.",
+     true},
+    {102, "Cliquez le point %d sur %d sur l'image (Échap : annuler)",
+     "Click point %d of %d on the picture (Esc: cancel)", true},
+    {103,
+     "Longueur refusée : « %s » ; il faut un nombre de millimètres au-dessus de 0, avec un "
+     "point décimal (25.4)",
+     "Length refused: \"%s\"; a number of millimetres above 0 is needed, with a decimal point "
+     "(25.4)",
+     true},
+    {104, "Les deux points sont au même endroit : cliquez les deux bouts d'une longueur connue",
+     "The two points are on the same spot: click both ends of a known length", false},
+    {105, "Échelle hors limites : aucune échelle mise", "Scale out of range: no scale set", false},
+    // Straightening a photo.
+    {110, "Aucune image affichée : ouvrez d'abord la photo à redresser",
+     "No picture shown: open first the photo to straighten", false},
+    {111,
+     "Les quatre coins ne forment pas un quadrilatère convexe : cliquez les quatre coins d'un "
+     "rectangle de taille connue",
+     "The four corners do not make a convex quadrilateral: click the four corners of a "
+     "rectangle of known size",
+     false},
+    {112,
+     "%s : « %s » refusé ; il faut un nombre de millimètres au-dessus de 0, avec un point "
+     "décimal (210.5)",
+     "%s: \"%s\" refused; a number of millimetres above 0 is needed, with a decimal point "
+     "(210.5)",
+     true},
+    {113, "Image redressée trop grande (%d x %d pixels) : la photo reste telle quelle",
+     "Straightened picture too large (%d x %d pixels): the photo stays as it is", true},
+    {130, "Rien à enregistrer : les deux tracés sont vides",
+     "Nothing to save: both drawings are empty", false},
     {70, "Répertoire trop long (127 octets au plus), non enregistré : ",
      "Folder too long (127 bytes at most), not stored: ", true},
     {60, "Coordonnée hors limites : ", "Coordinate out of range: ", true},

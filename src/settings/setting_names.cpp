@@ -24,7 +24,8 @@ std::span<const Setting> AllSettings() {
         kRepanelBunching,  kRepanelRatio,
         kAirfoilThickness, kAirfoilCamber,
         kTrailingEdgeGap,  kTrailingEdgeBlend,
-        kBlendFraction,
+        kBlendFraction,    kStraightenWidth,
+        kStraightenHeight,
     };
     return kAll;
 }

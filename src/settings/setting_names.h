@@ -65,6 +65,9 @@ inline constexpr Setting kAirfoilCamber{"PROFIL_CAMBRURE", "", 0, 0, true};
 inline constexpr Setting kTrailingEdgeGap{"PROFIL_BF_EPAISSEUR", "", 0, 0, true};
 inline constexpr Setting kTrailingEdgeBlend{"PROFIL_BF_RACCORD", "0.8"};
 inline constexpr Setting kBlendFraction{"PROFIL_MELANGE", "0.5"};
+// The rectangle last straightened, in millimetres with a decimal point: an A4 sheet.
+inline constexpr Setting kStraightenWidth{"REDRESSER_LARGEUR", "210"};
+inline constexpr Setting kStraightenHeight{"REDRESSER_HAUTEUR", "297"};
 
 }  // namespace settings
 

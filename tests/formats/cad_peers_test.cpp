@@ -193,6 +193,7 @@ bool HaveEzdxf() {
 
 class EzdxfTest : public FileTest {};
 
+// In DXF units (10 000 model units) without a scale; in mm, said by $INSUNITS 4, with one.
 TEST_F(EzdxfTest, AWrittenDrawingOpensCleanAndGivesItsPointsBack) {
     if (!HaveEzdxf()) GTEST_SKIP() << "python3-ezdxf is not installed";
     std::vector<ModelPoint> points;
@@ -201,14 +202,21 @@ TEST_F(EzdxfTest, AWrittenDrawingOpensCleanAndGivesItsPointsBack) {
         points.push_back({static_cast<std::int32_t>(std::lround(4e6 * std::cos(t))),
                           static_cast<std::int32_t>(std::lround(-9e5 * std::sin(3 * t))) + 7});
     }
-    for (int drawing : {1, 2}) {
-        SCOPED_TRACE(drawing);
-        Write("rib.dxf", FormatDxf(points.data(), static_cast<int>(points.size()), drawing));
+    const struct {
+        int drawing;
+        DrawingScale scale;
+        double factor;  // file units a model unit
+    } cases[] = {{1, {}, 1e-4}, {2, {}, 1e-4}, {1, {4000, 1000}, 0.00025}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.drawing);
+        SCOPED_TRACE(c.factor);
+        Write("rib.dxf",
+              FormatDxf(points.data(), static_cast<int>(points.size()), c.drawing, c.scale));
         Write("check.py",
               "import sys, ezdxf\n"
               "doc = ezdxf.readfile(sys.argv[1])\n"
               "auditor = doc.audit()\n"
-              "print(len(auditor.errors), len(auditor.fixes))\n"
+              "print(len(auditor.errors), len(auditor.fixes), doc.units)\n"
               "for e in doc.modelspace().query('LINE'):\n"
               "    print('%.4f %.4f %.4f %.4f %s' % (e.dxf.start.x, e.dxf.start.y,\n"
               "          e.dxf.end.x, e.dxf.end.y, e.dxf.layer))\n");
@@ -216,10 +224,14 @@ TEST_F(EzdxfTest, AWrittenDrawingOpensCleanAndGivesItsPointsBack) {
                                     Path("rib.dxf") + " > " + Path("out.txt") + " 2>&1";
         ASSERT_EQ(std::system(command.c_str()), 0) << Read("out.txt");
         std::istringstream out(Read("out.txt"));
-        int errors = -1, fixes = -1;
-        out >> errors >> fixes;
+        int errors = -1, fixes = -1, units = -1;
+        out >> errors >> fixes >> units;
         EXPECT_EQ(errors, 0);
         EXPECT_EQ(fixes, 0);
+        // Without a header ezdxf takes its own default; with one, millimetres.
+        if (IsKnown(c.scale)) {
+            EXPECT_EQ(units, 4);
+        }
         // "%8.3f" rounds halves of the last digit either way.
         constexpr double kRounding = 0.0005 + 1e-9;
         std::size_t k = 0;
@@ -227,15 +239,47 @@ TEST_F(EzdxfTest, AWrittenDrawingOpensCleanAndGivesItsPointsBack) {
         std::string layer;
         while (out >> x1 >> y1 >> x2 >> y2 >> layer) {
             ASSERT_LT(k + 1, points.size());
-            EXPECT_NEAR(x1, points[k].x * 1e-4, kRounding) << k;
-            EXPECT_NEAR(y1, points[k].y * 1e-4, kRounding) << k;
-            EXPECT_NEAR(x2, points[k + 1].x * 1e-4, kRounding) << k;
-            EXPECT_NEAR(y2, points[k + 1].y * 1e-4, kRounding) << k;
+            EXPECT_NEAR(x1, points[k].x * c.factor, kRounding) << k;
+            EXPECT_NEAR(y1, points[k].y * c.factor, kRounding) << k;
+            EXPECT_NEAR(x2, points[k + 1].x * c.factor, kRounding) << k;
+            EXPECT_NEAR(y2, points[k + 1].y * c.factor, kRounding) << k;
             EXPECT_EQ(layer, "0");
             ++k;
         }
         EXPECT_EQ(k, points.size() - 1);
     }
+}
+
+// A drawing ezdxf writes in mm gives its size in mm; its default unit (metres, which it
+// writes whatever the drawing) gives none.
+TEST_F(EzdxfTest, ItsDrawingInMillimetresGivesItsSize) {
+    if (!HaveEzdxf()) GTEST_SKIP() << "python3-ezdxf is not installed";
+    Write("make.py",
+          "import sys, ezdxf\n"
+          "for units, name in ((4, 'mm.dxf'), (None, 'default.dxf')):\n"
+          "    doc = ezdxf.new('R2000')\n"
+          "    if units: doc.units = units\n"
+          "    doc.modelspace().add_lwpolyline([(10, 5), (210, 5), (210, 55), (10, 55)],\n"
+          "                                    close=True)\n"
+          "    doc.saveas(sys.argv[1] + '/' + name)\n");
+    const std::string command = std::string(kPython) + " " + Path("make.py") + " " + Path("") +
+                                " > " + Path("out.txt") + " 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << Read("out.txt");
+    ReadContext context;
+    context.clientWidth = 812;
+    context.clientHeight = 600;
+    const FileRead<DxfContent> mm = ReadDxfFile(Path("mm.dxf"), context);
+    ASSERT_TRUE(mm.Opened());
+    ASSERT_TRUE(IsKnown(mm.content.scale));
+    std::int32_t xMin = mm.content.points[0].x, xMax = xMin, yMin = mm.content.points[0].y,
+                 yMax = yMin;
+    for (const ModelPoint& p : mm.content.points) {
+        xMin = std::min(xMin, p.x), xMax = std::max(xMax, p.x);
+        yMin = std::min(yMin, p.y), yMax = std::max(yMax, p.y);
+    }
+    EXPECT_NEAR(MillimetresOf(mm.content.scale, xMax - xMin), 200, 1e-3);
+    EXPECT_NEAR(MillimetresOf(mm.content.scale, yMax - yMin), 50, 1e-3);
+    EXPECT_FALSE(IsKnown(ReadDxfFile(Path("default.dxf"), context).content.scale));
 }
 
 }  // namespace

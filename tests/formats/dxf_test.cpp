@@ -626,6 +626,72 @@ TEST(DxfFitTest, FarCoordinatesArePlacedFromTheirExtent) {
     EXPECT_EQ(points[1].y, 250);
 }
 
+// A DXF whose header gives its unit: the group 70 of $INSUNITS and nothing else, wherever
+// it lies in the HEADER.
+std::string WithHeader(const Pairs& header, const Pairs& entities) {
+    return Groups(Join({{{0, "SECTION"}, {2, "HEADER"}},
+                        header,
+                        {{0, "ENDSEC"}},
+                        {{0, "SECTION"}, {2, "ENTITIES"}},
+                        entities,
+                        {{0, "ENDSEC"}, {0, "EOF"}}}));
+}
+
+TEST(DxfUnitsTest, TheHeadersUnitGivesTheScaleOfTheFit) {
+    const Pairs rib = Join({Line(0, 0, 100, 0), Line(100, 0, 100, 20)});  // fitted at 8
+    const struct {
+        const char* what;
+        Pairs header;
+        int insUnits;
+        double millimetresPerModelUnit;  // 0: no scale
+    } cases[] = {
+        {"millimetres", {{9, "$INSUNITS"}, {70, "     4"}}, 4, 1.0 / 8000},
+        {"inches", {{9, "$INSUNITS"}, {70, "1"}}, 1, 25.4 / 8000},
+        {"after other variables",
+         {{9, "$ACADVER"},
+          {1, "AC1015"},
+          {9, "$MEASUREMENT"},
+          {70, "1"},
+          {9, "$INSUNITS"},
+          {70, "4"}},
+         4,
+         1.0 / 8000},
+        // ezdxf writes metres unless told otherwise: a unit it was never given.
+        {"metres", {{9, "$INSUNITS"}, {70, "6"}}, 6, 0},
+        {"unitless", {{9, "$INSUNITS"}, {70, "0"}}, 0, 0},
+        {"another variable's 70", {{9, "$MEASUREMENT"}, {70, "4"}}, 0, 0},
+        {"no header variable", {}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const std::string text = WithHeader(c.header, rib);
+        EXPECT_EQ(Segments(text).insUnits, c.insUnits) << c.what;
+        LineReader lines(text, 255);
+        const DxfContent content = ParseDxf(lines, Window(800, 400));
+        EXPECT_EQ(content.points.size(), 4u) << c.what;
+        EXPECT_EQ(IsKnown(content.scale), c.millimetresPerModelUnit > 0) << c.what;
+        EXPECT_NEAR(MillimetresPerModelUnit(content.scale), c.millimetresPerModelUnit, 1e-15)
+            << c.what;
+    }
+    // A fit of no extent gives no scale: every point is the same point.
+    LineReader dot(
+        WithHeader({{9, "$INSUNITS"}, {70, "4"}}, {{0, "CIRCLE"}, {10, "1"}, {20, "2"}, {40, "0"}}),
+        255);
+    EXPECT_FALSE(IsKnown(ParseDxf(dot, Window(800, 400)).scale));
+}
+
+TEST(DxfUnitsTest, TheFitScaleIsTheSmallestPairOfItsRatio) {
+    EXPECT_EQ(DxfFitScale(8, 1), (DrawingScale{8, 1}));
+    EXPECT_EQ(DxfFitScale(0.5, 1), (DrawingScale{1, 2}));
+    EXPECT_EQ(DxfFitScale(8, 25.4), (DrawingScale{40, 127}));
+    const DrawingScale odd = DxfFitScale(7.123456789, 1);
+    EXPECT_NEAR(MillimetresPerModelUnit(odd) * 7123.456789, 1, 1e-11);
+    EXPECT_LE(odd.modelUnits, 1000000000000);
+    for (const auto& [pixels, millimetres] :
+         std::vector<std::pair<double, double>>{{0, 1}, {8, 0}, {-8, 1}, {1e-30, 1}, {1e30, 1}}) {
+        EXPECT_FALSE(IsKnown(DxfFitScale(pixels, millimetres))) << pixels << " " << millimetres;
+    }
+}
+
 TEST(DxfFormatTest, TheWrittenFileIsTheTableByteForByte) {
     const Points three = {{123456, -7890}, {0, 0}, {-5, 99999990}};
     EXPECT_EQ(
@@ -641,6 +707,32 @@ TEST(DxfFormatTest, TheWrittenFileIsTheTableByteForByte) {
               "   0\nENDSEC\n   0\nEOF\n");
     EXPECT_EQ(FormatDxf(three.data(), 1, 1),
               "   0\nSECTION\n   2\nENTITIES\n   0\nENDSEC\n   0\nEOF\n");
+    EXPECT_EQ(FormatDxf(three.data(), 3, 2, DrawingScale{}), FormatDxf(three.data(), 3, 2));
+}
+
+// With a scale: the coordinates in mm, after a HEADER that says so.
+TEST(DxfFormatTest, WithAScaleTheFileIsInMillimetres) {
+    const Points two = {{123456, -7890}, {0, 0}};
+    EXPECT_EQ(FormatDxf(two.data(), 2, 1, {1, 1}),
+              "   0\nSECTION\n   2\nHEADER\n   9\n$INSUNITS\n  70\n     4\n   0\nENDSEC\n"
+              "   0\nSECTION\n   2\nENTITIES\n"
+              "   0\nLINE\n8\n0\n  10\n 123.456\n  20\n  -7.890\n  11\n   0.000\n  21\n   0.000\n"
+              "   0\nENDSEC\n   0\nEOF\n");
+    // Whether a line is written is judged at the three decimals of the unit written.
+    const struct {
+        Points points;
+        DrawingScale scale;
+        bool line;
+    } cases[] = {
+        {{{0, 0}, {1, 0}}, {}, false},           // 0.0001 DXF unit
+        {{{0, 0}, {1, 0}}, {1, 1}, true},        // 0.001 mm
+        {{{0, 0}, {100, 0}}, {}, true},          // 0.01 DXF unit
+        {{{0, 0}, {100, 0}}, {1000, 1}, false},  // 0.0001 mm
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DxfDrawsALine(c.points.data(), 2, c.scale), c.line)
+            << c.points[1].x << " " << c.scale.modelUnits;
+    }
 }
 
 // ---- The reader and writer as the user meets them -------------------------------------
@@ -737,6 +829,61 @@ TEST_F(DxfFileTest, WritingUsesTheDxfNameAndSkipsAnEmptyDrawing) {
     MakeFolder("blocked.DXF");
     EXPECT_FALSE(ShowOutcome(session, WriteDxf(session, Path("blocked.dxf"), WindowAsk(session))));
     EXPECT_EQ(scripted::LastMessageBox().body, "Creation failed : " + Path("blocked.DXF"));
+}
+
+// The LINE ends of a DXF text, in its own unit.
+std::vector<std::pair<float, float>> FileEnds(const std::string& text) {
+    return Ends(Segments(text));
+}
+
+void ExpectNear(const std::vector<std::pair<float, float>>& expected,
+                const std::vector<std::pair<float, float>>& got, double tolerance) {
+    ASSERT_EQ(expected.size(), got.size());
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+        EXPECT_NEAR(got[k].first, expected[k].first, tolerance) << k;
+        EXPECT_NEAR(got[k].second, expected[k].second, tolerance) << k;
+    }
+}
+
+// A rib of 200 mm read in mm comes back out at the same mm coordinates (it lies where the
+// centring puts it), read again at another window size too; a drawing in inches comes out
+// in mm.
+TEST_F(DxfFileTest, ADrawingInMillimetresComesBackInMillimetres) {
+    Pairs rib;
+    for (int k = 0; k < 60; ++k) {
+        const double t = k * std::numbers::pi / 30, u = (k + 1) * std::numbers::pi / 30;
+        const auto x = [](double a) { return std::round(100000 * (1 + std::cos(a))) / 1000; };
+        const auto y = [](double a) { return std::round(12000 * std::sin(a)) / 1000; };
+        rib = Join({rib, Line(x(t), y(t), x(u), y(u))});
+    }
+    const std::string original = WithHeader({{9, "$INSUNITS"}, {70, "4"}}, rib);
+    Write("rib.dxf", original);
+    ShowOutcome(session, ReadDxf(session, Path("rib.dxf")));
+    ASSERT_TRUE(IsKnown(session.doc.scale));
+    EXPECT_TRUE(ShowOutcome(session, WriteDxf(session, Path("out.dxf"), WindowAsk(session))));
+    EXPECT_TRUE(Read("out.DXF").starts_with("   0\nSECTION\n   2\nHEADER\n   9\n$INSUNITS\n"));
+    // The writer joins the LINEs into one path: the repeated ends add no segment.
+    ExpectNear(FileEnds(original), FileEnds(Read("out.DXF")), 1e-3);
+
+    SetClientSize(session, 1600, 1000);
+    ShowOutcome(session, ReadDxf(session, Path("out.DXF")));
+    EXPECT_TRUE(ShowOutcome(session, WriteDxf(session, Path("again.dxf"), WindowAsk(session))));
+    ExpectNear(FileEnds(original), FileEnds(Read("again.DXF")), 1e-3);
+
+    // The reader centres what it reads: a drawing elsewhere keeps its size, not its place.
+    Write("inch.dxf", WithHeader({{9, "$INSUNITS"}, {70, "1"}}, Line(1, 0, 3, 0.5)));
+    ShowOutcome(session, ReadDxf(session, Path("inch.dxf")));
+    EXPECT_TRUE(ShowOutcome(session, WriteDxf(session, Path("inch.dxf"), WindowAsk(session))));
+    ExpectNear({{0, -6.35f}, {50.8f, 6.35f}}, FileEnds(Read("inch.DXF")), 1e-3);
+    EXPECT_TRUE(scripted::Platform().messageBoxes.empty());
+}
+
+// A file that gives no unit says nothing of the size: the scale stays as it was.
+TEST_F(DxfFileTest, AFileWithoutAUnitLeavesTheScale) {
+    SetScale(session, {4, 1});
+    Write("plain.dxf", Dxf(Line(0, 0, 100, 20)));
+    ShowOutcome(session, ReadDxf(session, Path("plain.dxf")));
+    EXPECT_EQ(session.doc.scale, (DrawingScale{4, 1}));
 }
 
 }  // namespace

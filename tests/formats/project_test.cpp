@@ -107,6 +107,41 @@ TEST(ProjectParseTest, KeywordRules) {
     }
 }
 
+// The scale line: two counts of 64 bits above 0, the last line read. Any other reading of
+// the project is the same with the line as without it, as for a reader that knows no such
+// keyword.
+TEST(ProjectParseTest, ScaleLine) {
+    struct Case {
+        const char* what;
+        const char* line;
+        DrawingScale scale;
+    } cases[] = {
+        {"two counts", "Echelle 1000 250\n", {1000, 250}},
+        {"beyond 32 bits", "Echelle 1000000 99999999999\n", {1000000, 99999999999}},
+        {"the last line", "Echelle 1 2\nEchelle 3 4\n", {3, 4}},
+        {"a count of 0", "Echelle 0 250\n", {}},
+        {"a negative count", "Echelle 1000 -250\n", {}},
+        {"one count", "Echelle 1000\n", {}},
+        {"a fraction", "Echelle 1000 2.5e2\n", {}},
+        {"a third number", "Echelle 1000 250 7\n", {1000, 250}},
+        {"text", "Echelle mm 250\n", {}},
+        {"keywords are case-sensitive", "echelle 1000 250\n", {}},
+    };
+    const std::string head = "OffsetZero 1 2 3\nOffsetImage 4 5\n";
+    const std::string tail = "ECRAN1 6 7\nECRAN2 8 9\n";
+    const ProjectContent plain = Parse(head + tail);
+    for (const Case& c : cases) {
+        const ProjectContent content = Parse(head + c.line + tail);
+        EXPECT_EQ(content.scale, c.scale) << c.what;
+        EXPECT_EQ(content.offsets, plain.offsets) << c.what;
+        EXPECT_EQ(content.pictureOffset, plain.pictureOffset) << c.what;
+        EXPECT_EQ(content.points[0], plain.points[0]) << c.what;
+        EXPECT_EQ(content.points[1], plain.points[1]) << c.what;
+        EXPECT_EQ(content.stop.nonFiniteLines, 0) << c.what;
+    }
+    EXPECT_FALSE(IsKnown(plain.scale));
+}
+
 // A kept text reuses the lines of a drawing that did not change: each text must still be the
 // one made afresh, whatever changed (one point, a whole drawing, a drawing emptied, nothing).
 TEST(ProjectTextTest, KeptTextIsAlwaysTheFreshText) {
@@ -131,7 +166,8 @@ TEST(ProjectTextTest, KeptTextIsAlwaysTheFreshText) {
                 break;
             default: break;  // nothing changed
         }
-        const ProjectHeader header{step, -step, 3, 4};
+        const ProjectHeader header{step, -step, 3, 4,
+                                   step % 3 == 0 ? DrawingScale{4, 1} : DrawingScale{}};
         std::string fresh;
         FormatProject(header, d[0], d[1], fresh);
         FormatProject(header, d[0], d[1], kept);
@@ -191,6 +227,31 @@ TEST_F(ProjectFileTest, RoundTripAndPointLimit) {
     EXPECT_EQ(DrawingNumber(session.store, 2).count, kMaxPoints);
     EXPECT_EQ(DrawingNumber(session.store, 1).count, 0) << "reading stopped before the ECRAN1 line";
     EXPECT_EQ(scripted::LastMessageBox().body, "Pas plus de 6000 points");
+}
+
+// The scale is written after the offsets and comes back with the drawings; a project
+// without it gives drawings of no known size, whatever the scale was before.
+TEST_F(ProjectFileTest, TheScaleIsKeptWithTheDrawings) {
+    session.view.offsetX = 10;
+    session.view.offsetY = 250;
+    Load(1, {{0, 0}, {4000, 0}});
+    SetScale(session, {1000000, 250000});
+    ShowOutcome(session, WriteProject(session, Path("rib.vfm")));
+    EXPECT_EQ(Read("rib.VFM"),
+              "OffsetZero 10 250 4000\n"
+              "OffsetImage 0 0\n"
+              "Echelle 1000000 250000\n"
+              "ECRAN1 0 0\n"
+              "ECRAN1 4000 0\n");
+    ResetProgram();
+    ShowOutcome(session, ReadProject(session, Path("rib.VFM")));
+    EXPECT_EQ(session.doc.scale, (DrawingScale{1000000, 250000}));
+    EXPECT_EQ(PointsOf(1), (Points{{0, 0}, {4000, 0}}));
+
+    Write("old.VFM", "OffsetZero 10 250 4000\nOffsetImage 0 0\nECRAN1 0 0\nECRAN1 1 0\n");
+    ShowOutcome(session, ReadProject(session, Path("old.VFM")));
+    EXPECT_FALSE(IsKnown(session.doc.scale));
+    EXPECT_TRUE(scripted::Platform().messageBoxes.empty());
 }
 
 TEST_F(ProjectFileTest, WriteFailuresAreReported) {

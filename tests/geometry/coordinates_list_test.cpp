@@ -69,6 +69,35 @@ TEST(ListLinesTest, TypedCoordinatesAreReadAsTheLeadingNumberOrRefused) {
     for (const Case& c : cases) EXPECT_EQ(CoordinateFromText(c.text), c.value) << c.text;
 }
 
+// 8000 model units (8 pixels at zoom 1) measure 2 mm: a quarter of a mm a pixel.
+TEST(ListLinesTest, WithAKnownScaleTheFiguresAreMillimetresBothWays) {
+    const DrawingScale scale{8000, 2000};
+    Drawing first;
+    Drawing second;
+    Give(first, {{40000, -12000}, {-2, 1}});
+    Give(second, {{4, 0}});
+    const std::vector<std::string> lines = ListLines(first, second, scale);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "   1    10.000   -3.000     0.001    0.000");
+    EXPECT_EQ(lines[1], "   2    -0.001    0.000");
+    // Each name stands over the decimal points of its column, as without a scale.
+    const std::string heading = MillimetreListColumns();
+    std::string names;
+    for (std::size_t at = lines[0].find('.'); at != std::string::npos;
+         at = lines[0].find('.', at + 1)) {
+        names += heading.substr(at, 4) + ",";
+    }
+    EXPECT_EQ(names, "X mm,Y mm,X mm,Y mm,");
+
+    EXPECT_EQ(CoordinateText(40000, scale), "  10.000");
+    EXPECT_EQ(CoordinateFromText("10", scale), 40000);
+    EXPECT_EQ(CoordinateFromText("-0.00025", scale), -1);
+    EXPECT_EQ(CoordinateFromText("536870.912", scale), std::nullopt);  // 2^31 units
+    // An unknown scale reads and shows as without one.
+    EXPECT_EQ(CoordinateFromText("0.0005", DrawingScale{0, 5}), 1);
+    EXPECT_EQ(ListLines(first, second, DrawingScale{})[0], ListLines(first, second)[0]);
+}
+
 TEST(ListLinesTest, NumbersKeepTheirDecimalPointInADecimalCommaLocale) {
     const DecimalCommaLocale french;
     if (!french.active()) GTEST_SKIP() << "no French locale installed";
@@ -77,6 +106,7 @@ TEST(ListLinesTest, NumbersKeepTheirDecimalPointInADecimalCommaLocale) {
     EXPECT_EQ(ListLines(d, Drawing{})[0], "   1    12.500   -3.250");
     EXPECT_EQ(CoordinateText(-3250), "  -3.250");
     EXPECT_EQ(CoordinateFromText("12.5"), 12500);
+    EXPECT_EQ(CoordinateText(-3250, DrawingScale{1000, 500}), "  -1.625");
 }
 
 }  // namespace

@@ -29,8 +29,8 @@ void ExpectSame(const WholeState& expected, const WholeState& got) {
 }
 
 // Random edits of the kinds the program makes (one point set, inserted or removed, a whole
-// drawing replaced, the origin moved), recorded, undone and redone in random orders, held to
-// a plain map of whole states.
+// drawing replaced, the origin moved, the scale set), recorded, undone and redone in random orders,
+// held to a plain map of whole states.
 TEST(HistoryTest, EveryRestoredStateIsTheOneRecordedAtItsNumber) {
     std::mt19937 random(7);
     auto drawings = std::make_unique<Drawing[]>(2);
@@ -58,6 +58,11 @@ TEST(HistoryTest, EveryRestoredStateIsTheOneRecordedAtItsNumber) {
         } else if (what < 7) {
             offsets.originX = static_cast<int>(random() % 100);
             offsets.pictureY = static_cast<int>(random() % 100);
+        } else if (what < 8) {
+            // A scale set, changed or cleared; the points stay.
+            offsets.scale = random() % 3 == 0
+                                ? DrawingScale{}
+                                : DrawingScale{1000000, 1 + std::int64_t(random() % 5)};
         }
         const int move = static_cast<int>(random() % 8);
         if (move < 2) {
@@ -111,6 +116,26 @@ TEST(HistoryTest, NumbersBelowTheFirstAndGapsHoldNothing) {
     EXPECT_FALSE(HoldsState(history, 3));
     ClearHistory(history);
     EXPECT_FALSE(HoldsState(history, -2));
+}
+
+// A scale set on unchanged drawings is a state of its own: the journal must not take it for
+// the state it already holds.
+TEST(HistoryTest, TheSameStateMeansTheSameScaleToo) {
+    auto d = std::make_unique<Drawing[]>(2);
+    d[0].count = 2;
+    d[0].points[1] = {4000, 0};
+    History history;
+    const StateOffsets measured{.originX = 10, .scale = {4, 1}};
+    RecordState(history, 0, d[0], d[1], measured);
+    EXPECT_TRUE(HoldsSameState(history, 0, d[0], d[1], measured));
+    EXPECT_FALSE(HoldsSameState(history, 0, d[0], d[1], {.originX = 10}));
+    EXPECT_FALSE(HoldsSameState(history, 0, d[0], d[1], {.originX = 10, .scale = {4, 2}}));
+    RecordState(history, 1, d[0], d[1], {.originX = 10});
+    StateOffsets got;
+    ASSERT_TRUE(RestoreState(history, 0, d[0], d[1], got));
+    EXPECT_EQ(got.scale, (DrawingScale{4, 1}));
+    ASSERT_TRUE(RestoreState(history, 1, d[0], d[1], got));
+    EXPECT_FALSE(IsKnown(got.scale));
 }
 
 // The tip of the day promises 10 000 modifications: one-point edits of two drawings of 6000

@@ -38,6 +38,8 @@ TEST_F(EraseAndPaintTest, GivesThePixelsOfTheEraseThenThePaint) {
         bool fit, plain;
         int grid;
         int surfaceWidth, surfaceHeight;  // the surface may lag behind the client size
+        float zoom = 1.0f;
+        int originX = 1;  // the origin offset X at a zoom other than 1, where it is free
     };
     const Case cases[] = {
         {"no picture", 0, 0, false, false, cmd::kGrid20, 200, 150},
@@ -47,6 +49,10 @@ TEST_F(EraseAndPaintTest, GivesThePixelsOfTheEraseThenThePaint) {
         {"plain view", 120, 70, false, true, cmd::kGrid20, 200, 150},
         {"surface smaller than the client", 120, 70, false, false, cmd::kGrid20, 150, 90},
         {"surface larger than the client", 120, 70, true, false, cmd::kGrid20, 230, 170},
+        {"interpolated at 2x", 120, 70, false, false, cmd::kGrid20, 200, 150, 2.0f},
+        {"in blocks at 8x, panned", 120, 70, false, false, cmd::kGrid20, 200, 150, 8.0f, -7},
+        {"any black at 0.5x", 260, 300, false, false, cmd::kGrid20, 200, 150, 0.5f},
+        {"fitted at 1.5x, surface smaller", 90, 300, true, false, cmd::kGrid20, 150, 90, 1.5f},
     };
     StoreDrawingColours();
     for (const Case& c : cases) {
@@ -69,8 +75,11 @@ TEST_F(EraseAndPaintTest, GivesThePixelsOfTheEraseThenThePaint) {
             together.pixels[k] = Rgb(static_cast<int>(k % 11), 3, 4);
         }
         apart = together;
-        session.paint.settleDue = true;
-        SettleDisplay(session);
+        session.view.zoom = 1.0f;
+        SettleDisplayNow(session);
+        session.view.zoom = c.zoom;
+        if (c.zoom != 1.0f) session.view.offsetX = c.originX;
+        SettleDisplayNow(session);
         const PaintPlan plan = PlanPaint(session);
         EraseAndPaintPlanned(together, plan);
         Fill(apart, kWhite);

@@ -72,8 +72,10 @@ TEST(PicturePlacementTest, RectangleAndScalesAreThePaintsOwn) {
         }
         std::array<int, 4> expected = {surface.width, surface.height, 0, 0};  // no black
         if (p.width > 0 && p.height > 0 && surface.width > 0) {
-            expected = {p.left, p.top, std::min(surface.width, p.left + p.width),
-                        std::min(surface.height, p.top + p.height)};
+            const int left = static_cast<int>(p.left);  // whole pixels at zoom 1
+            const int top = static_cast<int>(p.top);
+            expected = {left, top, std::min(surface.width, left + p.width),
+                        std::min(surface.height, top + p.height)};
         }
         EXPECT_EQ(box, expected);
     }

@@ -18,9 +18,9 @@ std::string Lower(std::string_view text) {
     return lower;
 }
 
-TEST(SettingNamesTest, ThirtyNineDistinctNamesWithTheirDefaults) {
+TEST(SettingNamesTest, FortyOneDistinctNamesWithTheirDefaults) {
     const auto all = AllSettings();
-    EXPECT_EQ(all.size(), 39u);
+    EXPECT_EQ(all.size(), 41u);
     std::set<std::string> names;
     for (const Setting& s : all) {
         EXPECT_TRUE(names.insert(Lower(s.name)).second) << s.name << " twice";

@@ -455,6 +455,14 @@ std::vector<std::string> DescribeDrawings(const Session& s, const std::string& p
         const double chord = static_cast<double>(xMax - xMin);
         const auto fraction = [chord](double value) { return chord > 0 ? value / chord : 0.0; };
         const ModelPoint& far = d.points[static_cast<std::size_t>(largest)];
+        // With a known scale the line ends with the real size; without one it stays as it
+        // was, for the scripts that read it.
+        std::string size;
+        if (IsKnown(s.doc.scale)) {
+            size = FormatInCLocale(Tr(s, " ; taille %.3f x %.3f mm", "; size %.3f x %.3f mm"),
+                                   MillimetresOf(s.doc.scale, static_cast<double>(xMax - xMin)),
+                                   MillimetresOf(s.doc.scale, static_cast<double>(yMax - yMin)));
+        }
         lines.push_back(FormatInCLocale(
             Tr(s,
                "%s : %s #%d : %d points, %s ; x %lld .. %lld, y %lld .. %lld (unités du "
@@ -468,6 +476,7 @@ std::vector<std::string> DescribeDrawings(const Session& s, const std::string& p
             static_cast<long long>(yMin), static_cast<long long>(yMax), 0.0,
             fraction(static_cast<double>(xMax - xMin)), fraction(static_cast<double>(yMin)),
             fraction(static_cast<double>(yMax)), largest, far.x, far.y));
+        lines.back() += size;
         if (const std::optional<AirfoilProperties> airfoil = DrawingAirfoilProperties(s, number)) {
             lines.push_back(
                 FormatInCLocale(Tr(s, "%s : %s #%d : %s", "%s: %s #%d: %s"), path.c_str(), label,

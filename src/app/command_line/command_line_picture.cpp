@@ -5,7 +5,10 @@
 #include <span>
 
 #include "app/command_line/command_line_files.h"
+#include "app/commands/scale_command.h"
+#include "app/session/document.h"
 #include "app/session/language.h"
+#include "app/session/session.h"
 #include "base/c_locale.h"
 
 namespace vf::cli {
@@ -105,6 +108,36 @@ Step SizeTracedPicture(Session& s, const std::string& path, const PictureOptions
     return {};
 }
 
-Step ScaleTracedPicture(Session&, const std::string&, const PictureOptions&) { return {}; }
+Step ScaleTracedPicture(Session& s, const std::string& path, const PictureOptions& o) {
+    constexpr double kMmPerInch = 25.4;
+    Step step;
+    double pixelsPerMm = 0;
+    if (o.pixelsPerMm) {
+        pixelsPerMm = *o.pixelsPerMm;
+    } else if (o.dpi) {
+        pixelsPerMm = *o.dpi / kMmPerInch;
+    } else if (o.dpiFromFile) {
+        if (!s.doc.pictureDensity) {
+            step.ok = false;
+            step.error = FormatInCLocale(
+                Tr(s,
+                   "%s : l'image n'indique pas sa résolution : --dpi file impossible, rien "
+                   "n'est écrit",
+                   "%s: the picture records no resolution: --dpi file cannot be used, nothing "
+                   "written"),
+                path.c_str());
+            return step;
+        }
+        pixelsPerMm = s.doc.pictureDensity->xPerMm;
+    } else {
+        return step;
+    }
+    const Outcome set = SetScaleFromResolution(s, pixelsPerMm);
+    if (!set.Done()) {
+        step.ok = false;
+        step.error = path + ": " + OutcomeMessages(s, set);
+    }
+    return step;
+}
 
 }  // namespace vf::cli

@@ -28,6 +28,9 @@ Outcome ReadDxf(Session& s, const std::string& path) {
     }
     AssignReadPoints(ActiveDrawing(s.store), read.content.points);
     CenterDrawing(s);
+    // A file of known unit gives the size of what it drew, so that it comes back out in the
+    // same unit; a file of none leaves the scale as it was.
+    if (IsKnown(read.content.scale)) SetScale(s, read.content.scale);
     return ReadOutcome(read.content.stop);
 }
 
@@ -35,13 +38,14 @@ Outcome WriteDxf(Session& s, const std::string& path, const Ask& ask) {
     const Drawing& drawing = ActiveDrawing(s.store);
     if (drawing.count == 0) return {};
     // A file of no line would read back as no drawing at all.
-    if (!DxfDrawsALine(drawing.points.data(), drawing.count)) {
+    if (!DxfDrawsALine(drawing.points.data(), drawing.count, s.doc.scale)) {
         return Refused(MessageNotice(msg::kNoLineToWrite));
     }
     if (!ConfirmReplacing(ask, path, FileToWrite(FormatId::kDxf, path))) {
         return {OutcomeStatus::kDeclined, {}};
     }
-    return WrittenOutcome(s, WriteDxfFile(path, drawing, ActiveDrawingNumber(s.store)));
+    return WrittenOutcome(s,
+                          WriteDxfFile(path, drawing, ActiveDrawingNumber(s.store), s.doc.scale));
 }
 
 Outcome ReadHpgl(Session& s, const std::string& path, int clientWidth) {

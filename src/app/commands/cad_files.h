@@ -17,12 +17,13 @@ namespace vf {
 struct Session;
 
 // Replaces the active drawing from path with its last three characters replaced by "DXF",
-// fitted to the window (arc precision "VALEURPTS") and centred.
+// fitted to the window (arc precision "VALEURPTS") and centred. A file whose header gives
+// millimetres or inches sets the scale from the fit.
 Outcome ReadDxf(Session& s, const std::string& path);
 // Writes the active drawing as one LINE entity a pair of consecutive points, as path with
-// its extension (from the first dot of the file name) replaced by ".DXF". An empty drawing
-// writes nothing and is done. Declined when the user would not replace the file of that
-// other name.
+// its extension (from the first dot of the file name) replaced by ".DXF"; in millimetres
+// when the scale is known. An empty drawing writes nothing and is done. Declined when the
+// user would not replace the file of that other name.
 Outcome WriteDxf(Session& s, const std::string& path, const Ask& ask);
 
 // Replaces the active drawing from path with its last three characters replaced by "PLT",

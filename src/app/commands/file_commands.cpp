@@ -45,6 +45,8 @@ constexpr FileType kFileTypes[] = {
      "WNG (*.WNG)", "*.wng", "wng"},
     {cmd::kGenerateDxf, K::Save, F::kDxf, "Sauvegarder le .DXF", "Save the .DXF", "*.DXF",
      "DXF (*.DXF)", "*.dxf", "dxf"},
+    {cmd::kSaveProject, K::Save, F::kProject, "Enregistrer le projet", "Save project", "*.vfm",
+     "VFM (*.VFM)", "*.vfm", "vfm"},
 };
 
 // The readers that scale to the window take the client width as it was last reported; their

@@ -158,11 +158,14 @@ std::optional<WriteResult> WriteCurrentProject(const Session& s, const std::stri
     const Drawing& second = DrawingNumber(s.store, 2);
     if (first.count == 0 && second.count == 0) return std::nullopt;
     const ProjectHeader header{s.view.offsetX, s.view.offsetY, s.doc.pictureOffsetX,
-                               s.doc.pictureOffsetY};
+                               s.doc.pictureOffsetY, s.doc.scale};
     return WriteProjectFile(path, header, first, second, kept, options);
 }
 
-Outcome WriteProject(Session& s, const std::string& path) {
+Outcome WriteProject(Session& s, const std::string& path, const Ask& ask) {
+    if (!ConfirmReplacing(ask, path, FileToWrite(FormatId::kProject, path))) {
+        return {OutcomeStatus::kDeclined, {}};
+    }
     ProjectText text;
     const auto result = WriteCurrentProject(s, path, text);
     return result ? WrittenOutcome(s, *result) : Outcome{};
@@ -181,6 +184,9 @@ Outcome ReadProject(Session& s, const std::string& path) {
     if (content.pictureOffset) {
         SetPictureOffset(s, content.pictureOffset->first, content.pictureOffset->second);
     }
+    // Unlike the offsets, the scale belongs to the drawings just replaced: one kept from the
+    // drawings before would measure drawings it was never taken on.
+    SetScale(s, content.scale);
     return ReadOutcome(content.stop);
 }
 

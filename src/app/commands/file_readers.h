@@ -87,15 +87,17 @@ Outcome ReadDat(Session& s, const std::string& path, int clientWidth);
 Outcome ReadPercentProfile(Session& s, const std::string& path, int clientWidth, FormatId format,
                            const SideCopies& copies = {});
 
-// Writes both drawings, the origin offsets and the picture offset pair to path with its
-// last three characters replaced by "VFM". Nothing when both drawings are empty (done).
-Outcome WriteProject(Session& s, const std::string& path);
+// Writes both drawings, the origin offsets, the picture offset pair and the scale (when
+// known) to path with its last three characters replaced by "VFM". Nothing when both
+// drawings are empty (done). Declined when the user would not replace the file of that
+// other name (ConfirmReplacing).
+Outcome WriteProject(Session& s, const std::string& path, const Ask& ask = AnswerYes);
 // The same as the shell's result, none when both drawings are empty. `kept` holds the text
 // and may be kept for the next write.
 std::optional<WriteResult> WriteCurrentProject(const Session& s, const std::string& path,
                                                ProjectText& kept, WriteOptions options = {});
 // Replaces both drawings, and the offsets the file sets, from path with its last three
-// characters replaced by "VFM".
+// characters replaced by "VFM". The scale becomes the file's, unknown when it gives none.
 Outcome ReadProject(Session& s, const std::string& path);
 
 }  // namespace vf

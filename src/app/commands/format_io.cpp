@@ -24,7 +24,7 @@ Outcome WriteFormat(Session& s, FormatId format, const std::string& path, int cl
                     const Ask& ask) {
     switch (format) {
         case FormatId::kDat: return WriteDat(s, path, ask);
-        case FormatId::kProject: return WriteProject(s, path);
+        case FormatId::kProject: return WriteProject(s, path, ask);
         case FormatId::kDxf: return WriteDxf(s, path, ask);
         case FormatId::kWng: return WriteWng(s, path, clientWidth, ask);
         case FormatId::kVisuaero:

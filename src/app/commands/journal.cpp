@@ -283,7 +283,15 @@ void FindOffer(Session& s, EndedFolder& folder) {
 }
 
 StateOffsets OffsetsOf(const Session& s) {
-    return {s.view.offsetX, s.view.offsetY, s.doc.pictureOffsetX, s.doc.pictureOffsetY};
+    return {s.view.offsetX, s.view.offsetY, s.doc.pictureOffsetX, s.doc.pictureOffsetY,
+            s.doc.scale};
+}
+
+// The state below every step: no point and no scale. A scale set before the first point (a
+// scan calibrated, then traced) is a step of its own, so that undo can take it back.
+bool IsEmptyState(const Session& s) {
+    return DrawingNumber(s.store, 1).count == 0 && DrawingNumber(s.store, 2).count == 0 &&
+           !IsKnown(s.doc.scale);
 }
 
 // Both drawings and the offsets of step `number`; false, and nothing changed, when the
@@ -297,6 +305,7 @@ bool RestoreStep(Session& s, int number) {
     s.view.offsetX = offsets.originX;
     s.view.offsetY = offsets.originY;
     SetPictureOffset(s, offsets.pictureX, offsets.pictureY);
+    SetScale(s, offsets.scale);
     return true;
 }
 
@@ -365,13 +374,12 @@ Outcome KeepCurrentState(Session& s, int number, bool& written) {
 Outcome TakeStep(Session& s, bool& written) {
     JournalState& journal = s.journal;
     const int number = journal.counter++;
-    const Drawing& first = DrawingNumber(s.store, 1);
-    const Drawing& second = DrawingNumber(s.store, 2);
     // An empty state never had a step: undo to it changes nothing.
-    if (first.count == 0 && second.count == 0) {
+    if (IsEmptyState(s)) {
         DropStates(journal.history, number);
     } else {
-        RecordState(journal.history, number, first, second, OffsetsOf(s));
+        RecordState(journal.history, number, DrawingNumber(s.store, 1), DrawingNumber(s.store, 2),
+                    OffsetsOf(s));
     }
     ShowRedoState(s);
     return KeepCurrentState(s, number, written);
@@ -409,6 +417,13 @@ Outcome TakeSnapshot(Session& s) {
     return TakeStep(s, written);
 }
 
+void HoldStateBeforeStep(Session& s) {
+    const int before = s.journal.counter - 1;
+    if (HoldsState(s.journal.history, before)) return;
+    RecordState(s.journal.history, before, DrawingNumber(s.store, 1), DrawingNumber(s.store, 2),
+                OffsetsOf(s));
+}
+
 Outcome TakeSnapshotIfChanged(Session& s) {
     const History& history = s.journal.history;
     const int last = s.journal.counter - 1;
@@ -416,7 +431,7 @@ Outcome TakeSnapshotIfChanged(Session& s) {
     const Drawing& second = DrawingNumber(s.store, 2);
     const bool unchanged = HoldsState(history, last) ? HoldsSameState(s.journal.history, last,
                                                                       first, second, OffsetsOf(s))
-                                                     : first.count == 0 && second.count == 0;
+                                                     : IsEmptyState(s);
     return unchanged ? Outcome{} : TakeSnapshot(s);
 }
 

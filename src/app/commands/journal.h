@@ -22,12 +22,18 @@ namespace vf {
 struct Session;
 
 // Keeps the current state as step number counter and writes it as that snapshot file, the
-// current one; counter + 1. Nothing can be redone afterwards. Both drawings empty: no step,
-// and the snapshot on disk is removed; the counter advances all the same. The step is kept
-// in memory even when no file can be written (no journal folder, a full disk): the disk
-// keeps the state before, and message 20 tells once in the session that crash recovery is
-// lost, naming the folder.
+// current one; counter + 1. Nothing can be redone afterwards. Both drawings empty: no
+// snapshot on disk (the one there is removed), and no step either unless a scale is known;
+// the counter advances all the same. A step keeps the drawings, the offsets and the scale.
+// The step is kept in memory even when no file can be written (no journal folder, a full
+// disk): the disk keeps the state before, and message 20 tells once in the session that
+// crash recovery is lost, naming the folder.
 [[nodiscard]] Outcome TakeSnapshot(Session& s);
+// Before a step of a kind the history may never have held (a scale set on drawings that
+// were never journaled): keeps the state shown as the number before the next step, unless
+// that number holds one already, so that an undo of the step that follows brings back what
+// was shown, even the empty state. No file is written.
+void HoldStateBeforeStep(Session& s);
 // The step of a file opened or imported: TakeSnapshot, unless the state is still the one
 // the last step holds (the file could not be read), so that what could be redone stays.
 [[nodiscard]] Outcome TakeSnapshotIfChanged(Session& s);

@@ -12,6 +12,7 @@
 #include "app/session/paint.h"
 #include "app/session/session.h"
 #include "app/session/view_toggles.h"
+#include "formats/picture_density.h"
 #include "formats/picture_file.h"
 #include "platform/platform.h"
 #include "resources/command_ids.h"
@@ -42,6 +43,8 @@ Outcome ShowPictureFile(Session& s, const std::string& path) {
     PictureRead read = ReadPicture(path);
     const bool shown = read.bitmap.has_value();
     ShowPicture(s, std::move(read.bitmap));
+    if (shown) s.doc.pictureDensity = ReadPictureDensity(path);
+    if (shown) s.doc.picturePath = path;
     if (read.TooLarge()) {
         return Failed(MessageNotice(
             msg::kPictureTooLarge,

@@ -13,9 +13,9 @@ struct Session;
 // when it cannot be read, 13 when it is too large (the former picture is no longer shown
 // either way).
 void OpenPictureCommand(Session& s);
-// Reads the picture file and shows it, or shows none: failed with message 13 and its size
-// ("W\tH") when it is too large to load and trace, with message 9 and the path when it
-// cannot be read otherwise.
+// Reads the picture file and shows it, with the resolution the file records, or shows none:
+// failed with message 13 and its size ("W\tH") when it is too large to load and trace, with
+// message 9 and the path when it cannot be read otherwise.
 Outcome ShowPictureFile(Session& s, const std::string& path);
 // What the command does once a picture is chosen: `title` becomes the drawing's label.
 // Failed as ShowPictureFile when the picture is not shown.

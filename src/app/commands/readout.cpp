@@ -2,17 +2,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "app/session/document.h"
 #include "app/session/frame.h"
 #include "app/session/interaction.h"
+#include "app/session/messages.h"
 #include "app/session/paint.h"
+#include "app/session/picture_pick.h"
 #include "app/session/preferences.h"
 #include "app/session/session.h"
 #include "app/session/view_toggles.h"
 #include "base/c_locale.h"
 #include "base/numeric.h"
+#include "model/drawing_scale.h"
 #include "platform/platform.h"
 #include "render/surface.h"
+#include "resources/message_ids.h"
 
 namespace vf {
 namespace {
@@ -42,19 +48,42 @@ void LengthAndAngle(const Session& s, ModelPoint pointer) {
         qy = static_cast<float>(d.points[n - 2].y);
         toPrevious = std::sqrt((qx - px) * (qx - px) + (qy - py) * (qy - py));
     }
+    // With a real size the length is in millimetres, two decimals.
+    const bool mm = IsKnown(s.doc.scale);
+    const double shown = mm ? MillimetresOf(s.doc.scale, length) : length * 0.001;
     // Two coincident last points give no direction to measure from: the length alone.
     if (n >= 2 && length != 0.0f && toPrevious != 0.0f) {
         const float a1 = DirectionAngle(qx - px, qy - py, toPrevious);
         const float a2 = DirectionAngle(mx - px, my - py, length);
         const float angle = std::fabs(a2 - a1);
         platform::SetStatusText(
-            0, FormatInCLocale("Lg = %7.3f, Angle = %6.1f\u00B0", length * 0.001, angle));
+            0, mm ? FormatInCLocale("Lg = %7.2f mm, Angle = %6.1f\u00B0", shown, angle)
+                  : FormatInCLocale("Lg = %7.3f, Angle = %6.1f\u00B0", shown, angle));
     } else {
-        platform::SetStatusText(0, FormatInCLocale("Lg = %7.3f", length * 0.001));
+        platform::SetStatusText(0, FormatInCLocale(mm ? "Lg = %7.2f mm" : "Lg = %7.3f", shown));
     }
 }
 
+void PointerPosition(const Session& s, ModelPoint pointer) {
+    const unsigned count = static_cast<unsigned>(ActiveDrawing(s.store).count);
+    if (IsKnown(s.doc.scale)) {
+        platform::SetStatusText(1, FormatInCLocale("\tx %.2f mm  y %.2f mm  nb pts: %u",
+                                                   MillimetresOf(s.doc.scale, pointer.x),
+                                                   MillimetresOf(s.doc.scale, pointer.y), count));
+        return;
+    }
+    platform::SetStatusText(1, FormatInCLocale("\t     x:%05d y:%05d nb pts: %5u     ",
+                                               pointer.x / 1000, pointer.y / 1000, count));
+}
+
 }  // namespace
+
+void ShowPickHint(const Session& s) {
+    const PicturePick& pick = s.gesture.pick;
+    platform::SetStatusText(0, MessageText(s, msg::kPickHint,
+                                           std::to_string(pick.points.size() + 1) + "\t" +
+                                               std::to_string(pick.wanted)));
+}
 
 void PlayPointSound(PointSound sound) {
     // The platform's beep of each sound, in the order of PointSound.
@@ -69,12 +98,13 @@ void PlayPointSound(PointSound sound) {
 }
 
 void ShowReadout(Session& s, ModelPoint pointer, int index) {
-    platform::SetStatusText(0, "");
-    LengthAndAngle(s, pointer);
-
-    platform::SetStatusText(
-        1, FormatInCLocale("\t     x:%05d y:%05d nb pts: %5u     ", pointer.x / 1000,
-                           pointer.y / 1000, static_cast<unsigned>(ActiveDrawing(s.store).count)));
+    if (PickingPicture(s)) {
+        ShowPickHint(s);
+    } else {
+        platform::SetStatusText(0, "");
+        LengthAndAngle(s, pointer);
+    }
+    PointerPosition(s, pointer);
 
     const float chordEnd = s.paint.chordEndCopy;
     if (chordEnd != 0.0f) {

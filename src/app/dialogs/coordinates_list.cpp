@@ -27,8 +27,9 @@ constexpr int kEditOffset = 20;
 
 void Fill(const Session& s, DialogHandle dialog, int selection) {
     platform::ListBoxReset(dialog, res::kCoordinatesLines);
-    platform::ListBoxAddStrings(dialog, res::kCoordinatesLines,
-                                ListLines(DrawingNumber(s.store, 1), DrawingNumber(s.store, 2)));
+    platform::ListBoxAddStrings(
+        dialog, res::kCoordinatesLines,
+        ListLines(DrawingNumber(s.store, 1), DrawingNumber(s.store, 2), s.doc.scale));
     platform::ListBoxSetSelection(dialog, res::kCoordinatesLines, selection);
 }
 
@@ -48,6 +49,9 @@ void Open(const Session& s, DialogHandle dialog) {
     if (!IsFrench(s)) {
         platform::SetDlgItemText(dialog, res::kListHeading, "   Draw  n°1          Draw  n° 2");
         platform::SetDlgItemText(dialog, res::kListEnd, "End");
+    }
+    if (IsKnown(s.doc.scale)) {
+        platform::SetDlgItemText(dialog, res::kListColumns, MillimetreListColumns());
     }
     Fill(s, dialog, 0);
     // The keys belong to the list: the arrows walk the points and Space edits one.

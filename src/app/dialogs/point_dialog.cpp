@@ -7,6 +7,7 @@
 #include "app/commands/journal.h"
 #include "app/dialogs/step_bars.h"
 #include "app/session/document.h"
+#include "app/session/language.h"
 #include "app/session/messages.h"
 #include "app/session/paint.h"
 #include "app/session/session.h"
@@ -36,8 +37,8 @@ ModelPoint& EditedPoint(Session& s, const PointDialogState& state) {
 
 void FillPointFields(Session& s, const PointDialogState& state, DialogHandle dialog) {
     const ModelPoint p = EditedPoint(s, state);
-    platform::SetDlgItemText(dialog, res::kPointXEdit, CoordinateText(p.x));
-    platform::SetDlgItemText(dialog, res::kPointYEdit, CoordinateText(p.y));
+    platform::SetDlgItemText(dialog, res::kPointXEdit, CoordinateText(p.x, s.doc.scale));
+    platform::SetDlgItemText(dialog, res::kPointYEdit, CoordinateText(p.y, s.doc.scale));
 }
 
 // Beside the point, towards the middle of the main window's client area.
@@ -66,10 +67,19 @@ void Open(Session& s, PointDialogState& state, DialogHandle dialog) {
     state.saved = EditedPoint(s, state);
     Place(s, state, dialog);
     ShowStepBars(dialog, {res::kPointVerticalSteps, res::kPointHorizontalSteps});
+    if (IsKnown(s.doc.scale)) platform::SetDialogTitle(dialog, Tr(s, "X, Y en mm", "X, Y in mm"));
     FillPointFields(s, state, dialog);
     s.store.currentPoint = state.index;
     RequestRepaint(s);
     platform::SetDlgItemFocus(dialog, res::kPointXEdit);
+}
+
+// A field's coordinate: the point's own while the field shows it as it was filled, so that
+// millimetres shown rounded do not move a point that was not edited.
+std::optional<std::int32_t> FieldCoordinate(const Session& s, const std::string& text,
+                                            std::int32_t current) {
+    if (text == CoordinateText(current, s.doc.scale)) return current;
+    return CoordinateFromText(text, s.doc.scale);
 }
 
 // The typed coordinates become the point; a value out of range is refused with a message
@@ -77,8 +87,9 @@ void Open(Session& s, PointDialogState& state, DialogHandle dialog) {
 bool TakeFields(Session& s, const PointDialogState& state, DialogHandle dialog) {
     const std::string xText = platform::GetDlgItemText(dialog, res::kPointXEdit);
     const std::string yText = platform::GetDlgItemText(dialog, res::kPointYEdit);
-    const std::optional<std::int32_t> x = CoordinateFromText(xText);
-    const std::optional<std::int32_t> y = CoordinateFromText(yText);
+    const ModelPoint current = EditedPoint(s, state);
+    const std::optional<std::int32_t> x = FieldCoordinate(s, xText, current.x);
+    const std::optional<std::int32_t> y = FieldCoordinate(s, yText, current.y);
     if (!x || !y) {
         ShowMessage(s, msg::kCoordinateOutOfRange, !x ? xText : yText);
         FillPointFields(s, state, dialog);

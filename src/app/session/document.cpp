@@ -36,7 +36,10 @@ void SetPictureOffset(Session& s, int x, int y) {
 
 void ShowPicture(Session& s, std::optional<MonoBitmap> picture) {
     s.doc.picture = std::move(picture);
+    // A picture's resolution is its file's: the caller that read one gives it.
+    s.doc.pictureDensity.reset();
     s.paint.settleDue = true;  // a picture pins the origin
+    NotePictureReplaced(s);
 }
 void SetPictureLoaded(Session& s, bool loaded) { s.doc.pictureLoaded = loaded; }
 void SetScale(Session& s, DrawingScale scale) { s.doc.scale = scale; }

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "formats/picture_density.h"
 #include "model/drawing_scale.h"
 #include "model/picture.h"
 
@@ -24,6 +25,11 @@ struct Document {
     int pictureOffsetX = 0;  // the picture offset pair of the project file
     int pictureOffsetY = 0;
     std::optional<MonoBitmap> picture;  // none: no picture shown
+    // The resolution the shown picture's file records, offered by "Set scale" and
+    // `--dpi file`, never taken unasked. None for a picture made in the program.
+    std::optional<PictureDensity> pictureDensity;
+    // The file the shown picture was read from: what is traced from it is written beside it.
+    std::string picturePath;
     // The real size of the model units: part of the drawings' state, undone with them and
     // kept in projects. Unknown until the user sets it or a file gives it.
     DrawingScale scale;

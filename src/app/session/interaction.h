@@ -21,6 +21,10 @@ struct Interaction {
     int clickX = 0;
     int clickY = 0;
     PicturePick pick;  // points clicked on the picture for a command (picture_pick.h)
+    // A drag with the middle button pans: where it was pressed and the offsets then.
+    bool panning = false;
+    int panStartX = 0, panStartY = 0;  // window pixels
+    int panOffsetX = 0, panOffsetY = 0;
 };
 
 void SetDragPoint(Session& s, int index);

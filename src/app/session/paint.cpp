@@ -11,6 +11,7 @@
 #include "model/drawing_store.h"
 #include "model/thinning.h"
 #include "platform/platform.h"
+#include "render/pick_marks.h"
 #include "settings/settings_store.h"
 
 namespace vf {
@@ -45,10 +46,22 @@ void RequestRepaint(Session& s) {
     platform::InvalidateClient();
 }
 
+bool PictureHoldsOrigin(const Session& s, float zoom) {
+    return s.doc.picture.has_value() && zoom == 1.0f;
+}
+
 void SettlePicture(Session& s) {
     if (!s.doc.picture) return;
+    const bool pin = PictureHoldsOrigin(s, s.view.zoom) || s.paint.pictureReplaced;
+    s.paint.pictureReplaced = false;
+    if (!pin) return;
     s.view.offsetX = 1;
     s.view.offsetY = TopMargin(s);
+}
+
+void NotePictureReplaced(Session& s) {
+    s.paint.pictureReplaced = true;
+    ForgetScaledPicture(s.paint.scaledPicture);
 }
 
 void SettleRadialGrid(Session& s) {
@@ -100,8 +113,12 @@ void SettleDisplay(Session& s) {
 
 std::optional<PictureArea> PictureAreaOf(const Session& s) {
     if (!s.doc.picture) return std::nullopt;
-    return PictureArea{s.frame.clientWidth, s.frame.clientHeight, TopMargin(s), BottomMargin(s),
-                       s.toggles.fitMode};
+    PictureArea area{s.frame.clientWidth, s.frame.clientHeight, TopMargin(s), BottomMargin(s),
+                     s.toggles.fitMode};
+    area.zoom = s.view.zoom;
+    area.offsetX = s.view.offsetX;
+    area.offsetY = s.view.offsetY;
+    return area;
 }
 
 RadialGridScene RadialGridSceneOf(const Session& s) {
@@ -153,6 +170,10 @@ PaintPlan PlanPaint(const Session& s) {
         plan.axisChordEnd = s.paint.axisChordEnd;
     }
     plan.drawings = DrawingsSceneOf(s);
+    if (plan.picture && !s.gesture.pick.points.empty()) {
+        plan.pickMarks = s.gesture.pick.points;
+        plan.pickPlacement = PlacePicture(*plan.picture, plan.pictureArea);
+    }
     return plan;
 }
 
@@ -166,6 +187,7 @@ void PaintOverPicture(Surface& surface, const PaintPlan& plan) {
         PaintAxisLines(surface, plan.axisView, plan.width, plan.height, plan.axisChordEnd);
     }
     PaintDrawings(surface, plan.drawings);
+    PaintPickMarks(surface, plan.pickPlacement, plan.pickMarks);
 }
 
 }  // namespace
@@ -176,7 +198,9 @@ void PaintPlanned(Surface& surface, const PaintPlan& plan) {
 }
 
 void EraseAndPaintPlanned(Surface& surface, const PaintPlan& plan) {
-    if (plan.picture) {
+    if (plan.picture && plan.pictureCache) {
+        EraseAndPaintPicture(surface, kWhite, *plan.picture, plan.pictureArea, *plan.pictureCache);
+    } else if (plan.picture) {
         EraseAndPaintPicture(surface, kWhite, *plan.picture, plan.pictureArea);
     } else {
         Fill(surface, kWhite);
@@ -184,8 +208,10 @@ void EraseAndPaintPlanned(Surface& surface, const PaintPlan& plan) {
     PaintOverPicture(surface, plan);
 }
 
-void EraseAndPaint(const Session& s, Surface& surface) {
-    EraseAndPaintPlanned(surface, PlanPaint(s));
+void EraseAndPaint(Session& s, Surface& surface) {
+    PaintPlan plan = PlanPaint(s);
+    plan.pictureCache = &s.paint.scaledPicture;
+    EraseAndPaintPlanned(surface, plan);
 }
 
 }  // namespace vf

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "model/drawing_store.h"
 #include "model/view_transform.h"
@@ -40,6 +41,10 @@ struct PaintCache {
     // Drawing #1 as it is shown, when the thinning before Drawing #2 changed it afterwards.
     bool firstShownAsBefore = false;
     Drawing firstAsShown;
+    // A picture was shown since the last settling: it pins the origin whatever the zoom.
+    bool pictureReplaced = false;
+    // The picture as the last paint at a zoom other than 1 scaled it.
+    ScaledPictureCache scaledPicture;
 };
 // The radial grid's pen, made with the window from the radial grid colour.
 void MakeRadialGridPen(Session& s);
@@ -52,8 +57,15 @@ void SettleDisplay(Session& s);
 // after a change: for the command line, which has no repaint.
 void SettleDisplayNow(Session& s);
 // The rules one by one, as SettleDisplay runs them (the tests of one painter use them).
-// With a picture displayed: pins the model origin to (1, top margin).
+// With a picture displayed at zoom 1, or just shown: pins the model origin to (1, top margin).
+// At other zooms the picture follows the origin, which the wheel, the keys and the pans move.
 void SettlePicture(Session& s);
+// Whether a picture shown pins the origin at `zoom` (the picture's own zoom, 1), so that a pan
+// or a zoom step to there would be undone by the next settling.
+bool PictureHoldsOrigin(const Session& s, float zoom);
+// The picture shown changed (replaced or closed): the next settling pins the origin to it
+// and the scaled picture is made again.
+void NotePictureReplaced(Session& s);
 // The ray count (read while its working copy is 0) and the pen (made at the first paint
 // when the window never made it).
 void SettleRadialGrid(Session& s);
@@ -72,6 +84,11 @@ struct PaintPlan {
     ViewTransform axisView;
     std::int32_t axisChordEnd = 0;
     DrawingsScene drawings;
+    // Where the paint keeps the picture it scaled; null: scaled again at each paint.
+    ScaledPictureCache* pictureCache = nullptr;
+    // The points picked so far on the picture, marked over everything.
+    std::span<const PicturePoint> pickMarks;
+    PicturePlacement pickPlacement;
 };
 
 // What the paint draws, from the state alone. The plan points into the session.
@@ -85,8 +102,8 @@ void PaintPlanned(Surface& surface, const PaintPlan& plan);
 // The platform's erase to white and the paint together: the pixels of Fill(surface, kWhite)
 // then PaintPlanned, with the erase and the picture written in one pass.
 void EraseAndPaintPlanned(Surface& surface, const PaintPlan& plan);
-// EraseAndPaintPlanned(surface, PlanPaint(s)).
-void EraseAndPaint(const Session& s, Surface& surface);
+// EraseAndPaintPlanned(surface, PlanPaint(s)), with the session's scaled picture kept.
+void EraseAndPaint(Session& s, Surface& surface);
 
 // The colours of Drawing #1 and Drawing #2 as the paint reads them: the six settings in the
 // paint's order, an absent one taking the colour read before it.

@@ -1,5 +1,9 @@
-// Direct manipulation in the main window: clicks, drags, the pop-up menu, panning, the keys.
+// Direct manipulation in the main window: clicks, drags, the pop-up menu, panning, zooming
+// with the wheel and the keys.
 // Every pointer position is a client pixel, converted to model units before any search.
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <vector>
 
 #include "app/commands/editing.h"
@@ -131,9 +135,47 @@ void ArrowKey(Session& s, const ArrowStep& step, platform::Point p) {
     platform::SetPointerPos(p.x, p.y);
 }
 
+// The client pixel that + and - zoom about: the pointer, or the centre when it is outside.
+platform::Point ZoomCentre(const Session& s, platform::Point p) {
+    const int w = s.frame.clientWidth;
+    const int h = s.frame.clientHeight;
+    if (p.x >= 0 && p.y >= 0 && p.x < w && p.y < h) return p;
+    return {w / 2, h / 2};
+}
+
+// The origin follows the middle-button drag: the model point pressed stays under the
+// pointer, to a pixel at zoom 1.
+void FollowPan(Session& s, int x, int y) {
+    if (PictureHoldsOrigin(s, s.view.zoom)) return;  // the next settling would undo it
+    const Interaction& g = s.gesture;
+    const double zoom = s.view.zoom;
+    // The step from the offset now to the one the drag asks for.
+    const auto step = [zoom](int start, int moved, int now) {
+        const double target = std::round(start + moved / zoom);
+        return static_cast<int>(std::clamp(target - now, double{INT_MIN}, double{INT_MAX}));
+    };
+    PanBy(s, step(g.panOffsetX, x - g.panStartX, s.view.offsetX),
+          step(g.panOffsetY, y - g.panStartY, s.view.offsetY));
+}
+
+// A pan goes on from (x, y) with the view as it is now (after a zoom step in the drag).
+void StartPan(Session& s, int x, int y) {
+    Interaction& g = s.gesture;
+    g.panStartX = x;
+    g.panStartY = y;
+    g.panOffsetX = s.view.offsetX;
+    g.panOffsetY = s.view.offsetY;
+}
+
+void ZoomStepAt(Session& s, int direction, int x, int y) {
+    ZoomAt(s, direction, x, y);
+    if (s.gesture.panning) StartPan(s, x, y);
+}
+
 }  // namespace
 
 void OnPointerMove(Session& s, int x, int y) {
+    if (s.gesture.panning) FollowPan(s, x, y);
     const ModelPoint model = ModelFromWindow(s.view, x, y);
     const int k = FindNearestPoint(s.store, model.x, model.y);
     // Moving over a point with Shift chooses the point after which insert mode inserts.
@@ -210,6 +252,22 @@ void OnLeftUp(Session& s, int x, int y, bool shift, bool) {
 
 void OnRightUp(Session& s, int x, int y, bool, bool) { RightRelease(s, x, y); }
 
+void OnMiddleDown(Session& s, int x, int y) {
+    s.gesture.panning = true;
+    StartPan(s, x, y);
+}
+
+void OnMiddleUp(Session& s, int x, int y) {
+    if (!s.gesture.panning) return;
+    FollowPan(s, x, y);
+    s.gesture.panning = false;
+}
+
+void OnWheel(Session& s, int x, int y, int notches) {
+    for (int k = 0; k < notches; ++k) ZoomStepAt(s, +1, x, y);
+    for (int k = 0; k > notches; --k) ZoomStepAt(s, -1, x, y);
+}
+
 bool OnKeyDown(Session& s, Key key) {
     const platform::Point p = platform::GetPointerPos();
     for (const ArrowStep& step : kArrowSteps) {
@@ -238,6 +296,12 @@ bool OnKeyDown(Session& s, Key key) {
             ToggleCrossHair(s);
             platform::SetPointerPos(p.x, p.y);
             return true;
+        case Key::Plus:
+        case Key::Minus: {
+            const platform::Point at = ZoomCentre(s, p);
+            ZoomStepAt(s, key == Key::Plus ? +1 : -1, at.x, at.y);
+            return true;
+        }
         default: return false;
     }
 }

@@ -29,7 +29,14 @@ void OnPointerMove(Session& s, int x, int y);
 void OnLeftDown(Session& s, int x, int y, bool shift, bool ctrl);
 void OnLeftUp(Session& s, int x, int y, bool shift, bool ctrl);
 void OnRightUp(Session& s, int x, int y, bool shift, bool ctrl);
-enum class Key { Up, Down, Left, Right, Escape, Delete, Space, F2, Insert, Other };
+// The middle button: a drag between press and release pans the view.
+void OnMiddleDown(Session& s, int x, int y);
+void OnMiddleUp(Session& s, int x, int y);
+// The wheel turned by `notches` (away from the user: positive, zooming in) over (x, y): one
+// step of the zoom ladder each, about the pointer.
+void OnWheel(Session& s, int x, int y, int notches);
+// Plus and Minus step the zoom about the pointer, or the client's centre when it is outside.
+enum class Key { Up, Down, Left, Right, Escape, Delete, Space, F2, Insert, Plus, Minus, Other };
 // Returns whether the key was handled.
 bool OnKeyDown(Session& s, Key key);
 void OnKeyUp(Session& s, Key key);

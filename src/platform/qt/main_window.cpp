@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QStyle>
+#include <QWheelEvent>
 
 #include "app/session/paint.h"
 #include "app/session/session.h"
@@ -37,6 +38,7 @@ constexpr KeyName kPressedKeys[] = {
     {Qt::Key_Left, vf::Key::Left},     {Qt::Key_Right, vf::Key::Right},
     {Qt::Key_Escape, vf::Key::Escape}, {Qt::Key_Delete, vf::Key::Delete},
     {Qt::Key_Space, vf::Key::Space},   {Qt::Key_F2, vf::Key::F2},
+    {Qt::Key_Plus, vf::Key::Plus},     {Qt::Key_Minus, vf::Key::Minus},
 };
 constexpr KeyName kReleasedKeys[] = {
     {Qt::Key_Insert, vf::Key::Insert},
@@ -163,9 +165,15 @@ void ClientView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void ClientView::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !Window()) return;
+    if (!Window()) return;
     const QPoint p = event->position().toPoint();
-    vf::OnLeftDown(session_, p.x(), p.y(), Shift(event->modifiers()), Ctrl(event->modifiers()));
+    if (event->button() == Qt::LeftButton) {
+        vf::OnLeftDown(session_, p.x(), p.y(), Shift(event->modifiers()), Ctrl(event->modifiers()));
+    } else if (event->button() == Qt::MiddleButton) {
+        vf::OnMiddleDown(session_, p.x(), p.y());
+    } else {
+        return;
+    }
     UpdateCursor();
 }
 
@@ -176,10 +184,24 @@ void ClientView::mouseReleaseEvent(QMouseEvent* event) {
         vf::OnLeftUp(session_, p.x(), p.y(), Shift(event->modifiers()), Ctrl(event->modifiers()));
     } else if (event->button() == Qt::RightButton) {
         vf::OnRightUp(session_, p.x(), p.y(), Shift(event->modifiers()), Ctrl(event->modifiers()));
+    } else if (event->button() == Qt::MiddleButton) {
+        vf::OnMiddleUp(session_, p.x(), p.y());
     } else {
         return;
     }
     UpdateCursor();
+}
+
+void ClientView::wheelEvent(QWheelEvent* event) {
+    if (!Window()) return;
+    // A notch is 120; a fine-stepping wheel or pad adds up to whole notches.
+    constexpr int kNotch = QWheelEvent::DefaultDeltasPerStep;
+    wheelTurn_ += event->angleDelta().y();
+    const int notches = wheelTurn_ / kNotch;
+    wheelTurn_ -= notches * kNotch;
+    if (notches == 0) return;
+    const QPoint p = event->position().toPoint();
+    vf::OnWheel(session_, p.x(), p.y(), notches);
 }
 
 void ClientView::keyPressEvent(QKeyEvent* event) {

@@ -50,6 +50,7 @@ class ClientView : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
   private:
     vf::Session& session_;
@@ -57,7 +58,8 @@ class ClientView : public QWidget {
     bool presenting_ = false;
     bool warped_ = false;  // a pointer placement already reported as a move
     QPoint warpedTo_;
-    QImage band_;  // the rows of the surface on their way to the screen
+    int wheelTurn_ = 0;  // eighths of a degree turned and not yet a whole notch
+    QImage band_;        // the rows of the surface on their way to the screen
 };
 
 // What the menu functions of the seam address: actions by command and the menu tree.

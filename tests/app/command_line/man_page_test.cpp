@@ -210,7 +210,7 @@ TEST_F(ManPageTest, EveryOptionHasItsEntryWithItsArgumentAndDefault) {
             }
         }
     }
-    EXPECT_EQ(lines, 23);
+    EXPECT_EQ(lines, 28);
 }
 
 TEST_F(ManPageTest, EveryFileTypeReadOrWrittenIsNamed) {

@@ -3,9 +3,11 @@
 #include <clocale>
 #include <cstdio>
 
+#include "app/session/document.h"
 #include "app/session/frame.h"
 #include "app/session/interaction.h"
 #include "app/session/paint.h"
+#include "app/session/picture_pick.h"
 #include "app/session/preferences.h"
 #include "app/session/view_toggles.h"
 #include "app/window/main_window.h"
@@ -140,6 +142,42 @@ TEST_F(ReadoutTest, NumbersKeepTheirPointUnderADecimalCommaLocale) {
     SetDrawing(1, {{0, 0}});
     ShowReadout(session, {595190, 0}, -1);
     EXPECT_EQ(Part(0), "Lg = 595.190");
+}
+
+// 1000 model units (a pixel at zoom 1) measure 0.25 mm.
+TEST_F(ReadoutTest, WithAKnownScaleLengthAndPointerAreInMillimetres) {
+    SetScale(session, {1000, 250});
+    SetDrawing(1, {{0, 0}, {40000, 0}});
+    ShowReadout(session, {40000, 30000}, -1);
+    EXPECT_EQ(Part(0), "Lg =    7.50 mm, Angle =   90.0\u00B0");
+    EXPECT_EQ(Part(1), "\tx 10.00 mm  y 7.50 mm  nb pts: 2");
+    ShowReadout(session, {-49400, -12810}, -1);
+    EXPECT_EQ(Part(1), "\tx -12.35 mm  y -3.20 mm  nb pts: 2");
+    SetDrawing(1, {{0, 0}});
+    ShowReadout(session, {4000, 0}, -1);
+    EXPECT_EQ(Part(0), "Lg =    1.00 mm");
+    {
+        DecimalCommaLocale comma;
+        ShowReadout(session, {4000, 2000}, -1);
+        EXPECT_EQ(Part(1), "\tx 1.00 mm  y 0.50 mm  nb pts: 1");
+    }
+    // The chord fractions have no unit: as without a scale.
+    session.paint.chordEnd = 200000;
+    session.paint.chordEndCopy = 200000.0f;
+    ShowReadout(session, {50000, -20000}, -1);
+    EXPECT_EQ(Part(2), "\tx : 0.25000    y : -0.10000");
+}
+
+TEST_F(ReadoutTest, WhilePointsArePickedOnThePictureTheLengthGivesWayToWhichToClick) {
+    SetDrawing(1, {{0, 0}});
+    BeginPicturePick(session, 4, nullptr);
+    session.gesture.pick.points = {{1, 1}};
+    ShowReadout(session, {3000, 4000}, -1);
+    EXPECT_EQ(Part(0), "Click point 2 of 4 on the picture (Esc: cancel)");
+    EXPECT_EQ(Part(1), "\t     x:00003 y:00004 nb pts:     1     ");
+    CancelPicturePick(session);
+    ShowReadout(session, {3000, 4000}, -1);
+    EXPECT_EQ(Part(0), "Lg =   5.000");
 }
 
 class CrossHairTest : public RenderTest {

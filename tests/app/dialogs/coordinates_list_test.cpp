@@ -230,6 +230,20 @@ TEST_F(CoordinatesListTest, ADoubleClickEditsAndACancelledEditLeavesTheListAsItW
     EXPECT_EQ(scripted::Platform().dialogsRun.back(), res::kPointDialogId);
 }
 
+TEST_F(CoordinatesListTest, WithAKnownScaleTheListIsInMillimetres) {
+    Give(1, {{12500, -3250}});
+    SetScale(session, {1000, 500});
+    std::string columns, line;
+    Then([&](ScriptedDialog& list) {
+        columns = list.Text(res::kListColumns);
+        line = Lines(list)[0];
+        list.Click(res::kListEnd);
+    });
+    CoordinatesListDialog(session);
+    EXPECT_EQ(columns, "Point     X mm     Y mm      X mm     Y mm");
+    EXPECT_EQ(line, "   1     6.250   -1.625");
+}
+
 // ---- The point dialog -----------------------------------------------------------------------
 
 class PointDialogTest : public CoordinatesListTest {};
@@ -262,6 +276,29 @@ TEST_F(PointDialogTest, TypedValuesBecomeThePointWhenTheFieldIsLeft) {
         EXPECT_EQ(Active()[0], (ModelPoint{4000, 4000})) << "CANCEL puts the point back";
         EXPECT_EQ(session.journal.counter, 0);
     }
+}
+
+// 0.25 mm a pixel: the fields show millimetres rounded to a micrometre, finer than that.
+TEST_F(PointDialogTest, WithAKnownScaleTheFieldsAreMillimetresAndAnUneditedOneKeepsThePoint) {
+    Give(1, {{4001, -4003}});
+    SetScale(session, {1000, 250});
+    std::string title, x, y;
+    ModelPoint typed;
+    Then([&](ScriptedDialog& point) {
+        title = point.title;
+        x = point.Text(res::kPointXEdit);
+        y = point.Text(res::kPointYEdit);
+        point.Type(res::kPointXEdit, x);  // left as shown
+        point.Type(res::kPointYEdit, "2.5");
+        typed = Active()[0];
+        point.Click(res::kPointOk);
+    });
+    EXPECT_EQ(PointDialog(session, 0), 1);
+    EXPECT_EQ(title, "X, Y in mm");
+    EXPECT_EQ(x, "   1.000");
+    EXPECT_EQ(y, "  -1.001");
+    EXPECT_EQ(typed, (ModelPoint{4001, 10000}));
+    EXPECT_EQ(Active()[0], (ModelPoint{4001, 10000}));
 }
 
 TEST_F(PointDialogTest, AValueBeyondTheRangeIsRefusedAndThePointStays) {

@@ -25,4 +25,17 @@ DrawingScale ScaleFromPixelsPerMm(double pixelsPerMm) {
     return {kUnits, static_cast<std::int64_t>(micrometres)};
 }
 
+DrawingScale GrownBy(const DrawingScale& scale, double factor) {
+    if (!IsKnown(scale) || !std::isfinite(factor) || factor <= 0) return {};
+    // Both counts multiplied until the model units hold six figures, so that rounding them
+    // costs under a millionth of the size.
+    constexpr double kFigures = 1.0e6;
+    const double units = static_cast<double>(scale.modelUnits) * factor;
+    const double k = units >= kFigures ? 1 : std::ceil(kFigures / units);
+    const double modelUnits = std::round(units * k);
+    const double micrometres = static_cast<double>(scale.micrometres) * k;
+    if (modelUnits < 1 || modelUnits > 1.0e15 || micrometres > 1.0e15) return {};
+    return {static_cast<std::int64_t>(modelUnits), static_cast<std::int64_t>(micrometres)};
+}
+
 }  // namespace vf

@@ -21,5 +21,8 @@ double MillimetresOf(const DrawingScale& scale, double modelUnits);
 // The scale of a picture shown at its own size (1000 model units a picture pixel) with
 // `pixelsPerMm` picture pixels a millimetre; unknown for a value not finite or not above 0.
 DrawingScale ScaleFromPixelsPerMm(double pixelsPerMm);
+// The scale of drawings made `factor` times larger in model units, so that they keep their
+// real size; unknown stays unknown, as does a factor not finite or not above 0.
+DrawingScale GrownBy(const DrawingScale& scale, double factor);
 
 }  // namespace vf

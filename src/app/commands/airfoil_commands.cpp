@@ -50,12 +50,15 @@ Notice NotAnAirfoil(int number) {
 // Model units per chord of 1 after Normalise: the window's chord scale, as a DAT is read.
 double ChordUnits(const Session& s) { return ChordScale(CurrentReadContext(s)) * 1000; }
 
+// *growth receives how much larger the section became in model units.
 std::optional<std::vector<PlanePoint>> Normalised(const Session& s,
-                                                  std::span<const PlanePoint> outline) {
+                                                  std::span<const PlanePoint> outline,
+                                                  double* growth) {
     std::optional<NormalisedAirfoil> normalised = NormaliseAirfoil(outline);
     if (!normalised) return std::nullopt;
     const double units = ChordUnits(s);
     for (PlanePoint& p : normalised->points) p = {p.x * units, p.y * units};
+    *growth = units / normalised->frame.chord;
     return std::move(normalised->points);
 }
 
@@ -78,9 +81,9 @@ std::optional<std::vector<PlanePoint>> ThicknessCamberSet(const AirfoilEdit& edi
 
 std::optional<std::vector<PlanePoint>> Reshaped(const Session& s, const AirfoilEdit& edit,
                                                 std::span<const PlanePoint> outline,
-                                                std::span<const PlanePoint> other) {
+                                                std::span<const PlanePoint> other, double* growth) {
     switch (edit.tool) {
-        case AirfoilTool::kNormalise: return Normalised(s, outline);
+        case AirfoilTool::kNormalise: return Normalised(s, outline, growth);
         case AirfoilTool::kRepanel: return Repanel(outline, edit.repanel);
         case AirfoilTool::kThicknessCamber: return ThicknessCamberSet(edit, outline);
         case AirfoilTool::kTrailingEdgeGap:
@@ -115,7 +118,9 @@ Outcome ReshapeActiveAirfoil(Session& s, const AirfoilEdit& edit) {
         other = PlanePointsOf(DrawingNumber(s.store, otherNumber));
         if (!IsAirfoil(other)) return Refused(NotAnAirfoil(otherNumber));
     }
-    const std::optional<std::vector<PlanePoint>> reshaped = Reshaped(s, edit, outline, other);
+    double growth = 1;
+    const std::optional<std::vector<PlanePoint>> reshaped =
+        Reshaped(s, edit, outline, other, &growth);
     if (!reshaped) return Refused(MessageNotice(msg::kAirfoilToolFailed));
     if (reshaped->size() > static_cast<std::size_t>(kMaxPoints)) {
         return Refused(PointLimitNotice());
@@ -123,6 +128,8 @@ Outcome ReshapeActiveAirfoil(Session& s, const AirfoilEdit& edit) {
     const std::optional<std::vector<ModelPoint>> points = ModelPointsOf(*reshaped);
     if (!points) return Refused(MessageNotice(msg::kAirfoilToolFailed));
     AssignPoints(ActiveDrawing(s.store), points->data(), points->size());
+    // Normalising fits the chord to the window: a known real size stays true.
+    if (growth != 1) SetScale(s, GrownBy(s.doc.scale, growth));
     return {};
 }
 

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "app/commands/journal.h"
+#include "app/session/document.h"
 #include "app/session/frame.h"
 #include "app/shell_fixture.h"
 #include "geometry/airfoil_shape.h"
+#include "model/drawing_scale.h"
 #include "model/drawing_store.h"
 #include "resources/command_ids.h"
 #include "resources/message_ids.h"
@@ -96,6 +98,29 @@ TEST_F(AirfoilCommandsTest, NormaliseSetsTheChordOnTheAxisAtTheWindowsScaleAsOne
         << "without a picture the axis is brought to mid-height, the section in view";
     OnCommand(session, cmd::kUndo);
     EXPECT_EQ(Points(1), before) << "one step: undo gives the outline back";
+}
+
+TEST_F(AirfoilCommandsTest, NormaliseKeepsAKnownRealSizeAndUndoGivesTheScaleBack) {
+    // Symmetric, so that its chord is the formula's: 150 mm at 4000 units a mm.
+    GiveAirfoil(1, "0012", 600000, 3);
+    const DrawingScale scale{4000, 1000};
+    SetScale(session, scale);
+    ASSERT_TRUE(TakeSnapshot(session).Done());
+    for (const bool window : {true, false}) {
+        SCOPED_TRACE(window ? "the window's step" : "the command line's reshape");
+        const Outcome done = window ? ApplyAirfoilEdit(session, Edit(AirfoilTool::kNormalise))
+                                    : ReshapeActiveAirfoil(session, Edit(AirfoilTool::kNormalise));
+        ASSERT_TRUE(done.Done());
+        const std::vector<PlanePoint> after = Points(1);
+        const double chord = (after.front().x + after.back().x) / 2;
+        EXPECT_NEAR(chord, ChordUnits(), 1.5) << "fitted to the window's chord";
+        EXPECT_NEAR(MillimetresOf(session.doc.scale, chord), 150.0, 150.0 * 1e-5);
+        if (window) {
+            OnCommand(session, cmd::kUndo);
+            EXPECT_EQ(session.doc.scale, scale);
+        }
+    }
+    EXPECT_EQ(GrownBy(DrawingScale{}, 2), DrawingScale{}) << "unknown stays unknown";
 }
 
 TEST_F(AirfoilCommandsTest, RepanelGivesItsNodeCountInTheOutlinesOwnFrame) {

@@ -1,13 +1,7 @@
 #include "formats/picture_density.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
-#include <vector>
 
 namespace vf {
 namespace {
@@ -113,27 +107,6 @@ std::optional<PictureDensity> ParsePictureDensity(std::span<const std::uint8_t> 
     if (StartsWith(bytes, "\xFF\xD8", 2)) return JpegDensity(bytes);
     if (StartsWith(bytes, "BM", 2)) return BmpDensity(bytes);
     return std::nullopt;
-}
-
-std::optional<PictureDensity> ReadPictureDensity(const std::string& path) {
-    // Only regular files, and an open that does not wait, as the picture reader does.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    std::vector<std::uint8_t> bytes;
-    struct stat info;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
-        bytes.resize(std::min(static_cast<std::size_t>(info.st_size), kPictureDensityHeadBytes));
-        std::size_t got = 0;
-        while (got < bytes.size()) {
-            const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            got += static_cast<std::size_t>(n);
-        }
-        bytes.resize(got);
-    }
-    ::close(fd);
-    return ParsePictureDensity(bytes);
 }
 
 double DotsPerInch(double pixelsPerMm) { return pixelsPerMm * kMmPerInch; }

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <string>
 
 namespace vf {
 
@@ -24,11 +23,6 @@ struct PictureDensity {
 // metre above 0). None when the bytes are of another kind, record none, are cut short before
 // it, or record 0. Only the bytes up to the picture data are looked at.
 std::optional<PictureDensity> ParsePictureDensity(std::span<const std::uint8_t> bytes);
-
-// The same from the file's first kPictureDensityHeadBytes bytes; none when it cannot be read.
-std::optional<PictureDensity> ReadPictureDensity(const std::string& path);
-// Enough for every header and for a PNG's chunks before its pixels (an ICC profile, text).
-constexpr std::size_t kPictureDensityHeadBytes = std::size_t{4} << 20;
 
 // Dots an inch of `pixelsPerMm`.
 double DotsPerInch(double pixelsPerMm);

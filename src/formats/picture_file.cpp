@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <new>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -140,11 +141,14 @@ PictureRead ReadPicture(const std::string& path, std::int64_t maxPixels) {
     try {
         std::optional<std::vector<unsigned char>> bytes = ReadWholeFile(path);
         if (!bytes) return {};
+        const std::optional<PictureDensity> density =
+            ParsePictureDensity(std::span<const std::uint8_t>(bytes->data(), bytes->size()));
         BitmapRows rows(maxPixels);
         // A decoder that failed gives no bitmap, whatever rows it gave; a size refused
         // still tells why.
         const bool decoded = platform::DecodePicture(std::move(*bytes), rows);
         PictureRead read = rows.Take();
+        read.density = density;
         if (!decoded) read.bitmap.reset();
         return read;
     } catch (const std::bad_alloc&) {

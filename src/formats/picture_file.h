@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "formats/picture_density.h"
 #include "model/picture.h"
 
 namespace vf {
@@ -33,6 +34,8 @@ struct PictureRead {
     // The size a picture was refused for, as its header announced it; 0 x 0 otherwise.
     int refusedWidth = 0;
     int refusedHeight = 0;
+    // The resolution the file records, read from the same bytes (whether they decode or not).
+    std::optional<PictureDensity> density;
     bool TooLarge() const { return refusedWidth > 0; }
 };
 

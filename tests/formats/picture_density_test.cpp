@@ -7,6 +7,7 @@
 #include <string>
 
 #include "formats/file_fixture.h"
+#include "formats/picture_file.h"
 #include "support/picture_headers.h"
 
 namespace vf {
@@ -99,18 +100,18 @@ TEST(PictureDensityTest, OtherBytesRecordNone) {
 
 class PictureDensityFileTest : public FileTest {};
 
-TEST_F(PictureDensityFileTest, TheFileShellReadsTheHeadOfARegularFile) {
+TEST_F(PictureDensityFileTest, ThePictureReaderTakesItFromTheBytesItReads) {
     Write("scan.png", PngWithDensity(7874));
-    const std::optional<PictureDensity> d = ReadPictureDensity(Path("scan.png"));
+    const std::optional<PictureDensity> d = ReadPicture(Path("scan.png")).density;
     ASSERT_TRUE(d);
     EXPECT_DOUBLE_EQ(d->xPerMm, 7.874);
     EXPECT_NEAR(DotsPerInch(d->xPerMm), 200, 0.001);
-    // A pHYs behind a large text chunk is still within the head read.
+    // A pHYs behind a large text chunk.
     Write("notes.png", PngBytes(PngChunk("zTXt", std::string(1 << 20, 'n')) +
                                 PngChunk("pHYs", PhysData(3780, 3780, 1))));
-    EXPECT_TRUE(ReadPictureDensity(Path("notes.png")));
-    EXPECT_FALSE(ReadPictureDensity(Path("missing.png")));
-    EXPECT_FALSE(ReadPictureDensity(folder_));
+    EXPECT_TRUE(ReadPicture(Path("notes.png")).density);
+    EXPECT_FALSE(ReadPicture(Path("missing.png")).density);
+    EXPECT_FALSE(ReadPicture(folder_).density);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ Outcome ShowPictureFile(Session& s, const std::string& path) {
     PictureRead read = ReadPicture(path);
     const bool shown = read.bitmap.has_value();
     ShowPicture(s, std::move(read.bitmap));
-    if (shown) s.doc.pictureDensity = ReadPictureDensity(path);
+    if (shown) s.doc.pictureDensity = read.density;
     if (shown) s.doc.picturePath = path;
     if (read.TooLarge()) {
         return Failed(MessageNotice(

@@ -112,6 +112,7 @@ std::vector<ListedOutline> ListShownOutlines(Session& s) {
         outline.modelWidth = std::abs(static_cast<double>(model[1].x) - model[0].x);
         outline.modelHeight = std::abs(static_cast<double>(model[1].y) - model[0].y);
         outline.holes = found.holes;
+        outline.scale = s.doc.scale;
         listed.push_back(std::move(outline));
     }
     return listed;
@@ -129,6 +130,7 @@ bool IsOutlinesName(const std::string& name) {
 
 void TakeOutline(Session& s, const ListedOutline& outline) {
     AssignReadPoints(ActiveDrawing(s.store), outline.points);
+    SetScale(s, outline.scale);
     SettleDisplayNow(s);
 }
 

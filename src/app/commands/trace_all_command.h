@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/drawing_scale.h"
 #include "model/drawing_store.h"
 
 namespace vf {
@@ -20,6 +21,7 @@ struct ListedOutline {
     double width = 0, height = 0;            // of its box, picture pixels
     double modelWidth = 0, modelHeight = 0;  // the same, model units
     int holes = 0;                           // closed lines inside it, not outlines of their own
+    DrawingScale scale;                      // the real size of `points`: the picture's
 };
 
 // Every outline of the shown picture (TraceEveryOutline), at most "TRACE_NBPTS" points each,
@@ -35,8 +37,9 @@ std::string OutlineFileName(const std::string& name, int number, const std::stri
 // writers' name rules cut a name at its first dot).
 bool IsOutlinesName(const std::string& name);
 
-// The outline becomes the active drawing, the display's rules applied to it as the window's
-// repaint applies them, so that a file written now holds what the window would show.
+// The outline becomes the active drawing, with its scale (normalising the one before may have
+// changed the session's), the display's rules applied to it as the window's repaint applies
+// them, so that a file written now holds what the window would show.
 void TakeOutline(Session& s, const ListedOutline& outline);
 
 // Where the files go and what their names begin with.

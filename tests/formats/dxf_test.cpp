@@ -673,9 +673,9 @@ TEST(DxfUnitsTest, TheHeadersUnitGivesTheScaleOfTheFit) {
             << c.what;
     }
     // A fit of no extent gives no scale: every point is the same point.
-    LineReader dot(
-        WithHeader({{9, "$INSUNITS"}, {70, "4"}}, {{0, "CIRCLE"}, {10, "1"}, {20, "2"}, {40, "0"}}),
-        255);
+    const std::string point =
+        WithHeader({{9, "$INSUNITS"}, {70, "4"}}, {{0, "CIRCLE"}, {10, "1"}, {20, "2"}, {40, "0"}});
+    LineReader dot(point, 255);
     EXPECT_FALSE(IsKnown(ParseDxf(dot, Window(800, 400)).scale));
 }
 

@@ -41,12 +41,17 @@ bool TakePickPress(Session& s, int px, int py) {
     pick.points.push_back(*point);
     RequestRepaint(s);
     if (static_cast<int>(pick.points.size()) < pick.wanted) return true;
-    // The command may start another pick: hand over a copy and end this one first.
-    const std::vector<PicturePoint> points = std::move(pick.points);
+    // The pick ends before the command runs, which may start another one. Its points stay
+    // marked while the command asks what it needs (a length, a size), then go.
+    const std::vector<PicturePoint> points = pick.points;
     const PickDone done = pick.done;
-    pick = PicturePick{};
-    pick.releasePending = true;
+    pick.wanted = 0;
+    pick.done = nullptr;
     if (done) done(s, points);
+    if (!PickingPicture(s)) {
+        s.gesture.pick.points.clear();
+        RequestRepaint(s);
+    }
     return true;
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "formats/text_file.h"
-#include "geometry/hot_wire.h"
+#include "model/hot_wire_cut.h"
 
 namespace vf {
 

@@ -10,57 +10,9 @@
 #include <vector>
 
 #include "model/airfoil_outline.h"
+#include "model/hot_wire_cut.h"
 
 namespace vf {
-
-// The wing panel: also what a set of ribs is made from.
-struct WingPanel {
-    double rootChordMm = 200;
-    double tipChordMm = 150;
-    double spanMm = 500;        // root face to tip face, square to both
-    double sweepMm = 0;         // the tip's leading edge behind the root's, along the chord
-    double washoutDegrees = 0;  // the tip turned nose-down (negative: nose-up)
-    double pivotPercent = 25;   // of the tip's chord, the point the washout turns about
-    bool rightPanel = false;    // false: a left panel, its root face nearest the left tower
-};
-
-enum class WireAxes { kXYUV, kXYZA };
-enum class FeedMode { kInverseTime, kPerMinute };
-
-struct TowerLimits {
-    double minimumAlong = 0, maximumAlong = 0;  // the first axis, mm
-    double minimumUp = 0, maximumUp = 0;        // the second axis, mm
-};
-
-struct HotWireMachine {
-    double towersMm = 1000;           // between the two towers' planes
-    std::optional<double> rootGapMm;  // the root's tower to the root face; none: centred
-    double rootKerfMm = 1;
-    std::optional<double> tipKerfMm;  // none: the root's
-    double feedMmPerMin = 300;
-    WireAxes axes = WireAxes::kXYUV;
-    FeedMode feedMode = FeedMode::kInverseTime;
-    std::string wireOn = "M3";
-    std::string wireOff = "M5";
-    double preheatSeconds = 2;
-    double leadInMm = 10;
-    int pointsPerSurface = 400;
-    std::optional<TowerLimits> limits;
-};
-
-// One move's end: where the wire is on each face and where its ends are on each tower.
-struct WireStation {
-    PlanePoint root, tip;              // on the faces
-    PlanePoint leftTower, rightTower;  // on the towers' planes
-};
-
-struct HotWireCut {
-    // From the lead-in point to the trailing edge, round the upper surface, back along the
-    // lower one, and back to the lead-in point.
-    std::vector<WireStation> stations;
-    double longestTowerTravelMm = 0;  // the longer of the two towers' path lengths
-    double largestSpeedRatio = 1;     // over the moves, the faster face's travel / the slower's
-};
 
 enum class HotWireRefusal {
     kNone,
@@ -79,9 +31,45 @@ struct HotWirePlan {
     HotWireRefusal refusal = HotWireRefusal::kNone;
 };
 
+// Fewer points a surface than this outline no airfoil worth cutting.
+inline constexpr int kHotWireMinimumPointsPerSurface = 10;
+
 // `root` and `tip` in any units and frame (their chords set the size); none unless both are
 // airfoils by the airfoil test.
+//
+// Each outline is normalised, scaled to its chord and (the tip) turned by the washout about
+// its pivot and moved aft by the sweep; the outline is the spline through its normalised
+// points. Each is offset outward by its half kerf (Clipper, round joins, 0.002 mm arc
+// tolerance), and that path split at its trailing edge, where the outline's trailing-edge
+// point (the corner, or the middle of an open edge) moved along the edge's outward bisector
+// meets it, and at its leading edge, where the line from that trailing-edge point through the
+// outline's leading edge leaves it (the leading edge moved along its normal, the path's
+// point farthest from the trailing edge). Each surface is then resampled at pointsPerSurface
+// fractions of its own length, the same for the root and the tip, so that station k joins
+// the same fraction of both: half of them even, half spread where either face bends (the
+// leading edge, the kerf's arc round the trailing edge), so that the straight moves keep
+// within a few µm of both paths. The stations: the lead-in, the upper surface from the
+// trailing edge, the lower one from the point after the leading edge to the trailing edge,
+// the lead-in again (2 pointsPerSurface + 1 stations). The kerf path crosses itself where the
+// outline's concave bends, tighter than the half kerf, fold its offset over by more than
+// 0.05 mm ahead of 95 % of the chord; a shallower fold is trimmed.
 HotWirePlan PlanHotWireCut(std::span<const PlanePoint> root, std::span<const PlanePoint> tip,
                            const WingPanel& panel, const HotWireMachine& machine);
+
+// The two faces' outlines without kerf, as PlanHotWireCut places them, the spline in short
+// steps (counter-clockwise, the last point not repeating the first): what the kerf paths
+// are offset from, for the preview and for checking a cut. None when either outline cannot
+// be normalised or a chord is not above 0.
+struct HotWireFaces {
+    std::vector<PlanePoint> root, tip;
+};
+std::optional<HotWireFaces> HotWireFaceOutlines(std::span<const PlanePoint> root,
+                                                std::span<const PlanePoint> tip,
+                                                const WingPanel& panel);
+
+// A point of the tip's chord frame scaled to mm (leading edge (0, 0), trailing edge
+// (tipChordMm, 0)) in the machine frame: turned by the washout about the pivot, moved aft by
+// the sweep.
+PlanePoint TipToMachine(const WingPanel& panel, PlanePoint tipChordPoint);
 
 }  // namespace vf

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <utility>
 
+#include "app/command_line/command_line_cut.h"
 #include "app/command_line/command_line_files.h"
 #include "app/session/language.h"
 #include "app/session/preferences.h"
@@ -32,6 +33,8 @@ const char* const kHelpEnglish =
     "       voliform airfoil [options] STEP... IN OUT\n"
     "       voliform airfoil [options] STEP... --to EXT IN...\n"
     "       voliform info [options] FILE...\n"
+    "       voliform cut [options] ROOT TIP OUT\n"
+    "       voliform cut [options] PROJECT.vfm OUT\n"
     "\n"
     "convert  reads IN as the window's Open commands do and writes OUT, the format chosen\n"
     "         by its extension; with --to, each IN is written beside itself as EXT.\n"
@@ -48,6 +51,9 @@ const char* const kHelpEnglish =
     "info     point count, bounds in model units and in chord fractions, closed or open,\n"
     "         the point of largest x; per drawing for a .vfm project. For an airfoil, its\n"
     "         thickness, camber, leading-edge radius, trailing-edge gap and angle, area.\n"
+    "cut      reads ROOT and TIP as convert does (or drawings #1 and #2 of a project) and\n"
+    "         writes OUT, under the name given, as 4-axis G-code for a hot-wire foam\n"
+    "         cutter: the wing panel of the options below.\n"
     "\n"
     "Read: %s (.dat: airfoil with its comment; Visuaero with --visuaero).\n"
     "Written: %s.\n"
@@ -95,6 +101,28 @@ const char* const kHelpEnglish =
     "                      (default 0.8)\n"
     "  --blend OTHER F     F of the way to the airfoil of the file OTHER (0: IN, 1: OTHER)\n"
     "\n"
+    "Options of cut (lengths in mm, with a decimal point):\n"
+    "  --root-chord MM     the root's chord (default 200)\n"
+    "  --tip-chord MM      the tip's chord (default 150)\n"
+    "  --span MM           root face to tip face (default 500)\n"
+    "  --sweep MM          the tip's leading edge behind the root's (default 0)\n"
+    "  --washout DEG       the tip turned nose-down, -45 to 45 (default 0)\n"
+    "  --pivot PCT         the washout's pivot in %% of the tip's chord (default 25)\n"
+    "  --side left|right   the panel's root face nearest that tower (default left)\n"
+    "  --towers MM         between the two towers (default 1000)\n"
+    "  --root-gap MM       the root's tower to the root face (default the block centred)\n"
+    "  --kerf MM           the wire's kerf on the root face (default 1)\n"
+    "  --tip-kerf MM       the kerf on the tip face (default the root's)\n"
+    "  --feed MM_PER_MIN   the faster face's feed (default 300)\n"
+    "  --feed-mode inverse|minute\n"
+    "                      G93 inverse time, or G94 per minute (default inverse)\n"
+    "  --axes XYUV|XYZA    the axis letters, left tower first (default XYUV)\n"
+    "  --wire-on TEXT      the command that heats the wire (default M3)\n"
+    "  --wire-off TEXT     the command that cools it (default M5)\n"
+    "  --preheat S         the dwell after the wire is on, in seconds (default 2)\n"
+    "  --lead-in MM        from the start point to the trailing edge (default 10)\n"
+    "  --points N          points per surface (default 400)\n"
+    "\n"
     "The window's settings are neither read nor written. Exit status: 0 all done, 1 some\n"
     "input failed, 2 usage error.\n";
 
@@ -108,6 +136,8 @@ const char* const kHelpFrench =
     "        voliform airfoil [options] ÉTAPE... ENTRÉE SORTIE\n"
     "        voliform airfoil [options] ÉTAPE... --to EXT ENTRÉE...\n"
     "        voliform info [options] FICHIER...\n"
+    "        voliform cut [options] EMPLANTURE SAUMON SORTIE\n"
+    "        voliform cut [options] PROJET.vfm SORTIE\n"
     "\n"
     "convert  lit ENTRÉE comme les commandes Ouvrir de la fenêtre et écrit SORTIE, au format\n"
     "         de son extension ; avec --to, chaque ENTRÉE est écrite à côté d'elle en EXT.\n"
@@ -126,6 +156,9 @@ const char* const kHelpFrench =
     "         ou ouvert, le point de plus grand x ; par tracé pour un projet .vfm. Pour un\n"
     "         profil, épaisseur, cambrure, rayon du bord d'attaque, épaisseur et angle du\n"
     "         bord de fuite, aire.\n"
+    "cut      lit EMPLANTURE et SAUMON comme convert (ou les tracés 1 et 2 d'un projet) et\n"
+    "         écrit SORTIE, sous le nom donné, en G-code 4 axes pour une découpe de\n"
+    "         mousse au fil chaud : le panneau d'aile des options ci-dessous.\n"
     "\n"
     "Lus : %s (.dat : profil avec son commentaire ; Visuaero avec --visuaero).\n"
     "Écrits : %s.\n"
@@ -173,6 +206,30 @@ const char* const kHelpFrench =
     "                      (défaut 0.8)\n"
     "  --blend AUTRE F     F du chemin vers le profil du fichier AUTRE (0 : ENTRÉE,\n"
     "                      1 : AUTRE)\n"
+    "\n"
+    "Options de cut (longueurs en mm, avec un point décimal) :\n"
+    "  --root-chord MM     la corde de l'emplanture (défaut 200)\n"
+    "  --tip-chord MM      la corde du saumon (défaut 150)\n"
+    "  --span MM           de la face d'emplanture à celle du saumon (défaut 500)\n"
+    "  --sweep MM          le bord d'attaque du saumon en arrière de celui de\n"
+    "                      l'emplanture (défaut 0)\n"
+    "  --washout DEG       le vrillage, saumon piqué, de -45 à 45 (défaut 0)\n"
+    "  --pivot PCT         l'axe du vrillage en %% de la corde du saumon (défaut 25)\n"
+    "  --side left|right   la face d'emplanture la plus proche de cette tour (défaut left)\n"
+    "  --towers MM         l'écart entre les deux tours (défaut 1000)\n"
+    "  --root-gap MM       de la tour de l'emplanture à sa face (défaut : bloc centré)\n"
+    "  --kerf MM           la saignée du fil sur la face d'emplanture (défaut 1)\n"
+    "  --tip-kerf MM       la saignée sur la face du saumon (défaut : celle de\n"
+    "                      l'emplanture)\n"
+    "  --feed MM_PAR_MIN   l'avance de la face la plus rapide (défaut 300)\n"
+    "  --feed-mode inverse|minute\n"
+    "                      G93 temps inverse, ou G94 par minute (défaut inverse)\n"
+    "  --axes XYUV|XYZA    les lettres des axes, tour de gauche d'abord (défaut XYUV)\n"
+    "  --wire-on TEXTE     la commande qui chauffe le fil (défaut M3)\n"
+    "  --wire-off TEXTE    la commande qui l'arrête (défaut M5)\n"
+    "  --preheat S         l'attente après la chauffe, en secondes (défaut 2)\n"
+    "  --lead-in MM        du point de départ au bord de fuite (défaut 10)\n"
+    "  --points N          points par surface (défaut 400)\n"
     "\n"
     "Les paramètres de la fenêtre ne sont ni lus ni écrits. Code de sortie : 0 tout est\n"
     "fait, 1 une entrée a échoué, 2 erreur d'usage.\n";
@@ -497,7 +554,8 @@ int RunCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
     Parsed parsed;
     parsed.command = command;
     parsed.options.french = french;
-    if (command != "convert" && command != "trace" && command != "info" && command != "airfoil") {
+    if (command != "convert" && command != "trace" && command != "info" && command != "airfoil" &&
+        command != "cut") {
         Fail(err, FormatInCLocale(Tr(s, "commande inconnue %s (voir --help)",
                                      "unknown command %s (see --help)"),
                                   command.c_str()));
@@ -509,6 +567,7 @@ int RunCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
             return kExitDone;
         }
     }
+    if (command == "cut") return cli::RunCut(arguments, french, out, err);
     std::string error;
     if (!ParseOptions(s, arguments, parsed, &error)) {
         Fail(err, error + Tr(s, " (voir --help)", " (see --help)"));

@@ -165,7 +165,7 @@ TEST_F(ManPageTest, EveryVerbHasItsUsageAndItsEntry) {
         EXPECT_NE(std::find(synopsis.begin(), synopsis.end(), Squeezed(match[2])), synopsis.end())
             << "usage missing from SYNOPSIS: " << match[2];
     }
-    ASSERT_EQ(verbs, (std::set<std::string>{"airfoil", "convert", "info", "trace"}));
+    ASSERT_EQ(verbs, (std::set<std::string>{"airfoil", "convert", "cut", "info", "trace"}));
     std::set<std::string> entries;
     for (const auto& [tag, text] : page_.Entries("COMMANDS")) entries.insert(tag);
     EXPECT_EQ(entries, verbs);
@@ -210,7 +210,7 @@ TEST_F(ManPageTest, EveryOptionHasItsEntryWithItsArgumentAndDefault) {
             }
         }
     }
-    EXPECT_EQ(lines, 28);
+    EXPECT_EQ(lines, 47);
 }
 
 TEST_F(ManPageTest, EveryFileTypeReadOrWrittenIsNamed) {

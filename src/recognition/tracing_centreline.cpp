@@ -16,14 +16,16 @@ struct Profile {
     double centre = 0;  // grey-weighted middle of the ink met first
     double width = 0;
     double area = 0;  // darkness summed across: the ink's amount, whatever the phase
+    float peak = 0;   // the darkest of the run
 };
 
 // Room for the samples across the widest line at the finest step.
 constexpr std::size_t kProfileSamples = 512;
 
-// The ink met along the normal from just outside the outer edge inwards.
+// The ink met along the normal from just outside the outer edge inwards. Its edge is at a
+// share of the run's peak, or of `alonePeak` when that is lower and not 0.
 Profile MeasureProfile(const Ink& ink, Vec p, Vec n, double reach,
-                       const CentrelineParameters& params) {
+                       const CentrelineParameters& params, float alonePeak = 0) {
     const double step = params.profileStep;
     const double begin = params.profileStart;
     const int samples = static_cast<int>((reach - begin) / step) + 1;
@@ -45,7 +47,7 @@ Profile MeasureProfile(const Ink& ink, Vec p, Vec n, double reach,
     float peak = 0;
     for (int k = first; k <= b; ++k) peak = std::max(peak, f[static_cast<std::size_t>(k)]);
     // Rising edge at a share of the peak, interpolated between samples.
-    const float level = params.edgeLevel * peak;
+    const float level = params.edgeLevel * (alonePeak > 0 ? std::min(peak, alonePeak) : peak);
     int e = a;
     while (e < b && f[static_cast<std::size_t>(e + 1)] < level) ++e;
     const float f0 = f[static_cast<std::size_t>(e)],
@@ -68,6 +70,7 @@ Profile MeasureProfile(const Ink& ink, Vec p, Vec n, double reach,
     const double back = g0 > g1 ? std::clamp((g0 - level) / (g0 - g1), 0.0f, 1.0f) : 0.0;
     profile.width = begin + (fall + back) * step - profile.edge;
     profile.kind = b >= m - 1 ? Profile::kWide : Profile::kLine;
+    profile.peak = peak;
     return profile;
 }
 
@@ -75,6 +78,29 @@ double Median(std::vector<double> v) {
     if (v.empty()) return 0;
     std::nth_element(v.begin(), v.begin() + static_cast<Index>(v.size() / 2), v.end());
     return v[v.size() / 2];
+}
+
+// Where two strokes merge into one run, an unsaturated line reads darker than alone and an
+// edge at half the run's peak lies inside the line: the middle, half a width further in, is
+// then pulled towards the other stroke, which shortens a thin trailing edge several times as
+// much along the chord. Such runs are measured again with their edge at half the line's
+// usual peak. A saturated line is never darker merged, and is left as it was.
+void MeasureMergedEdgesAgain(std::vector<Profile>& profiles, const Ink& ink, const Curve& edge,
+                             const std::vector<Vec>& normal, double reach,
+                             const CentrelineParameters& p) {
+    std::vector<double> peaks;
+    for (const Profile& profile : profiles)
+        if (profile.kind == Profile::kLine) peaks.push_back(profile.peak);
+    if (peaks.empty()) return;
+    const double usual = Median(peaks);
+    std::sort(peaks.begin(), peaks.end());
+    const double darkest =
+        peaks[static_cast<std::size_t>(p.darkerThanAlone * static_cast<double>(peaks.size() - 1))];
+    for (std::size_t i = 0; i < profiles.size(); ++i) {
+        if (profiles[i].kind != Profile::kWide || profiles[i].peak <= darkest) continue;
+        profiles[i].edge =
+            MeasureProfile(ink, edge[i], normal[i], reach, p, static_cast<float>(usual)).edge;
+    }
 }
 
 }  // namespace
@@ -115,6 +141,7 @@ Centreline MeasureCentreline(const Ink& ink, const Curve& boundary, double width
             profile.kind = Profile::kWide;
         if (profile.kind == Profile::kLine) halfWidths.push_back(profile.centre - profile.edge);
     }
+    MeasureMergedEdgesAgain(profiles, ink, edge, normal, reach, p);
     if (halfWidths.size() < n / p.measuredDivisor) return result;
     // From the edge, the middle of the line lies half its width further in.
     const double half = Median(halfWidths);

@@ -129,6 +129,10 @@ struct CentrelineParameters {
     // holding this much more ink is two strokes merging or a line crossing.
     double wideExtra = 0.6;
     double wideInk = 1.15;
+    // Share of the line's own peaks, 0.98: a merged run darker than the line alone nearly
+    // ever is holds the ink of both strokes added up (a thin or blurred line is not fully
+    // dark), and its edge is measured again at half the line's usual peak.
+    double darkerThanAlone = 0.98;
     // 4: the line is measured on at least 1/4 of its edge, else there is no line.
     std::size_t measuredDivisor = 4;
 };

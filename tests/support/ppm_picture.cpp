@@ -46,4 +46,12 @@ RgbImage Plain(int width, int height, std::uint32_t colour) {
             std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, colour)};
 }
 
+std::function<bool(const std::vector<unsigned char>&, platform::PictureRows&)> WhitePictureDecoder(
+    int width, int height) {
+    return [width, height](const std::vector<unsigned char>&, platform::PictureRows& rows) {
+        const std::string ppm = PpmBytes(Plain(width, height, 0xFFFFFF));
+        return DecodePpm({ppm.begin(), ppm.end()}, rows);
+    };
+}
+
 }  // namespace scripted

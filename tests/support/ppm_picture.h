@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,5 +25,9 @@ std::string PpmBytes(const RgbImage& image);
 bool DecodePpm(const std::vector<unsigned char>& bytes, platform::PictureRows& rows);
 // An image of `width` x `height` in `colour`.
 RgbImage Plain(int width, int height, std::uint32_t colour);
+// A decoder that gives a plain white picture of `width` x `height` whatever the file: for
+// tests where only the file's header or name matters.
+std::function<bool(const std::vector<unsigned char>&, platform::PictureRows&)> WhitePictureDecoder(
+    int width, int height);
 
 }  // namespace scripted

@@ -280,24 +280,16 @@ SizeParse ParseSize(const std::string& text, int& width, int& height) {
 bool ParseOptions(const Session& s, const std::vector<std::string>& arguments, Parsed& parsed,
                   std::string* error) {
     Options& o = parsed.options;
-    bool optionsEnded = false;
-    for (std::size_t i = 1; i < arguments.size(); ++i) {
-        std::string argument = arguments[i];
-        if (optionsEnded || argument.size() < 2 || argument.compare(0, 2, "--") != 0) {
-            parsed.files.push_back(argument);
+    cli::CommandWords words(arguments);
+    cli::CommandWords::Word word;
+    while (words.Next(word)) {
+        if (word.file) {
+            parsed.files.push_back(word.text);
             continue;
         }
-        if (argument == "--") {
-            optionsEnded = true;
-            continue;
-        }
-        std::string value;
-        bool hasValue = false;
-        if (const std::size_t equals = argument.find('='); equals != std::string::npos) {
-            value = argument.substr(equals + 1);
-            argument.resize(equals);
-            hasValue = true;
-        }
+        const std::string& argument = word.text;
+        std::string& value = word.value;
+        const bool hasValue = word.hasValue;
         const auto flag = [&](bool& target, bool set) {
             if (hasValue) return false;
             target = set;
@@ -317,14 +309,15 @@ bool ParseOptions(const Session& s, const std::vector<std::string>& arguments, P
                 return false;
             }
             while (static_cast<int>(values.size()) < count) {
-                if (i + 1 >= arguments.size()) {
+                std::string next;
+                if (!words.TakeValue(next)) {
                     *error = FormatInCLocale(
                         count == 1 ? Tr(s, "%s demande une valeur", "%s needs a value")
                                    : Tr(s, "%s demande deux valeurs", "%s needs two values"),
                         argument.c_str());
                     return false;
                 }
-                values.push_back(arguments[++i]);
+                values.push_back(std::move(next));
             }
             if (!cli::AddAirfoilOption(s, argument, values, o.airfoil, error)) return false;
             continue;
@@ -332,12 +325,11 @@ bool ParseOptions(const Session& s, const std::vector<std::string>& arguments, P
         if (cli::IsPictureOption(argument)) {
             const bool takesValue = cli::PictureOptionTakesValue(argument);
             if (takesValue && !hasValue) {
-                if (i + 1 >= arguments.size()) {
+                if (!words.TakeValue(value)) {
                     *error = FormatInCLocale(Tr(s, "%s demande une valeur", "%s needs a value"),
                                              argument.c_str());
                     return false;
                 }
-                value = arguments[++i];
             } else if (!takesValue && hasValue) {
                 *error = FormatInCLocale(Tr(s, "%s ne prend pas de valeur", "%s takes no value"),
                                          argument.c_str());
@@ -350,13 +342,10 @@ bool ParseOptions(const Session& s, const std::vector<std::string>& arguments, P
                                 argument == "--drawing" || argument == "--arc-precision" ||
                                 argument == "--couple" || argument == "--mode" ||
                                 argument == "--to";
-        if (wantsValue && !hasValue) {
-            if (i + 1 >= arguments.size()) {
-                *error = FormatInCLocale(Tr(s, "%s demande une valeur", "%s needs a value"),
-                                         argument.c_str());
-                return false;
-            }
-            value = arguments[++i];
+        if (wantsValue && !hasValue && !words.TakeValue(value)) {
+            *error = FormatInCLocale(Tr(s, "%s demande une valeur", "%s needs a value"),
+                                     argument.c_str());
+            return false;
         }
         bool good = true;
         if (argument == "--client") {

@@ -97,24 +97,15 @@ bool SetText(CutRequest& r, const std::string& name, const std::string& value) {
 // Everything after "cut"; false with *error set for a usage error.
 bool ParseCut(const Session& s, const std::vector<std::string>& arguments, CutRequest& r,
               std::string* error) {
-    bool optionsEnded = false;
-    for (std::size_t i = 1; i < arguments.size(); ++i) {
-        std::string argument = arguments[i];
-        if (optionsEnded || argument.size() < 2 || argument.compare(0, 2, "--") != 0) {
-            r.files.push_back(argument);
+    CommandWords words(arguments);
+    CommandWords::Word word;
+    while (words.Next(word)) {
+        if (word.file) {
+            r.files.push_back(word.text);
             continue;
         }
-        if (argument == "--") {
-            optionsEnded = true;
-            continue;
-        }
-        std::string value;
-        bool hasValue = false;
-        if (const std::size_t equals = argument.find('='); equals != std::string::npos) {
-            value = argument.substr(equals + 1);
-            argument.resize(equals);
-            hasValue = true;
-        }
+        const std::string& argument = word.text;
+        std::string& value = word.value;
         const NumberOption* number = nullptr;
         for (const NumberOption& option : NumberOptions()) {
             if (argument == option.name) number = &option;
@@ -125,13 +116,10 @@ bool ParseCut(const Session& s, const std::vector<std::string>& arguments, CutRe
                                 argument.c_str());
             return false;
         }
-        if (!hasValue) {
-            if (i + 1 >= arguments.size()) {
-                *error = FormatInCLocale(Tr(s, "%s demande une valeur", "%s needs a value"),
-                                         argument.c_str());
-                return false;
-            }
-            value = arguments[++i];
+        if (!word.hasValue && !words.TakeValue(value)) {
+            *error = FormatInCLocale(Tr(s, "%s demande une valeur", "%s needs a value"),
+                                     argument.c_str());
+            return false;
         }
         bool good = true;
         if (number) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <utility>
 
 #include "app/commands/accurate_tracing_command.h"
 #include "app/commands/airfoil_commands.h"
@@ -206,6 +207,36 @@ bool ParseNumber(const std::string& text, int minimum, int maximum, int& value) 
     const auto [stop, error] = std::from_chars(text.data(), end, parsed);
     if (error != std::errc() || stop != end || parsed < minimum || parsed > maximum) return false;
     value = parsed;
+    return true;
+}
+
+bool CommandWords::Next(Word& word) {
+    while (next_ < arguments_.size()) {
+        std::string argument = arguments_[next_++];
+        word = Word{};
+        if (optionsEnded_ || argument.size() < 2 || argument.compare(0, 2, "--") != 0) {
+            word.file = true;
+            word.text = std::move(argument);
+            return true;
+        }
+        if (argument == "--") {
+            optionsEnded_ = true;
+            continue;
+        }
+        if (const std::size_t equals = argument.find('='); equals != std::string::npos) {
+            word.value = argument.substr(equals + 1);
+            word.hasValue = true;
+            argument.resize(equals);
+        }
+        word.text = std::move(argument);
+        return true;
+    }
+    return false;
+}
+
+bool CommandWords::TakeValue(std::string& value) {
+    if (next_ >= arguments_.size()) return false;
+    value = arguments_[next_++];
     return true;
 }
 

@@ -32,6 +32,28 @@ struct Options {
     PictureOptions picture;      // trace: real size, straightening, every outline
 };
 
+// The words after the command, one at a time, as every verb reads them: a file (every word
+// after "--" is one), or an option with the value written after its "=", if any.
+class CommandWords {
+  public:
+    struct Word {
+        bool file = false;
+        std::string text;  // the file, or the option's name without its "=value"
+        std::string value;
+        bool hasValue = false;
+    };
+    explicit CommandWords(const std::vector<std::string>& arguments) : arguments_(arguments) {}
+    // The next word; false after the last.
+    bool Next(Word& word);
+    // The value of an option written "--name value": the next word, taken; false when none.
+    bool TakeValue(std::string& value);
+
+  private:
+    const std::vector<std::string>& arguments_;
+    std::size_t next_ = 1;  // arguments_[0] is the command
+    bool optionsEnded_ = false;
+};
+
 // The whole text as a decimal integer from `minimum` to `maximum`; `value` unchanged when not.
 bool ParseNumber(const std::string& text, int minimum, int maximum, int& value);
 // A finite decimal number, the whole text, with a point whatever the locale.

@@ -27,10 +27,7 @@ class ScaleCommandTest : public ShellTest {
     void SetUp() override {
         ShellTest::SetUp();
         // Whatever the file, a white picture of 200 x 100: only its header's resolution matters.
-        p.decoder = [](const std::vector<unsigned char>&, platform::PictureRows& rows) {
-            const std::string ppm = scripted::PpmBytes(scripted::Plain(200, 100, kWhite));
-            return scripted::DecodePpm({ppm.begin(), ppm.end()}, rows);
-        };
+        p.decoder = scripted::WhitePictureDecoder(200, 100);
     }
     void Open(const std::string& name, const std::string& bytes) {
         ASSERT_TRUE(OpenPicture(session, WriteFile(name, bytes), name).Done());

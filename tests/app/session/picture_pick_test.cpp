@@ -32,10 +32,7 @@ class PicturePickTest : public ShellTest {
   protected:
     void SetUp() override {
         ShellTest::SetUp();
-        p.decoder = [](const std::vector<unsigned char>&, platform::PictureRows& rows) {
-            const std::string ppm = scripted::PpmBytes(scripted::Plain(200, 100, kWhite));
-            return scripted::DecodePpm({ppm.begin(), ppm.end()}, rows);
-        };
+        p.decoder = scripted::WhitePictureDecoder(200, 100);
         ASSERT_TRUE(OpenPicture(session, WriteFile("scan.png", "any"), "scan.png").Done());
         handed = {};
     }

@@ -57,5 +57,6 @@ constexpr int kSaveProject = 40076;
 constexpr int kTraceAllOutlines = 40077;
 constexpr int kStraightenPhoto = 40078;
 constexpr int kSetScale = 40079;
+constexpr int kHotWireCut = 40080;
 
 }  // namespace cmd

@@ -23,6 +23,7 @@ constexpr MenuEntry kMenu[] = {
     {2, K::Item, cmd::kGenerateDat, "Fichier .DAT"},
     {2, K::Item, cmd::kGenerateWng, "Fichier .WNG"},
     {2, K::Item, cmd::kGenerateDxf, "Fichier .DXF"},
+    {1, K::Item, cmd::kHotWireCut, "Découpe au fil chaud"},
     {1, K::Item, cmd::kSaveProject, "Enregistrer le projet"},
     {1, K::Separator},
     {1, K::Item, cmd::kOpenPicture, "&Ouvrir une image\tCtrl+O"},

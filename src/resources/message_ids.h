@@ -60,5 +60,15 @@ constexpr int kCornersNotConvex = 111;
 constexpr int kBadStraightenSize = 112;     // "<field>\t<the text typed>"
 constexpr int kStraightenedTooLarge = 113;  // "<width>\t<height>" in pixels
 constexpr int kNothingToSave = 130;
+// The hot-wire cut: the planner's refusals, then the file written or not.
+constexpr int kWireOpenOutline = 150;
+constexpr int kWireBadSize = 151;
+constexpr int kWireBlockDoesNotFit = 152;
+constexpr int kWireKerfCrossesItself = 153;
+constexpr int kWireTooFewPoints = 154;
+constexpr int kWireBeyondLimits = 155;
+constexpr int kWireBadCommand = 156;  // "<field>\t<the text typed>"
+constexpr int kWireWritten = 157;     // the path
+constexpr int kWireNotWritten = 158;  // the path
 
 }  // namespace msg

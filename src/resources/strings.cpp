@@ -102,6 +102,33 @@ constexpr Message kMessages[] = {
      "Straightened picture too large (%d x %d pixels): the photo stays as it is", true},
     {130, "Rien à enregistrer : les deux tracés sont vides",
      "Nothing to save: both drawings are empty", false},
+    // The hot-wire cut: nothing is written after a refusal.
+    {150,
+     "Découpe refusée : un contour ouvert dont les bouts sont à plus de 5 pour cent de la corde "
+     "l'un "
+     "de l'autre ; rien n'est écrit",
+     "Cut refused: an open outline whose ends lie more than 5 % of its chord apart; nothing "
+     "written",
+     false},
+    {151,
+     "Découpe refusée : une corde, l'envergure ou l'écart des tours vaut 0 ou moins ; rien "
+     "n'est écrit",
+     "Cut refused: a chord, the span or the tower distance is 0 or below; nothing written", false},
+    {152, "Découpe refusée : le bloc ne tient pas entre les tours ; rien n'est écrit",
+     "Cut refused: the block does not fit between the towers; nothing written", false},
+    {153,
+     "Découpe refusée : le chemin décalé de la saignée se croise avant 95 pour cent de la corde ; "
+     "rien n'est écrit",
+     "Cut refused: the kerf path crosses itself ahead of 95 % of the chord; nothing written",
+     false},
+    {154, "Découpe refusée : trop peu de points par surface ; rien n'est écrit",
+     "Cut refused: too few points per surface; nothing written", false},
+    {155, "Découpe refusée : une tour irait au-delà de ses limites de course ; rien n'est écrit",
+     "Cut refused: a tower would travel beyond its limits; nothing written", false},
+    {156, "%s : « %s » refusé ; il faut une commande d'une ligne, en caractères ASCII imprimables",
+     "%s: \"%s\" refused; a one-line command in printable ASCII characters is needed", true},
+    {157, "G-code écrit : ", "G-code written: ", true},
+    {158, "G-code non écrit, impossible d'écrire : ", "G-code not written, cannot write: ", true},
     {70, "Répertoire trop long (127 octets au plus), non enregistré : ",
      "Folder too long (127 bytes at most), not stored: ", true},
     {60, "Coordonnée hors limites : ", "Coordinate out of range: ", true},
@@ -150,6 +177,7 @@ constexpr MenuText kMenuTexts[] = {
     {Item(cmd::kGenerateDat), "Générer le .DAT", "Generate .DAT file"},
     {Item(cmd::kGenerateWng), "Générer le .WNG", "Generate .WNG file"},
     {Item(cmd::kGenerateDxf), "Générer le .DXF", "Generate .DXF file"},
+    {Item(cmd::kHotWireCut), "Découpe au fil chaud", "Hot-wire cut"},
     {Item(cmd::kSaveProject), "Enregistrer le projet", "Save project"},
     {Item(cmd::kOpenPicture), "&Ouvrir une image\tCtrl+O", "&Open bitmap\tCtrl+O"},
     {Item(cmd::kClosePicture), "&Fermer l'image", "&Close bitmap"},

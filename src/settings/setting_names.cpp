@@ -25,7 +25,16 @@ std::span<const Setting> AllSettings() {
         kAirfoilThickness, kAirfoilCamber,
         kTrailingEdgeGap,  kTrailingEdgeBlend,
         kBlendFraction,    kStraightenWidth,
-        kStraightenHeight,
+        kStraightenHeight, kWireRootChord,
+        kWireTipChord,     kWireSpan,
+        kWireSweep,        kWireWashout,
+        kWirePivot,        kWireRightPanel,
+        kWireTowers,       kWireRootGap,
+        kWireKerf,         kWireTipKerf,
+        kWireFeed,         kWireAxesXYZA,
+        kWirePerMinute,    kWireOn,
+        kWireOff,          kWirePreheat,
+        kWireLeadIn,       kWirePoints,
     };
     return kAll;
 }

@@ -69,6 +69,28 @@ inline constexpr Setting kBlendFraction{"PROFIL_MELANGE", "0.5"};
 inline constexpr Setting kStraightenWidth{"REDRESSER_LARGEUR", "210"};
 inline constexpr Setting kStraightenHeight{"REDRESSER_HAUTEUR", "297"};
 
+// The hot-wire cut's last values, numbers with a decimal point; the root gap and the tip
+// kerf may be empty (the block centred, the root's kerf). Side, axes and feed mode: 0 or 1.
+inline constexpr Setting kWireRootChord{"FIL_CORDE_EMPLANTURE", "200"};
+inline constexpr Setting kWireTipChord{"FIL_CORDE_SAUMON", "150"};
+inline constexpr Setting kWireSpan{"FIL_ENVERGURE", "500"};
+inline constexpr Setting kWireSweep{"FIL_FLECHE", "0"};
+inline constexpr Setting kWireWashout{"FIL_VRILLAGE", "0"};
+inline constexpr Setting kWirePivot{"FIL_PIVOT", "25"};
+inline constexpr Setting kWireRightPanel{"FIL_PANNEAU_DROIT", "0", 0, 1};
+inline constexpr Setting kWireTowers{"FIL_ECART_TOURS", "1000"};
+inline constexpr Setting kWireRootGap{"FIL_ECART_EMPLANTURE", "", 0, 0, true};
+inline constexpr Setting kWireKerf{"FIL_SAIGNEE", "1"};
+inline constexpr Setting kWireTipKerf{"FIL_SAIGNEE_SAUMON", "", 0, 0, true};
+inline constexpr Setting kWireFeed{"FIL_VITESSE", "300"};
+inline constexpr Setting kWireAxesXYZA{"FIL_AXES_XYZA", "0", 0, 1};
+inline constexpr Setting kWirePerMinute{"FIL_AVANCE_MINUTE", "0", 0, 1};
+inline constexpr Setting kWireOn{"FIL_MARCHE", "M3"};
+inline constexpr Setting kWireOff{"FIL_ARRET", "M5"};
+inline constexpr Setting kWirePreheat{"FIL_PRECHAUFFE", "2"};
+inline constexpr Setting kWireLeadIn{"FIL_ENTREE", "10"};
+inline constexpr Setting kWirePoints{"FIL_POINTS", "400", 10, 100000};
+
 }  // namespace settings
 
 // The table of all of them, in the order above.

@@ -18,9 +18,9 @@ std::string Lower(std::string_view text) {
     return lower;
 }
 
-TEST(SettingNamesTest, FortyOneDistinctNamesWithTheirDefaults) {
+TEST(SettingNamesTest, SixtyDistinctNamesWithTheirDefaults) {
     const auto all = AllSettings();
-    EXPECT_EQ(all.size(), 41u);
+    EXPECT_EQ(all.size(), 60u);
     std::set<std::string> names;
     for (const Setting& s : all) {
         EXPECT_TRUE(names.insert(Lower(s.name)).second) << s.name << " twice";

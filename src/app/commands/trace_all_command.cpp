@@ -157,7 +157,8 @@ void WriteOutlines(Session& s, const std::vector<ListedOutline>& outlines,
     std::string names;
     for (const std::string& file : written) names += (names.empty() ? "" : ", ") + file;
     ShowMessage(s, msg::kOutlinesWritten,
-                std::to_string(written.size()) + "\t" + (names.empty() ? "-" : names));
+                std::to_string(written.size()) + "\t" + (names.empty() ? "-" : names),
+                platform::kMbIconAsterisk);
 }
 
 OutlineFiles DefaultOutlineFiles(const Session& s) {

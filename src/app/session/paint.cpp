@@ -109,6 +109,7 @@ void SettleDisplay(Session& s) {
         s.paint.axisChordEnd = s.paint.chordEnd;
     }
     SettleDrawings(s);
+    if (s.paint.hotWirePreview && !ShownHotWireCut(s)) s.paint.hotWirePreview.reset();
 }
 
 std::optional<PictureArea> PictureAreaOf(const Session& s) {
@@ -174,10 +175,25 @@ PaintPlan PlanPaint(const Session& s) {
         plan.pickMarks = s.gesture.pick.points;
         plan.pickPlacement = PlacePicture(*plan.picture, plan.pictureArea);
     }
+    plan.hotWireCut = ShownHotWireCut(s);
+    plan.hotWireRect = HotWirePreviewRect(plan.width, plan.height);
     return plan;
 }
 
 namespace {
+
+// The cut on white inside a black frame, so that it reads over drawings and picture alike.
+void PaintHotWirePanel(Surface& surface, const PreviewRect& r, const HotWireCut& cut) {
+    const int right = std::min(r.x + r.width, surface.width);
+    for (int y = std::max(r.y, 0); y < std::min(r.y + r.height, surface.height); ++y) {
+        if (r.x < right) FillRun(&surface.pixels[y * surface.width + r.x], right - r.x, kWhite);
+    }
+    SelectPen(surface, Pen{PenStyle::Solid, 1, kBlack});
+    MoveTo(surface, r.x, r.y + r.height - 1);
+    LineTo(surface, r.x, r.y);
+    LineTo(surface, r.x + r.width, r.y);
+    PaintHotWirePreview(surface, r, cut);
+}
 
 // Everything the plan draws over the picture.
 void PaintOverPicture(Surface& surface, const PaintPlan& plan) {
@@ -188,6 +204,7 @@ void PaintOverPicture(Surface& surface, const PaintPlan& plan) {
     }
     PaintDrawings(surface, plan.drawings);
     PaintPickMarks(surface, plan.pickPlacement, plan.pickMarks);
+    if (plan.hotWireCut) PaintHotWirePanel(surface, plan.hotWireRect, *plan.hotWireCut);
 }
 
 }  // namespace

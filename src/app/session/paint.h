@@ -12,6 +12,7 @@
 #include <optional>
 #include <span>
 
+#include "app/session/hot_wire_shown.h"
 #include "model/drawing_store.h"
 #include "model/view_transform.h"
 #include "render/drawing_paint.h"
@@ -45,6 +46,8 @@ struct PaintCache {
     bool pictureReplaced = false;
     // The picture as the last paint at a zoom other than 1 scaled it.
     ScaledPictureCache scaledPicture;
+    // The planned hot-wire cut shown over the drawings; dropped when they change.
+    std::optional<HotWireShown> hotWirePreview;
 };
 // The radial grid's pen, made with the window from the radial grid colour.
 void MakeRadialGridPen(Session& s);
@@ -89,6 +92,9 @@ struct PaintPlan {
     // The points picked so far on the picture, marked over everything.
     std::span<const PicturePoint> pickMarks;
     PicturePlacement pickPlacement;
+    // The planned hot-wire cut, on a framed white panel over everything; null: none.
+    const HotWireCut* hotWireCut = nullptr;
+    PreviewRect hotWireRect;
 };
 
 // What the paint draws, from the state alone. The plan points into the session.

@@ -13,6 +13,7 @@
 #include "app/dialogs/coordinates_list.h"
 #include "app/dialogs/deformations_dialog.h"
 #include "app/dialogs/drawing_tools_dialog.h"
+#include "app/dialogs/hot_wire_dialog.h"
 #include "app/dialogs/parameters_dialogs.h"
 #include "app/dialogs/scale_dialog.h"
 #include "app/dialogs/small_dialogs.h"
@@ -94,6 +95,7 @@ constexpr CommandEntry kCommands[] = {
     {cmd::kTraceAllOutlines, Run<TraceAllOutlinesCommand>},
     {cmd::kStraightenPhoto, RunThenRepaint<StraightenPhotoCommand>},
     {cmd::kSetScale, RunThenRepaint<SetScaleCommand>},
+    {cmd::kHotWireCut, Run<HotWireCutDialog>},
 };
 
 }  // namespace

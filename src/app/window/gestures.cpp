@@ -12,6 +12,7 @@
 #include "app/dialogs/point_dialog.h"
 #include "app/session/document.h"
 #include "app/session/frame.h"
+#include "app/session/hot_wire_shown.h"
 #include "app/session/interaction.h"
 #include "app/session/language.h"
 #include "app/session/messages.h"
@@ -280,6 +281,7 @@ bool OnKeyDown(Session& s, Key key) {
         case Key::Escape:
             SetDragPoint(s, -1);
             CancelPicturePick(s);
+            CloseHotWirePreview(s);
             return true;
         case Key::Delete: RightRelease(s, p.x, p.y); return true;
         case Key::Space:

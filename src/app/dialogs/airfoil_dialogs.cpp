@@ -11,6 +11,7 @@
 
 #include "app/commands/airfoil_commands.h"
 #include "app/dialogs/english_texts.h"
+#include "app/dialogs/typed_number.h"
 #include "app/session/language.h"
 #include "app/session/messages.h"
 #include "app/session/session.h"
@@ -63,47 +64,15 @@ constexpr Field kFractionField{res::kFractionEdit, "Fraction", "Fraction", 0, 1,
 // A value the user typed is kept to this many decimals when it is remembered.
 constexpr int kStoredDecimals = 6;
 
-// "%.*f" with the decimal point, without the zeros that end it: 0.15, 1, 12.5.
-std::string NumberText(double value, int decimals) {
-    std::string text = FormatInCLocale("%.*f", decimals, value);
-    if (text.find('.') != std::string::npos) {
-        text.erase(text.find_last_not_of('0') + 1);
-        if (text.back() == '.') text.pop_back();
-    }
-    return text == "-0" ? "0" : text;
-}
-
-std::string Trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-// The whole text as a finite number, blanks around it allowed. The point is the decimal
-// separator whatever the locale; a comma is taken for one too, as a French user types it.
-std::optional<double> NumberOf(const std::string& typed) {
-    std::string text = Trimmed(typed);
-    if (!text.empty() && text.front() == '+') text.erase(0, 1);
-    if (const std::size_t comma = text.find(','); comma != std::string::npos) text[comma] = '.';
-    double value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 bool Fits(double value, const Field& field) {
-    return value >= field.minimum && value <= field.maximum &&
-           (field.decimals > 0 || value == std::floor(value));
+    return InRange(value, field.minimum, field.maximum, field.decimals);
 }
 
 // The field's value; out of range or not a number, the message that names the field and
 // its range, the field given the focus, and none.
 std::optional<double> ReadField(const Session& s, DialogHandle dialog, const Field& field) {
     const std::string text = platform::GetDlgItemText(dialog, field.control);
-    const std::optional<double> value = NumberOf(text);
+    const std::optional<double> value = TypedNumber(text);
     if (value && Fits(*value, field)) return value;
     ShowMessage(s, msg::kAirfoilValueOutOfRange,
                 std::string(Tr(s, field.french, field.english)) + '\t' + Trimmed(text) + '\t' +
@@ -116,7 +85,7 @@ std::optional<double> ReadField(const Session& s, DialogHandle dialog, const Fie
 // The value last applied, when the store holds one that is still within the field's range.
 std::optional<double> StoredValue(const Setting& setting, const Field& field) {
     const std::optional<double> value =
-        NumberOf(setting.suppliedDefault ? ReadSetting(setting, "") : ReadSetting(setting));
+        TypedNumber(setting.suppliedDefault ? ReadSetting(setting, "") : ReadSetting(setting));
     if (!value || !Fits(*value, field)) return std::nullopt;
     return value;
 }
@@ -374,7 +343,7 @@ void TrailingEdgeGapDialog(Session& s) {
          {{kGapField, &settings::kTrailingEdgeGap,
            // Never set: the gap as it is, so that OK alone changes nothing but the blend.
            StoredOr(settings::kTrailingEdgeGap, kGapField,
-                    gap ? NumberOf(NumberText(*gap, kGapField.decimals)).value_or(0) : 0)},
+                    gap ? TypedNumber(NumberText(*gap, kGapField.decimals)).value_or(0) : 0)},
           {kGapBlendField, &settings::kTrailingEdgeBlend,
            StoredOr(settings::kTrailingEdgeBlend, kGapBlendField, kDefaultGapBlend)}},
          [&](DialogHandle dialog) { platform::SetDlgItemText(dialog, res::kCurrentGap, current); },

@@ -8,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/dialogs/typed_number.h"
 #include "app/session/hot_wire_shown.h"
 #include "app/session/language.h"
 #include "app/session/messages.h"
@@ -74,40 +75,8 @@ constexpr const char* kEnglishLabels[] = {
     "Pre-heat (s)",    "Lead-in (mm)",       "Points per surface",
 };
 
-std::string Trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-// The whole text as a finite number; a comma is taken for the decimal point, as a French
-// user types it.
-std::optional<double> NumberOf(const std::string& typed) {
-    std::string text = Trimmed(typed);
-    if (!text.empty() && text.front() == '+') text.erase(0, 1);
-    if (const std::size_t comma = text.find(','); comma != std::string::npos) text[comma] = '.';
-    double value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value)) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 bool Fits(double value, const Field& field) {
-    return value >= field.minimum && value <= field.maximum &&
-           (field.decimals > 0 || value == std::floor(value));
-}
-
-// "%.*f" with the decimal point, without the zeros that end it.
-std::string NumberText(double value, int decimals) {
-    std::string text = FormatInCLocale("%.*f", decimals, value);
-    if (text.find('.') != std::string::npos) {
-        text.erase(text.find_last_not_of('0') + 1);
-        if (text.back() == '.') text.pop_back();
-    }
-    return text == "-0" ? "0" : text;
+    return InRange(value, field.minimum, field.maximum, field.decimals);
 }
 
 // A controller command of one line, as every controller's parser reads it.
@@ -153,7 +122,7 @@ std::optional<Typed> ReadValues(const Session& s, DialogHandle dialog) {
             values.push_back(std::nullopt);
             continue;
         }
-        const std::optional<double> value = NumberOf(text);
+        const std::optional<double> value = TypedNumber(text);
         if (!value || !Fits(*value, field)) {
             ShowMessage(s, msg::kAirfoilValueOutOfRange,
                         std::string(Tr(s, field.french, field.english)) + '\t' + text + '\t' +
@@ -313,7 +282,7 @@ void ShowStored(DialogHandle dialog) {
     for (const Field& field : Fields()) {
         const std::string stored = field.setting->suppliedDefault ? ReadSetting(*field.setting, "")
                                                                   : ReadSetting(*field.setting);
-        const std::optional<double> value = NumberOf(stored);
+        const std::optional<double> value = TypedNumber(stored);
         std::string text;
         if (value && Fits(*value, field)) {
             text = NumberText(*value, 6);

@@ -9,6 +9,7 @@
 #include "app/commands/readout.h"
 #include "app/commands/scale_command.h"
 #include "app/dialogs/english_texts.h"
+#include "app/dialogs/typed_number.h"
 #include "app/session/document.h"
 #include "app/session/language.h"
 #include "app/session/messages.h"
@@ -27,12 +28,6 @@ namespace {
 
 using platform::DialogEventKind;
 using platform::DialogHandle;
-
-std::string Trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 // The outcome shown; once done, the readouts follow the scale at the next repaint.
 void Finish(Session& s, const Outcome& outcome) {

@@ -9,6 +9,7 @@
 
 #include "app/commands/straighten_command.h"
 #include "app/dialogs/english_texts.h"
+#include "app/dialogs/typed_number.h"
 #include "app/session/language.h"
 #include "app/session/messages.h"
 #include "app/session/paint.h"
@@ -25,12 +26,6 @@ namespace {
 
 // The largest side taken, in mm: 100 m, far beyond any sheet.
 constexpr double kLargestSideMm = 100000;
-
-std::string Trimmed(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 std::optional<double> MillimetresOf(const std::string& text) {
     // from_chars reads a decimal point whatever the locale, and never a comma.

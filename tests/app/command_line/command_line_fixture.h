@@ -65,4 +65,17 @@ class CommandLineFixture : public ShellTest {
     }
 };
 
+// A black ring on white, as a scanned outline: an ellipse 100 x 50 pixels across.
+inline std::string RingPicture() {
+    scripted::RgbImage image = scripted::Plain(120, 80, 0xFFFFFF);
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const double dx = (x - 60) / 50.0, dy = (y - 40) / 25.0;
+            const double r = dx * dx + dy * dy;
+            if (r > 0.85 && r < 1.0) image.pixels[static_cast<std::size_t>(y * 120 + x)] = 0;
+        }
+    }
+    return scripted::PpmBytes(image);
+}
+
 }  // namespace vf

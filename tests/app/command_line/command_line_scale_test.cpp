@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/command_line/command_line_files.h"
+#include "app/picture_measure.h"
 #include "app/session/document.h"
 #include "app/session/paint.h"
 #include "command_line_fixture.h"
@@ -17,20 +18,6 @@
 namespace vf {
 namespace {
 
-// An ellipse ring 100 x 50 pixels across, whatever the file's header: the decoder reads a
-// PPM as it is and gives the ring for any other file.
-std::string RingPpm() {
-    scripted::RgbImage image = scripted::Plain(120, 80, 0xFFFFFF);
-    for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x) {
-            const double dx = (x - 60) / 50.0, dy = (y - 40) / 25.0;
-            const double r = dx * dx + dy * dy;
-            if (r > 0.85 && r < 1.0) image.pixels[static_cast<std::size_t>(y * 120 + x)] = 0;
-        }
-    }
-    return scripted::PpmBytes(image);
-}
-
 class CommandLineScaleTest : public CommandLineFixture {
   protected:
     void SetUp() override {
@@ -39,7 +26,7 @@ class CommandLineScaleTest : public CommandLineFixture {
             if (bytes.size() > 2 && bytes[0] == 'P' && bytes[1] == '6') {
                 return scripted::DecodePpm(bytes, rows);
             }
-            const std::string ring = RingPpm();
+            const std::string ring = RingPicture();
             return scripted::DecodePpm({ring.begin(), ring.end()}, rows);
         };
     }
@@ -54,19 +41,14 @@ class CommandLineScaleTest : public CommandLineFixture {
         const cli::Step step = cli::TraceInput(fresh, picture, options);
         if (error) *error = step.error;
         if (!step.ok) return std::nullopt;
-        // 100 picture pixels across, in millimetres, where the picture was placed.
-        const std::optional<PictureArea> area = PictureAreaOf(fresh);
-        const std::array<PicturePoint, 2> ends{PicturePoint{0, 0}, PicturePoint{100, 0}};
-        const std::vector<ModelPoint> m =
-            ModelFromPicture(ends, PlacePicture(*fresh.doc.picture, *area), fresh.view);
-        hundredPixelsMm_ = MillimetresOf(fresh.doc.scale, m[1].x - m[0].x);
+        hundredPixelsMm_ = MillimetresAcrossPicture(fresh, 100);
         return fresh.doc.scale;
     }
     double hundredPixelsMm_ = 0;
 };
 
 TEST_F(CommandLineScaleTest, ScaleAndDpiGiveTheTracedPictureItsRealSize) {
-    const std::string ring = Put("ring.ppm", RingPpm());
+    const std::string ring = Put("ring.ppm", RingPicture());
     const std::string scan = Put("scan.png", scripted::PngWithDensity(7874));
     struct Case {
         const char* what;
@@ -99,7 +81,7 @@ TEST_F(CommandLineScaleTest, ScaleAndDpiGiveTheTracedPictureItsRealSize) {
 
 TEST_F(CommandLineScaleTest, DpiFileOnAPictureThatRecordsNoneFailsNamingItAndWritesNothing) {
     const std::string plain = Put("plain.png", scripted::PngBytes(""));
-    const std::string ring = Put("ring.ppm", RingPpm());
+    const std::string ring = Put("ring.ppm", RingPicture());
     EXPECT_EQ(Run({"trace", "--dpi", "file", plain, At("out.dat")}), kExitSomeFailed);
     EXPECT_EQ(err_, "voliform: " + plain +
                         ": the picture records no resolution: --dpi file cannot be used, "

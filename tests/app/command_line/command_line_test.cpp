@@ -165,19 +165,6 @@ TEST_F(CommandLineTest, ACoupleOfAVrmlModelIsTheOneTheImportDialogGenerates) {
     EXPECT_EQ(err_, "voliform: " + path + ": no couple 5, the model has 4\n");
 }
 
-// A black ring on white, as a scanned outline.
-std::string RingPicture() {
-    scripted::RgbImage image = scripted::Plain(120, 80, 0xFFFFFF);
-    for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x) {
-            const double dx = (x - 60) / 50.0, dy = (y - 40) / 25.0;
-            const double r = dx * dx + dy * dy;
-            if (r > 0.85 && r < 1.0) image.pixels[static_cast<std::size_t>(y * 120 + x)] = 0;
-        }
-    }
-    return scripted::PpmBytes(image);
-}
-
 // Each mode runs the window's own command on the picture opened as command 103 opens it.
 TEST_F(CommandLineTest, TracesAsTheWindowsCommandsDo) {
     const std::string picture = Put("ring.bmp", RingPicture());

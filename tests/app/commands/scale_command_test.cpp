@@ -11,6 +11,7 @@
 
 #include "app/commands/picture_commands.h"
 #include "app/commands/view_scroll.h"
+#include "app/picture_measure.h"
 #include "app/session/document.h"
 #include "app/session/paint.h"
 #include "app/session/view_toggles.h"
@@ -33,13 +34,8 @@ class ScaleCommandTest : public ShellTest {
         ASSERT_TRUE(OpenPicture(session, WriteFile(name, bytes), name).Done());
         p.messageBoxes.clear();
     }
-    // Millimetres of `pixels` picture pixels across where the picture is shown now.
     double MillimetresAcross(double pixels) const {
-        const std::optional<PictureArea> area = PictureAreaOf(session);
-        const std::array<PicturePoint, 2> ends{PicturePoint{0, 0}, PicturePoint{pixels, 0}};
-        const std::vector<ModelPoint> m =
-            ModelFromPicture(ends, PlacePicture(*session.doc.picture, *area), session.view);
-        return MillimetresOf(session.doc.scale, m[1].x - m[0].x);
+        return MillimetresAcrossPicture(session, pixels);
     }
 };
 

@@ -12,6 +12,7 @@
 #include "app/commands/journal.h"
 #include "app/commands/picture_commands.h"
 #include "app/commands/scale_command.h"
+#include "app/picture_measure.h"
 #include "app/session/document.h"
 #include "app/session/frame.h"
 #include "app/session/language.h"
@@ -52,13 +53,8 @@ class ScaleDialogTest : public ShellTest {
             d.Click(res::kScaleLengthOk);
         });
     }
-    // Millimetres of `pixels` picture pixels across where the picture is shown now.
     double MillimetresAcross(double pixels) const {
-        const std::optional<PictureArea> area = PictureAreaOf(session);
-        const std::array<PicturePoint, 2> ends{PicturePoint{0, 0}, PicturePoint{pixels, 0}};
-        const std::vector<ModelPoint> m =
-            ModelFromPicture(ends, PlacePicture(*session.doc.picture, *area), session.view);
-        return MillimetresOf(session.doc.scale, m[1].x - m[0].x);
+        return MillimetresAcrossPicture(session, pixels);
     }
 };
 

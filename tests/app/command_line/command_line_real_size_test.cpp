@@ -103,15 +103,7 @@ TEST_F(CommandLineRealSizeTest, WithoutAUnitNothingIsInMillimetres) {
 }
 
 TEST_F(CommandLineRealSizeTest, ATracedProjectKeepsItsScale) {
-    scripted::RgbImage image = scripted::Plain(120, 80, 0xFFFFFF);
-    for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x) {
-            const double dx = (x - 60) / 50.0, dy = (y - 40) / 25.0;
-            const double r = dx * dx + dy * dy;
-            if (r > 0.85 && r < 1.0) image.pixels[static_cast<std::size_t>(y * 120 + x)] = 0;
-        }
-    }
-    const std::string ring = Put("ring.ppm", scripted::PpmBytes(image));
+    const std::string ring = Put("ring.ppm", RingPicture());
     ASSERT_EQ(Run({"trace", "--scale", "4", ring, At("ring.vfm")}), kExitDone) << err_;
     // 4 picture pixels a mm, a picture pixel 1000 model units: 4000 of them a mm.
     const FileRead<ProjectContent> read = ReadProjectFile(At("ring.VFM"));
